@@ -19,6 +19,8 @@ public:
 
 namespace Content {
 
+/// Where the build or the installation keeps the baked content, relative to the running program.
+std::string DefaultFolder();
 /// Opens the baked content in that folder. False when it is not there.
 bool Open(const std::string& folder);
 

@@ -1,0 +1,6 @@
+/// The names under which content refers to the foundations.
+#pragma once
+
+class TypeTable;
+
+void RegisterFoundationTypes(TypeTable& types);

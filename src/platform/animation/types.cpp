@@ -1,0 +1,5 @@
+#include "platform/animation/types.h"
+
+#include "platform/content/type_table.h"
+
+void RegisterAnimationTypes([[maybe_unused]] TypeTable& types) {}

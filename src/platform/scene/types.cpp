@@ -1,0 +1,9 @@
+#include "platform/scene/types.h"
+
+#include "platform/content/type_table.h"
+#include "platform/scene/collider.h"
+
+void RegisterSceneTypes(TypeTable& types) {
+    types.AddComponent<BoxCollider>("BoxCollider");
+    types.AddAsset<TextAsset>("Text");
+}

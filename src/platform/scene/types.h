@@ -1,0 +1,6 @@
+/// The names under which content refers to the runtime's own components and assets.
+#pragma once
+
+class TypeTable;
+
+void RegisterSceneTypes(TypeTable& types);
