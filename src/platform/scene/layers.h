@@ -6,7 +6,7 @@
 
 #include "platform/base/enum.h"
 
-KORDO_ENUM(Layer, Default, UI, Ground, Player, Effect, Scenery);
+KORDO_ENUM(Layer, Default, UI, Ground, Player, Effect, Scenery, FrontEffect, DrawEffect);
 
 /// A set of layers. Content writes it as a list of their names.
 struct LayerMask {
