@@ -1,5 +1,10 @@
 #include "platform/graph/types.h"
 
 #include "platform/content/type_table.h"
+#include "platform/graph/state_graph.h"
 
-void RegisterGraphTypes([[maybe_unused]] TypeTable& types) {}
+void RegisterGraphTypes(TypeTable& types) {
+    types.AddComponent<StateGraph>("StateGraph");
+    types.AddOperation("SendEvent", &StateGraph::SendEvent);
+    types.AddOperation("SetState", &StateGraph::SetState);
+}
