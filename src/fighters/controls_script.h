@@ -1,0 +1,249 @@
+/// The live fighter, on the objects "Player1" and "Player2". The frame loop drives it; the work is in controls/, one
+/// file for each group below.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "fighters/character_info.h"
+#include "fighters/controls_state.h"
+#include "fighters/fight_options.h"
+#include "fighters/model_tint.h"
+#include "platform/scene/scene_object.h"
+
+class CameraScript;
+class EffectMirrorController;
+class HeadLookScript;
+class HitBoxesScript;
+class InputTable;
+class ItemEnable;
+class MoveSetScript;
+class PhysicsScript;
+class ProjectileMoveScript;
+
+KORDO_ENUM(UsingParticleType, RageParticle, MoveParticle);
+
+class ControlsScript : public Component {
+public:
+    using State = ControlsState;
+    State state;
+    /// The live projectiles that this fighter cast. Snapshots keep this list beside `state`.
+    std::vector<Handle<ProjectileMoveScript>> projectiles;
+    /// Makes the model show what `state` says after a restore: highlight, rage material, head look and body parts.
+    void OnStateRestored();
+
+    // Fixed for the battle by Init
+    int playerNum = 0;
+    bool FIsStart = false;
+    /// The model, a child of this object.
+    Handle<SceneObject> character;
+    Handle<SceneObject> opponent;
+    /// This battle's copies of the two characters.
+    Ref<CharacterInfo> myInfo;
+    Ref<CharacterInfo> opInfo;
+    Handle<PhysicsScript> myPhysicsScript;
+    Handle<MoveSetScript> myMoveSetScript;
+    Handle<HitBoxesScript> myHitBoxesScript;
+    Handle<ControlsScript> opControlsScript;
+    Handle<PhysicsScript> opPhysicsScript;
+    Handle<HitBoxesScript> opHitBoxesScript;
+    Handle<CameraScript> cameraScript;
+    Handle<HeadLookScript> headLookScript;
+    std::vector<Handle<ItemEnable>> m_ItemEnables;
+    std::vector<Handle<EffectMirrorController>> EffectMirrorControllers;
+    std::vector<RageParticleData> rageSystemParticle;
+    /// The character has no skins, so a mirror match tints player 2.
+    bool DoBaseKordoSkinning = false;
+
+    /// Taken from the controller at each round's start.
+    bool IsCPU = false;
+    /// The greater number's hit checks run first: 2 in a step that queued a throw, else 1.
+    int HitAction_SortNo = 1;
+    /// Lines of the debug overlay.
+    std::string aiDebugger;
+    std::string ComboHitsInfo;
+
+    PhysicsScript& Physics() const { return *myPhysicsScript; }
+    MoveSetScript& MoveSet() const { return *myMoveSetScript; }
+    HitBoxesScript& HitBoxes() const { return *myHitBoxesScript; }
+    HitBoxesScript* getHitBoxesScript() const { return myHitBoxesScript; }
+    Ref<MoveInfo> GetIntro() const;
+    Vector3 TPosition() const { return Object().Position(); }
+    void SetTPosition(Vector3 position) { Object().SetPosition(position); }
+    bool IsStunned() const { return state.currentSubState == SubStates::Stunned; }
+
+    // Set-up and resets
+
+    void Init();
+    /// Goes to the start position with full starting life.
+    void InitState();
+    /// Forgets the last round's inputs and changes to the physics.
+    void SetInit();
+    /// Clears stun, combo and death between rounds.
+    void ResetData(bool resetLife);
+    void ClearState();
+    /// Plays the stance's standard-status move, with `delayKill` only for a moment; without such a move, idles.
+    void PlayStandardStatus(bool delayKill);
+
+    // One frame, in this order, each for both fighters
+
+    void DoFixedUpdate(const InputTable& previousInputs, const InputTable& currentInputs, float aTime);
+    /// Runs the hit checks that this step queued.
+    void ChkHitAction();
+    /// Applies forces.
+    void Update2();
+    /// Pushes the fighters apart.
+    void Update3();
+    void DoFixedStun(const InputTable& previousInputs, const InputTable& currentInputs);
+
+    bool isAxisRested(const InputTable& currentInputs) const;
+    void shake();
+    void shakeCam();
+
+    // Facing and the model
+
+    void validateRotation();
+    void testCharacterRotation(float rotationSpeed, bool forceMirror = false);
+    void fixCharacterRotation();
+    /// A legacy model flips whatever `toggle` says.
+    void ForceMirror(bool toggle);
+    void InvertRotation() { state.standardYRotation = -state.standardYRotation; }
+    void ToggleHeadLook(bool flag);
+    void RePlayAnimation();
+    void PausePlayAnimation(bool pause, float animSpeed = 0);
+    void HighlightOn(SceneObject& target, bool flag);
+    void HighlightOff();
+
+    // Input
+
+    /// True when the input asked for a move.
+    bool translateInputs(const InputTable& previousInputs, const InputTable& currentInputs);
+    /// Starts the stored move when it may start.
+    void resolveMove();
+    /// Stores the move that these presses ask for, if there is one with uses left.
+    bool testMoveExecution(ButtonPress buttonPress, bool inputUp);
+    bool testMoveExecution(std::span<const ButtonPress> buttonPresses, bool inputUp);
+    /// False when one of the move's counted projectiles has no uses left.
+    bool CheckCountLimit(const MoveInfo& move) const;
+    /// False for a stun-breaking move that comes too late.
+    bool IsLife(const MoveInfo& move) const;
+    /// The diagonal of two directions, or NoDirection.
+    static ButtonPress CombinButtonPress(ButtonPress horizontal, ButtonPress vertical);
+
+    // Moves
+
+    /// Stores a copy of the move, or with `overrideCurrentMove` starts it at once.
+    void CastMove(const Ref<MoveInfo>& move, bool overrideCurrentMove = false, bool forceGrounded = false,
+                  bool castWarning = false);
+    /// `move` is this fighter's own copy, or null.
+    void SetMove(Ref<MoveInfo> move);
+    void ReadMove(Ref<MoveInfo> move, const InputTable& previousInputs, const InputTable& currentInputs);
+    void KillCurrentMove(bool byHurt = false);
+    void CustomParticle(std::span<MoveParticleEffect> particleEffects, UsingParticleType usingParticleType,
+                        const MoveInfo& move);
+    /// Ends this fighter's camera shot, if it has one.
+    void ReleaseCam();
+    /// Queues a check of one of the move's own hits.
+    void SetHitAction(const Ref<MoveInfo>& move, Hit& hit);
+
+    // Spawned objects
+
+    void DestroyObj(SceneObject* spawned);
+    void DestroyObj(SceneObject* spawned, float seconds);
+    void AddAllObjStack(SceneObject* spawned);
+
+    // Guarding and taking hits. `remainingFrames` is what is left of the attacker's move; an empty `location` shows
+    // no spark.
+
+    /// Whether the hit can touch this fighter as it is now.
+    bool ValidateHit(const Hit& hit);
+    bool TestBlockStances(HitType hitType);
+    bool TestParryStances(HitType hitType);
+    /// Raises the guard if the fighter is ready to block, or drops it.
+    void CheckBlocking(bool flag);
+    void GetHitBlocking(const std::shared_ptr<Hit>& hit, int remainingFrames, const Contact& location);
+    void GetHitParry(const std::shared_ptr<Hit>& hit, int remainingFrames, const Contact& location);
+    void GetHit(const std::shared_ptr<Hit>& hit, int remainingFrames, const Contact& location);
+
+    void HitPause(float animSpeed = 0);
+    void HitUnpause();
+    /// Seconds.
+    static float GetHitFreezingTime(const Hit& hit);
+    static float GetHitFreezingTime(HitStrengh hitStrength);
+    /// Percent.
+    static float GetHitAnimationSpeed(const Hit& hit);
+    /// The name of the reaction's clip for the hit's strength.
+    static std::string GetHitAnimation(const BasicMoveInfo& hitMove, const Hit& hit);
+    /// Stretches the time until this fighter can be struck again.
+    float getSpaceBetweenHitsTimes(const Hit& hit) const;
+    static Vector3 GetParticleSpawnPoint(HitEffectSpawnPoint spawnPoint, const ContactPoints& locations);
+
+    // Damage and stun
+
+    /// Applies the mode's and the buffs' modifiers first. Both forms return false; a death shows in `state.isDead`.
+    bool DamageMe(float damage, bool doesntKill);
+    bool DamageMe(float damage);
+    void DamageByBuff(float damage, bool doesntKill) { DamageMe(damage, doesntKill); }
+    /// Knocks the fighter down and gives the seconds until it stands again.
+    float AdjustKnockdownVariables(const SubKnockdownOptions& knockdownOptions);
+    void ApplyStun(const InputTable& previousInputs, const InputTable& currentInputs);
+    void ReleaseStun(bool isForce);
+
+    // Gauge and rage
+
+    void AddGauge(float gaugeGain);
+    void RemoveGauge(float gaugeLoss);
+    void AddRagePower(float ragePowerGain);
+    void RemoveRagePower(float power);
+    /// One step's drain; ends rage mode when nothing is left.
+    void RemoveRagePower();
+    void RefillLife();
+    void RefillGauge();
+    void RefillRage();
+
+    // Rage and buff effects
+
+    void EnableRageParticle(bool enable);
+    void CheckingRageParticle();
+    int getRageParticleCurrentFrame() const;
+    void RageParticleMirror(int mirror);
+    void AddMaterialWhenRaged(bool enable);
+    void ClearRageParticle() { rageSystemParticle.clear(); }
+    /// Spawns an effect on this fighter. Of an effect on several bones, it gives the last.
+    std::optional<RageParticleData> CreateRangeEffectParticle(const RageParticleEffect& rangeEffect, bool loop = false,
+                                                              bool enableEffect = true);
+    static void HandleOrrinParticleMirror(float effectMirror, SceneObject* tmp);
+    static void BuffParticleMirror(int p_mirror, SceneObject* obj);
+    static void SetDataForParticleMirror(SceneObject* tmp, const RageParticleEffect& data);
+
+    // The end of a round
+
+    /// On the loser: credits the round, then goes on to the next or ends the match.
+    void EndRound();
+    /// Ends a slow-motion KO and leads to EndRound.
+    void ReturnTimeScale();
+    void ResetTimeScale();
+    /// On player 1.
+    void DrawGame();
+    void NewRound();
+    void NewRoundFade();
+    void DrawGameFade();
+    void StartNewRound();
+    void StartDrawGame();
+    void EndGame();
+    void SetMoveToOutro();
+    /// Retires both fighters' projectiles.
+    void SkipIntrolClear();
+    /// Training only.
+    void DoRestCharacterPosition(TStartPosition movePos);
+
+private:
+    struct QueuedHit {
+        Ref<MoveInfo> move;
+        Hit* hit;
+    };
+    /// Lives within one frame.
+    std::vector<QueuedHit> HitAction;
+    ModelTint highlight;
+};
