@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ai_options.h"
+#include "core/config/ai_options.h"
 #include "fighters/character_looks.h"
 #include "fighters/fighter_states.h"
 #include "fighters/head_look.h"

@@ -1,0 +1,34 @@
+/// Which characters each mode offers, and which of them the player has unlocked.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/content/asset.h"
+
+class CharacterInfo;
+
+namespace Kordo {
+
+/// By `characterName`.
+inline std::vector<std::string> unlockedCharactersInStoryMode;
+inline std::vector<std::string> unlockedCharactersInVersusMode;
+
+/// Each list is in the configuration's order.
+std::vector<Ref<CharacterInfo>> GetStoryModeSelectableCharacters();
+std::vector<Ref<CharacterInfo>> GetVersusModeSelectableCharacters();
+std::vector<Ref<CharacterInfo>> GetTrainingRoomSelectableCharacters();
+std::vector<Ref<CharacterInfo>> GetHiddenSelectableCharacters();
+std::vector<Ref<CharacterInfo>> GetDisplayCharacters();
+
+void LoadUnlockedCharacters();
+void SaveUnlockedCharacters();
+/// Each of these saves.
+void UnlockCharacterInStoryMode(const Ref<CharacterInfo>& character);
+void UnlockCharacterInVersusMode(const Ref<CharacterInfo>& character);
+void RemoveUnlockedCharacterInStoryMode(const Ref<CharacterInfo>& character);
+void RemoveUnlockedCharacterInVersusMode(const Ref<CharacterInfo>& character);
+void RemoveUnlockedCharactersInStoryMode();
+void RemoveUnlockedCharactersInVersusMode();
+
+}  // namespace Kordo

@@ -1,0 +1,17 @@
+/// The run through a story, battle by battle.
+#pragma once
+
+#include "core/config/story_mode.h"
+
+namespace Kordo {
+
+inline StoryModeInfo storyMode;
+/// The position of the current stage among the battle's possible ones.
+inline int lastStageIndex = 0;
+
+/// Moves the run on to its next battle, or leaves `currentBattleInformation` empty when the story is over.
+void AdvanceStory();
+/// After a win goes on to the next battle, or to the ending; after a loss repeats the battle on the same stage.
+void _StartStoryModeBattle(float fadeTime);
+
+}  // namespace Kordo
