@@ -8,7 +8,7 @@
 
 class Camera;
 
-/// `ScreenSpaceCamera` draws the canvas behind what its camera sees, so that models can stand in front of a screen.
+/// `ScreenSpaceCamera` draws the canvas with its camera, so that later cameras can show models in front of a screen.
 KORDO_ENUM(CanvasRenderMode, ScreenSpaceOverlay, ScreenSpaceCamera);
 
 /// Covers the window. It places and scales its own object so that world units below it are window pixels from the

@@ -1,0 +1,42 @@
+/// Thin bases that name the kinds of screen which the configuration refers to.
+#pragma once
+
+#include "platform/base/action.h"
+#include "screens/kordo_screen.h"
+
+/// A story screen never chooses its successor: the screen switch tells it.
+class StoryModeScreen : public KordoScreen {
+public:
+    Action nextScreenAction;
+
+    virtual void GoToNextScreen() { nextScreenAction(); }
+};
+
+class IntroScreen : public KordoScreen {
+public:
+    virtual void GoToMainMenu();
+};
+
+class MainMenuScreen : public KordoScreen {
+public:
+    virtual void Quit();
+    virtual void GoToBluetoothPlayScreen();
+    virtual void GoToStoryModeScreen();
+    virtual void GoToVersusModeScreen();
+    virtual void GoToTrainingModeScreen();
+    virtual void GoToNetworkPlayScreen();
+    /// The menu flow opens the options as a panel.
+    virtual void GoToOptionsScreen() {}
+    virtual void GoToCreditsScreen();
+};
+
+class LoadingBattleScreen : public KordoScreen {
+public:
+    virtual void StartBattle();
+};
+
+class PreGameSettingScreen : public KordoScreen {};
+class SelecetVSModeScreen : public KordoScreen {};
+class FadeInOutDoorScreen : public KordoScreen {};
+class BeginVedioScreen : public KordoScreen {};
+class BiographyScreen : public KordoScreen {};
