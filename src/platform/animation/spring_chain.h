@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/enum.h"
 #include "platform/math/vector.h"
-#include "platform/scene/component.h"
+#include "platform/render/drawn_pose.h"
 
 /// A sphere on a bone that the chains stay out of.
 struct SpringCollider {
@@ -16,7 +15,7 @@ struct SpringCollider {
     KORDO_FIELDS(bone, center, radius)
 };
 
-class SpringChain : public Component {
+class SpringChain : public PoseModifier {
 public:
     /// The names of the bones where chains begin. Each runs on through first children.
     std::vector<std::string> roots;
@@ -48,9 +47,10 @@ public:
     void SetUpParticles();
     /// Lets that much time pass, in at most three steps.
     void Simulate(float seconds);
-    /// Bends the drawn bones to the simulated shape.
-    void Present();
 
+    void ModifyPose(DrawnPose& pose) override;
+    /// After the head has turned, so that hair follows it.
+    int Order() const override { return 1; }
     void OnStart() override;
     void OnLateFrame() override;
 
