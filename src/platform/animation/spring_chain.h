@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/math/vector.h"
-#include "platform/render/drawn_pose.h"
+#include "platform/scene/component.h"
 
 /// A sphere on a bone that the chains stay out of.
 struct SpringCollider {
@@ -15,7 +15,7 @@ struct SpringCollider {
     KORDO_FIELDS(bone, center, radius)
 };
 
-class SpringChain : public PoseModifier {
+class SpringChain : public Component {
 public:
     /// The names of the bones where chains begin. Each runs on through first children.
     std::vector<std::string> roots;
@@ -47,10 +47,9 @@ public:
     void SetUpParticles();
     /// Lets that much time pass, in at most three steps.
     void Simulate(float seconds);
+    /// Bends the drawn bones to the simulated shape. For OnLateFrame.
+    void Present();
 
-    void ModifyPose(DrawnPose& pose) override;
-    /// After the head has turned, so that hair follows it.
-    int Order() const override { return 1; }
     void OnStart() override;
     void OnLateFrame() override;
 
