@@ -1,0 +1,33 @@
+/// Records a round's inputs and replays them with a log of positions, to check that a fight is deterministic.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "netcode/input_buffer.h"
+
+class GRecInputFrame {
+public:
+    /// Both are in the data folder.
+    static constexpr const char* RecordingFile = "InputFrameRec.txt";
+    static constexpr const char* PositionLogFile = "PosRec.txt";
+
+    /// One entry per recorded frame.
+    std::vector<FluxPlayerInput> FPlayerInput1;
+    std::vector<FluxPlayerInput> FPlayerInput2;
+    /// The position log: one line per replayed frame.
+    static inline std::vector<std::string> FListStr;
+
+    void AddRec(const FluxPlayerInput& aPlayerInput1, const FluxPlayerInput& aPlayerInput2);
+    void ClearRec();
+    /// Writes the recording, up to the first frame that lacks an input.
+    bool DoRec() const;
+    /// Refills both buffers from the recording. A missing or malformed one is logged and leaves them as they are.
+    bool DoReRec(FluxPlayerInputBuffer& aBuffer1, FluxPlayerInputBuffer& aBuffer2);
+
+    static void AddListStr(std::string aStr) { FListStr.push_back(std::move(aStr)); }
+    static void ClearListStr() { FListStr.clear(); }
+    /// Writes the position log, each line after its number.
+    static bool DoRecListStr(const std::string& aFileName);
+    static bool DoRecStrs(const std::string& aFileName, const std::vector<std::string>& aStrs);
+};
