@@ -22,6 +22,7 @@
 #include "stage/effects/types.h"
 #include "stage/environment/types.h"
 #include "stage/script/types.h"
+#include "stage/types.h"
 
 void RegisterAllTypes() {
     static bool registered = false;
@@ -46,6 +47,7 @@ void RegisterAllTypes() {
     RegisterModeTypes(types);
     RegisterOnlineTypes(types);
     RegisterServiceTypes(types);
+    RegisterStageTypes(types);
     RegisterStageScriptTypes(types);
     RegisterEffectTypes(types);
     RegisterEnvironmentTypes(types);
