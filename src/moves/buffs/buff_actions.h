@@ -1,0 +1,39 @@
+/// What status effects do to a fighter, and how each is undone.
+#pragma once
+
+#include <memory>
+
+#include "moves/buffs/buff_info.h"
+
+class ControlsScript;
+
+class BaseAction {
+public:
+    struct State {
+        /// The change is in force.
+        bool OnSetBuff = false;
+        /// The value that the change replaced.
+        float remembered = 0;
+        Handle<ControlsScript> player;
+        KORDO_FIELDS(OnSetBuff, remembered)
+    };
+    State state;
+    BuffEffectVariableData m_VariableData;
+
+    virtual ~BaseAction() = default;
+
+    virtual void Action(ControlsScript& /*player*/) {}
+    /// Undoes the change for good.
+    virtual void ActionDone() {}
+    /// Undoes the change so that it can be applied again.
+    virtual void ActionReduction() {}
+    /// Whether it applies once, and not again and again.
+    virtual bool CheckIsThisOnceBuff() const { return false; }
+};
+
+namespace BuffActionFactory {
+
+/// Null for an unknown type.
+std::unique_ptr<BaseAction> CreateBuffAction(BuffActionType actionType);
+
+}  // namespace BuffActionFactory
