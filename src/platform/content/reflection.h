@@ -156,8 +156,14 @@ void ReadShared(std::shared_ptr<T>& value, const Node& node, Reader& reader) {
     }
     if constexpr (std::is_default_constructible_v<Plain>) {
         auto made = std::make_shared<Plain>();
-        Read(*made, node, reader);
-        if constexpr (std::is_base_of_v<Asset, T>) made->OnLoaded();
+        if constexpr (std::is_base_of_v<Asset, T>) {
+            Node fields = node;
+            made->name = fields.Take("name").text;
+            Read(*made, fields, reader);
+            made->OnLoaded();
+        } else {
+            Read(*made, node, reader);
+        }
         value = std::move(made);
     } else {
         reader.Fail(node, "expected an asset's id");

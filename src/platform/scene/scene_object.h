@@ -167,5 +167,6 @@ private:
     bool activeInHierarchy = false;
     bool inTemplate = false;
     bool kept = false;
+    bool doomedSelf = false;
     bool doomed = false;
 };
