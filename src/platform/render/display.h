@@ -39,6 +39,8 @@ struct QualitySettings {
     std::string name;
     /// The scene is drawn with at most this many lines and then enlarged; the interface is always sharp.
     int maxSceneHeight = 0;
+    /// The same where there is no graphics card and the processor draws.
+    int maxSoftwareSceneHeight = 0;
     /// Samples per pixel; 0 for no antialiasing.
     int samples = 0;
     /// The share of its particles that a system draws.

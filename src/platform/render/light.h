@@ -1,4 +1,5 @@
-/// Lights. The brightest directional light shades figures and throws their shadows; the others add to its colour.
+/// Lights. The key light shades figures: the brightest directional light that casts shadows, or else the brightest.
+/// The others add their colour on the side that they come from.
 #pragma once
 
 #include <span>

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/content/asset.h"
@@ -21,6 +22,8 @@ struct Bounds {
         min = glm::min(min, point);
         max = glm::max(max, point);
     }
+    /// The box around the points; one of no size at `fallback` when there are none.
+    static Bounds Around(const std::vector<Vector3>& points, Vector3 fallback);
     /// The box around this one after the transformation.
     Bounds Transformed(const Matrix4& matrix) const;
 };
@@ -30,6 +33,7 @@ struct MeshVertex {
     Vector3 normal{0, 1, 0};
     Vector2 uv{0};
     /// Multiplies the material's colour. Colours are used as they are displayed, never converted to linear light.
+    /// On a figure, alpha scales the outline's width.
     Color32 color{255, 255, 255, 255};
 };
 
@@ -37,6 +41,14 @@ struct BoneWeights {
     std::array<std::uint8_t, 4> bones{};
     /// They sum to 1.
     std::array<float, 4> weights{};
+};
+
+/// The part of a vertex that bones change.
+struct PosedVertex {
+    Vector3 position;
+    Vector3 normal;
+    /// The mean normal of all vertices in this place. Outlines grow along it, so that they do not tear at edges.
+    Vector3 weldedNormal;
 };
 
 /// A run of indices that one material draws.
@@ -61,12 +73,21 @@ public:
     /// an index or a bone is out of range.
     bool Finish();
     const Bounds& LocalBounds() const { return bounds; }
-    /// For each vertex, the mean normal of all vertices in its place: outlines grow along these, so they do not tear.
-    const std::vector<Vector3>& WeldedNormals() const;
+
+    /// A box around the mesh when each bone is moved by its matrix.
+    Bounds PosedBounds(const std::vector<Matrix4>& skinMatrices) const;
+    /// Moves every vertex by its bones' matrices; without any it gives the mesh as it is.
+    void Pose(const std::vector<Matrix4>& skinMatrices, std::vector<PosedVertex>& posed) const;
 
     mutable GpuSlot gpu;
 
 private:
+    bool IsSound() const;
+    void MeasureBones();
+    const std::vector<Vector3>& WeldedNormals() const;
+
     Bounds bounds;
+    /// Around the vertices that each bone carries; nothing for a bone that carries none.
+    std::vector<std::optional<Bounds>> boneBounds;
     mutable std::vector<Vector3> weldedNormals;
 };

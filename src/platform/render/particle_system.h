@@ -2,6 +2,7 @@
 /// numbers from a generator of their own.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/math/random.h"
@@ -50,7 +51,7 @@ public:
     FloatRange lifetime{1, 1};
     FloatRange speed;
     Vector3 acceleration{0};
-    /// The share of its speed that a particle loses each second, compounded.
+    /// Speed falls by a factor of e in one over this many seconds.
     float drag = 0;
     /// How far particles wander from their path.
     float sway = 0;
@@ -117,7 +118,12 @@ private:
 
     std::vector<ParticleSystem*> Family(bool withChildren);
     void Advance(float seconds);
+    void AdvanceEmission(float seconds);
     void Emit(int count);
+    /// A place and a heading in the object's space.
+    std::pair<Vector3, Vector3> PickStart();
+    /// The directions in the world of a particle's length and width.
+    std::pair<Vector3, Vector3> AxesOf(const Particle& particle, Quaternion eyeRotation) const;
     Vector3 WorldPositionOf(const Particle& particle) const;
 
     std::vector<Particle> particles;

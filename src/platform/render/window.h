@@ -3,16 +3,12 @@
 
 #include <string>
 
-#include "platform/base/event.h"
-#include "platform/math/vector.h"
 #include "platform/render/bitmap.h"
-
-union SDL_Event;
 
 namespace Window {
 
 enum class Mode {
-    /// Pumps events at the start of every frame and draws at its end.
+    /// Feeds the devices at the start of every frame and draws at its end. Closing it asks the application to quit.
     OnScreen,
     /// Needs no display, has no events and draws only for Capture.
     OffScreen,
@@ -24,13 +20,6 @@ void Close();
 bool IsOpen();
 /// True when there is no window on screen.
 bool HasFocus();
-
-/// Every event of SDL's queue, in order. Closing the window also asks the application to quit.
-inline Event<const SDL_Event&> OnEvent;
-/// From SDL's window coordinates to screen pixels, whose origin is at the bottom left.
-Vector2 ToScreen(Vector2 windowPoint);
-/// The same for a finger, which SDL gives as fractions of the window.
-Vector2 FractionToScreen(Vector2 windowFraction);
 
 /// Draws the scene as it stands and gives the picture; an empty one while the window is closed.
 Bitmap Capture();
