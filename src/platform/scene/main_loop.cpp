@@ -36,6 +36,7 @@ void RunFrame() {
     world.Broadcast(&Component::OnLateFrame);
     world.DestroyDoomed();
 
+    OnBeforeDraw.Raise();
     OnDraw.Raise();
     Scheduler::Instance().Resume(Scheduler::Phase::EndOfFrame);
     OnFrameEnd.Raise();

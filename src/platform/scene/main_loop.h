@@ -14,7 +14,8 @@ inline Event<> OnStepEnd;
 inline Event<> OnBeforeFrame;
 /// After the components' OnFrame and the routines, before OnLateFrame.
 inline Event<> OnAnimate;
-/// After OnLateFrame and after the frame's destructions.
+/// After OnLateFrame and after the frame's destructions: the interface is laid out here.
+inline Event<> OnBeforeDraw;
 inline Event<> OnDraw;
 inline Event<> OnFrameEnd;
 /// Raised by Shutdown, after every object is gone: flush and close here.

@@ -1,7 +1,7 @@
 /// The root of an interface tree, its scaling to the window, and groups that fade or lock a part of it.
 #pragma once
 
-#include <span>
+#include <vector>
 
 #include "platform/ui/element.h"
 #include "platform/ui/ui_rect.h"
@@ -31,6 +31,8 @@ public:
     /// In canvas units.
     Vector2 Size() const;
     void UpdateLayout();
+    /// Whether the object is drawn as a part of its parent: shown, and not a canvas of its own.
+    static bool Includes(const SceneObject& child);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -32,8 +32,8 @@ public:
 class Graphic : public UiElement {
 public:
     Color color = Color::White();
-    /// Whether it stops the pointer. A click goes to the nearest widget at or above the graphic that it hits.
-    bool raycastTarget = true;
+    /// Whether it keeps the pointer from what is behind it. Widgets take the pointer by their own rectangles.
+    bool raycastTarget = false;
     KORDO_FIELDS(color, raycastTarget)
 
     /// Multiplies the colour. A widget sets it on its target graphic to show its state.

@@ -54,7 +54,7 @@ class EventSystem : public Component {
 public:
     /// The newest one, enabled or not; null when there is none.
     static EventSystem* Current();
-    /// The object of the topmost graphic that takes the pointer at a window position.
+    /// The topmost object at a window position that has a receiver, or a graphic that stops the pointer.
     static SceneObject* Raycast(Vector2 position);
     /// Gives the event to the object's own receivers.
     static void Send(SceneObject* object, UiEventType type, const PointerEvent& event = {});
@@ -81,6 +81,7 @@ private:
     };
 
     void ProcessFingers();
+    void ProcessMouse();
     void Track(Pointer& pointer, Vector2 position, bool isDown, bool wentDown);
     static void Hover(Pointer& pointer, SceneObject* hit);
     void Press(Pointer& pointer, SceneObject* hit);
@@ -90,6 +91,8 @@ private:
 
     Handle<SceneObject> selected;
     Pointer mouse;
+    /// False from a touch until the mouse moves, so that nothing stays lit where a finger was.
+    bool mouseHovers = false;
     std::vector<Pointer> fingers;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/math/color.h"
 #include "platform/ui/ui_rect.h"
 
+class DrawList;
 class Texture;
 
 struct GuiStyle {
@@ -32,6 +33,10 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    /// For the toolkit: calls every OnGui, and later draws what they described.
+    static void RunAll();
+    static void DrawAll(DrawList& list);
 };
 
 /// Only for use inside OnGui.

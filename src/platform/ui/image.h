@@ -41,4 +41,7 @@ public:
     void SetNativeSize();
 
     void Paint(Painter& painter, const Rect& rect, const Look& look) const override;
+
+private:
+    Rect PictureArea(const Rect& shape) const;
 };

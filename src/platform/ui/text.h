@@ -14,8 +14,6 @@ struct TextLayout;
 
 class Text : public Graphic {
 public:
-    Text() { raycastTarget = false; }
-
     std::string text;
     /// The resource "Fonts/Default" when empty.
     Ref<Font> font;
