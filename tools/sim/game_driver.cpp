@@ -1,1 +1,131 @@
-// The driver.
+#include "sim/game_driver.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "app/launch.h"
+#include "platform/base/strings.h"
+#include "platform/devices/feed.h"
+#include "platform/math/random.h"
+#include "platform/render/display.h"
+#include "platform/scene/main_loop.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/text.h"
+
+namespace {
+
+constexpr double PressSeconds = 0.05;
+/// A paced game that has fallen further behind than this does not hurry to catch up.
+constexpr double LongestLagSeconds = 0.25;
+
+}  // namespace
+
+GameDriver::GameDriver(const DriverOptions& driverOptions)
+    : options(driverOptions), dataFolder(options.dataFolder.empty() ? freshFolder.path : options.dataFolder) {
+    Log::SetThreshold(Log::Level::Warning);
+    Time::UseClock(&clock);
+    Random::SetRunSeed(options.seed);
+    Display::PinSize(options.width, options.height);
+
+    LaunchOptions launch{options.profile, dataFolder, options.settings};
+    if (options.drawn) launch.window = Window::Mode::OffScreen;
+    if (!Launch(launch)) std::exit(EXIT_FAILURE);
+}
+
+GameDriver::~GameDriver() {
+    MainLoop::Shutdown();
+    Time::UseClock(nullptr);
+}
+
+void GameDriver::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (options.pace > 0) KeepPace();
+        clock.Advance(1 / options.framesPerSecond);
+        MainLoop::RunFrame();
+    }
+}
+
+void GameDriver::KeepPace() {
+    using Seconds = std::chrono::duration<double>;
+    const double now = Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+    nextFrameDue = std::max(nextFrameDue + 1 / (options.framesPerSecond * options.pace), now - LongestLagSeconds);
+    std::this_thread::sleep_for(Seconds(nextFrameDue - now));
+}
+
+void GameDriver::RunSeconds(double seconds) {
+    RunFrames(std::max(1, static_cast<int>(std::lround(seconds * options.framesPerSecond))));
+}
+
+bool GameDriver::RunUntil(const std::function<bool()>& condition, double seconds) {
+    const double deadline = clock.Now() + seconds;
+    while (!condition()) {
+        if (clock.Now() >= deadline) return false;
+        RunFrames();
+    }
+    return true;
+}
+
+bool GameDriver::WaitFor(const std::string& path, double seconds) {
+    return RunUntil([&path] { return SceneObject::Find(path) != nullptr; }, seconds);
+}
+
+void GameDriver::Pulse(const std::function<void(bool down)>& set, int times) {
+    for (int i = 0; i < times; ++i) {
+        for (const bool down : {true, false}) {
+            set(down);
+            RunSeconds(PressSeconds);
+        }
+    }
+}
+
+void GameDriver::Hold(KeyCode key) { Devices::Feed::Key(key, true); }
+
+void GameDriver::Release(KeyCode key) { Devices::Feed::Key(key, false); }
+
+void GameDriver::Press(KeyCode key, int times) {
+    Pulse([key](bool down) { Devices::Feed::Key(key, down); }, times);
+}
+
+void GameDriver::Type(const std::string& text) {
+    Devices::Feed::Text(text);
+    RunSeconds(PressSeconds);
+}
+
+int GameDriver::ConnectPad() {
+    const int slot = Devices::Feed::ConnectPad({"Scripted Pad"});
+    RunSeconds(PressSeconds);
+    return slot;
+}
+
+void GameDriver::Press(int slot, PadButton button, int times) {
+    Pulse([slot, button](bool down) { Devices::Feed::PadButton(slot, button, down); }, times);
+}
+
+void GameDriver::Click(Vector2 position) {
+    if (options.profile == Profile::Touch)
+        return Pulse([position](bool down) { Devices::Feed::Touch(1, position, down); });
+    Devices::Feed::MouseMove(position);
+    RunFrames();
+    Press(KeyCode::Mouse0);
+}
+
+bool GameDriver::Click(const std::string& path) {
+    const SceneObject* object = SceneObject::Find(path);
+    if (!object) return false;
+    Click(Vector2(object->LocalToWorld(Vector3(LocalRectOf(*object).Center(), 0))));
+    return true;
+}
+
+bool GameDriver::ShowsText(std::string_view piece) {
+    const std::vector<Text*> texts = Scenes::FindAll<Text>();
+    return std::any_of(texts.begin(), texts.end(), [piece](const Text* text) { return Contains(text->text, piece); });
+}
+
+bool GameDriver::Screenshot(const std::string& path) {
+    bool written = false;
+    const SubscriptionId shot = MainLoop::OnDraw.Subscribe([&] { written = Window::SaveScreenshot(path); });
+    MainLoop::RunFrame();
+    MainLoop::OnDraw.Unsubscribe(shot);
+    return written;
+}

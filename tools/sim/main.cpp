@@ -1,1 +1,28 @@
-int main() { return 0; }
+#include <CLI/CLI.hpp>
+
+#include "sim/commands.h"
+
+namespace {
+
+constexpr struct {
+    const char* name;
+    const char* summary;
+    SimAction (*declare)(CLI::App&);
+} Commands[] = {
+    {"tour", "Write a picture of every screen, fighter and stage", TourCommand},
+
+    {"monkey", "Press random keys, buttons and places from the launch on", MonkeyCommand},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App program("Runs Kordo on a virtual clock with scripted devices.", "kordo-sim");
+    program.require_subcommand(1);
+    std::map<std::string, SimAction> actions;
+    for (const auto& command : Commands) {
+        actions[command.name] = command.declare(*program.add_subcommand(command.name, command.summary));
+    }
+    CLI11_PARSE(program, argc, argv);
+    return actions[program.get_subcommands().front()->get_name()]();
+}

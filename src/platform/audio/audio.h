@@ -18,6 +18,8 @@ public:
     void Stop() const;
     void SetPaused(bool paused) const;
     void SetVolume(float volume) const;
+    /// A loop that is switched off plays to the end of its current pass.
+    void SetLooping(bool loop) const;
     bool operator==(const Voice&) const = default;
 
 private:

@@ -9,9 +9,9 @@
 class AudioSource : public Component {
 public:
     Ref<AudioClip> clip;
-    bool loop = false;
     bool playOnEnable = false;
-    /// Changes to these two reach the playing sounds within the frame.
+    /// Changes to these three reach the playing sounds within the frame.
+    bool loop = false;
     float volume = 1;
     bool mute = false;
     KORDO_FIELDS(clip, loop, playOnEnable, volume, mute)

@@ -1,0 +1,54 @@
+#include "platform/storage/deployment.h"
+
+#include "platform/base/application.h"
+#include "platform/base/files.h"
+#include "platform/base/log.h"
+#include "platform/base/strings.h"
+#include "platform/content/content.h"
+#include "platform/storage/deployment_defaults.h"
+
+namespace Deployment {
+namespace {
+
+std::map<std::string, std::string, std::less<>> values;
+
+void SetAll(const Node& node, const std::string& key) {
+    if (!node.IsMap()) return Set(key, node.text);
+    for (const Node& member : node.items) SetAll(member, key.empty() ? member.key : key + "." + member.key);
+}
+
+void LoadOverrides(const std::string& path) {
+    const std::optional<std::string> text = Files::Read(path);
+    if (!text) return;
+    std::string error = path + ": expected a map of settings";
+    const std::optional<Node> overrides = ParseYaml(*text, path, error);
+    if (overrides && overrides->IsMap()) return SetAll(*overrides, "");
+    if (!overrides || !overrides->IsNull()) Log::Error("{}", error);
+}
+
+}  // namespace
+
+void Load() {
+    if (const auto defaults = Content::LoadResource<DeploymentDefaults>("Deployment")) SetAll(defaults->settings, "");
+    LoadOverrides(Application::dataFolder + "/kordo.yaml");
+}
+
+void Set(std::string_view key, std::string value) { values[std::string(key)] = std::move(value); }
+
+bool Has(std::string_view key) { return values.contains(key); }
+
+std::string Text(std::string_view key, std::string_view fallback) {
+    const auto found = values.find(key);
+    return std::string(found == values.end() ? fallback : found->second);
+}
+
+int Int(std::string_view key, int fallback) { return ParseInt(Text(key)).value_or(fallback); }
+
+float Float(std::string_view key, float fallback) { return ParseFloat(Text(key)).value_or(fallback); }
+
+bool Flag(std::string_view key, bool fallback) {
+    const std::string text = Text(key);
+    return text == "true" || (text != "false" && fallback);
+}
+
+}  // namespace Deployment

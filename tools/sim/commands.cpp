@@ -1,0 +1,16 @@
+#include "sim/commands.h"
+
+#include <CLI/CLI.hpp>
+
+#include "sim/game_driver.h"
+
+void AddDriverOptions(CLI::App& command, DriverOptions& options) {
+    const auto setProfile = [&options](const std::string& name) { options.profile = *ParseProfile(name); };
+    command.add_option_function<std::string>("--profile", setProfile, "The kind of machine to behave as")
+        ->check(CLI::IsMember({"desktop", "touch", "console"}));
+    command.add_option("--seed", options.seed, "Seeds everything that is random");
+    command.add_option("--set", options.settings, "Overrides a deployment setting")
+        ->type_name("KEY=VALUE")
+        ->allow_extra_args(false);
+    command.add_option("--data-dir", options.dataFolder, "The data folder; by default a fresh one");
+}

@@ -1,0 +1,19 @@
+/// The commands of kordo-sim. Each declares its options on its own subcommand and gives what runs it.
+#pragma once
+
+#include <functional>
+
+namespace CLI {
+class App;
+}
+struct DriverOptions;
+
+/// Gives the program's exit status.
+using SimAction = std::function<int()>;
+
+SimAction TourCommand(CLI::App& command);
+
+SimAction MonkeyCommand(CLI::App& command);
+
+/// Declares --profile, --seed, --set and --data-dir.
+void AddDriverOptions(CLI::App& command, DriverOptions& options);

@@ -1,0 +1,89 @@
+/// The real game on a virtual clock with scripted devices, headless or drawn off screen.
+/// The game keeps process-wide state, so a process has one driver in its life; see child_process.h for more.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/base/log.h"
+#include "platform/base/temp_folder.h"
+#include "platform/devices/key_code.h"
+#include "platform/devices/pad.h"
+#include "platform/devices/profile.h"
+#include "platform/math/vector.h"
+#include "platform/scene/time.h"
+
+struct DriverOptions {
+    Profile profile = Profile::Desktop;
+    /// Deployment settings, each as "key=value".
+    std::vector<std::string> settings;
+    /// Empty for a fresh folder that goes with the driver.
+    std::string dataFolder;
+    std::uint64_t seed = 1;
+    /// Needed for screenshots.
+    bool drawn = false;
+    int width = 1280;
+    int height = 720;
+    /// The drawing rate. The fixed steps keep their own.
+    double framesPerSecond = 60;
+    /// Holds the virtual clock to this many times the machine's, for talking to other processes; 0 runs flat out.
+    double pace = 0;
+};
+
+class GameDriver {
+public:
+    /// Launches the game; its first scene loads with the first frame. Ends the process when it cannot.
+    explicit GameDriver(const DriverOptions& options = {});
+    /// Quits the game as closing its window would.
+    ~GameDriver();
+    GameDriver(const GameDriver&) = delete;
+    GameDriver& operator=(const GameDriver&) = delete;
+
+    void RunFrames(int count = 1);
+    void RunSeconds(double seconds);
+    /// False when the time ran out first.
+    bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
+    /// Until an active object has that name or path.
+    bool WaitFor(const std::string& path, double seconds = 30);
+
+    /// These two run no frame.
+    static void Hold(KeyCode key);
+    static void Release(KeyCode key);
+    /// Presses, holds and releases, running a few frames with each.
+    void Press(KeyCode key, int times = 1);
+    void Type(const std::string& text);
+
+    /// Plugs in a pad and gives its slot.
+    int ConnectPad();
+    void Press(int slot, PadButton button, int times = 1);
+
+    /// With the mouse, or in the touch profile with a finger. Pixels count from the bottom left.
+    void Click(Vector2 position);
+    /// Clicks the middle of the active interface object with that name or path. False when there is none.
+    bool Click(const std::string& path);
+
+    /// Whether a text on an active object contains that piece.
+    static bool ShowsText(std::string_view piece);
+    /// Draws one more frame, in which no time passes, into a PNG file.
+    static bool Screenshot(const std::string& path);
+
+    const std::string& DataFolder() const { return dataFolder; }
+    /// Every warning and error since the launch.
+    std::vector<std::string> Complaints() const { return log.Lines(Log::Level::Warning); }
+
+    Log::Capture log;
+
+private:
+    /// Calls `set(true)` and `set(false)`, each followed by enough frames for a step and a screen to notice.
+    void Pulse(const std::function<void(bool down)>& set, int times = 1);
+    void KeepPace();
+
+    const DriverOptions options;
+    const TempFolder freshFolder;
+    const std::string dataFolder;
+    VirtualClock clock;
+    /// The machine's time, in seconds, at which the next frame is due.
+    double nextFrameDue = 0;
+};

@@ -1,0 +1,10 @@
+#include "sim/tour/legs.h"
+
+std::vector<TourLeg> TourLegs() {
+    TourLegList legs;
+    for (const auto add :
+         {AddMenuLegs, AddVersusLegs, AddModeLegs, AddOnlineLegs, AddServiceLegs, AddFighterLegs, AddStageLegs}) {
+        add(legs);
+    }
+    return legs;
+}

@@ -1,0 +1,3 @@
+#include "sim/tour/legs.h"
+
+void AddMenuLegs([[maybe_unused]] TourLegList& legs) {}

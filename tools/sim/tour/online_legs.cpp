@@ -1,0 +1,3 @@
+#include "sim/tour/legs.h"
+
+void AddOnlineLegs([[maybe_unused]] TourLegList& legs) {}

@@ -1,0 +1,3 @@
+#include "sim/tour/legs.h"
+
+void AddServiceLegs([[maybe_unused]] TourLegList& legs) {}
