@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/base/action.h"
 #include "platform/scene/component.h"
 #include "platform/scene/template.h"
 
 class CharacterInfo;
 class GlobalInfo;
-class LoadingScreen;
+class KordoScreen;
 class Texture;
 
 class KordoManager : public Component {
@@ -23,7 +24,7 @@ public:
     Ref<AudioClip> BG_Audio;
     /// What the notice and title screens need: given by the scene, or else loaded first of all.
     Ref<GlobalInfo> Start_Config;
-    Template<LoadingScreen> loadingScreen;
+    Template<KordoScreen> loadingScreen;
     Handle<SceneObject> inputManager;
     /// Skips the version check of the online login.
     bool IsOnlineDebugLogin = false;
@@ -68,21 +69,34 @@ public:
     void OnQuit() override;
 
 private:
+    // manager/start_up.cpp
     void BeginWithoutConfig();
     void Init_Start_Config();
+    void BecomeKeptInstance();
     void InitKordo_BasicDefined();
-    void BuildControllers();
+    void RestoreStoredOptions();
     void InitSound();
+    /// Gives what is left to do once the scene is prepared, if anything.
+    Action StartWhatIsDue() const;
     void StartMenuFlow();
-    Routine DelayResetInput(std::string contains);
 
+    // manager/controllers.cpp
+    void InitKeyMapping();
+    Routine DelayResetInput(std::string contains);
+    void BuildOnlineControllers();
+    void BuildPlayerControllers();
+
+    // manager/stepping.cpp
+    /// No fixed steps run during a pause, so each frame does their work.
+    void StepWhilePaused();
     void StepGame();
 
+    // loading/loading.cpp
+    void LoadStartConfig();
     void Set_Kordo_Config(const Ref<GlobalInfo>& loaded);
     void Set_Kordo_Config_Progress(float progress) { LoadingProgress = progress; }
     void LoadLoadingBGNum();
 
-    bool hasAwake = false;
     /// The numbers of the loading pictures, shuffled, and the position of the next.
     std::vector<int> FLoadingList;
     int FLoadingIndex = 0;

@@ -6,15 +6,19 @@
 class Canvas;
 class CanvasGroup;
 class EventSystem;
-class Text;
+class GraphicRaycaster;
+class ScreenText;
+class StandaloneInputModule;
 
 namespace Kordo {
 
 inline Handle<Canvas> canvas;
 inline Handle<CanvasGroup> canvasGroup;
 inline Handle<EventSystem> eventSystem;
-inline Handle<Text> debugger1;
-inline Handle<Text> debugger2;
+inline Handle<GraphicRaycaster> graphicRaycaster;
+inline Handle<StandaloneInputModule> standaloneInputModule;
+inline Handle<ScreenText> debugger1;
+inline Handle<ScreenText> debugger2;
 
 void InitGUI();
 /// Switches pointer events on or off, if there is an overlay.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/config/game_mode.h"
+#include "platform/base/action.h"
 
 namespace Kordo {
 
@@ -15,6 +16,9 @@ inline bool IsChangeScene = false;
 bool IsInMenuScene();
 /// Loads the menu scene, which then runs the command.
 void LoadMenuScene(SwitchCommand command);
+/// Runs and clears the pending command. One that belongs in the menu scene, but finds itself in another, gives the
+/// action that takes it there.
+Action RunCacheCommand();
 /// Ends the program.
 void Quit();
 

@@ -19,6 +19,7 @@ class HitBoxesScript;
 class InputTable;
 class ItemEnable;
 class MoveSetScript;
+struct MoveParticleEffect;
 class PhysicsScript;
 class ProjectileMoveScript;
 

@@ -18,6 +18,8 @@ void SetString(std::string_view key, std::string value);
 std::string GetString(std::string_view key, std::string_view defaultValue = {});
 void SetInt(std::string_view key, int value);
 int GetInt(std::string_view key, int defaultValue = 0);
+/// For a position in a table of `count` entries: one that is out of range reads as the default.
+int GetIndex(std::string_view key, int count, int defaultValue);
 void SetFloat(std::string_view key, float value);
 float GetFloat(std::string_view key, float defaultValue = 0);
 

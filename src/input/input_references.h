@@ -7,7 +7,7 @@
 #include "platform/content/asset.h"
 #include "platform/scene/template.h"
 
-class Sprite;
+class Texture;
 
 /// One configured input of a player. The configuration holds them as `Ref`s, and that one record is the key in every
 /// table of every controller of the player.
@@ -27,7 +27,7 @@ public:
     std::string KeyvaneCrossNegativeKeyName, KeyvaneCrossNegativeKeykey;
 
     /// For the on-screen input display. An axis shows the first icon when positive and the second when negative.
-    Ref<Sprite> inputViewerIcon1, inputViewerIcon2, activeIcon;
+    Ref<Texture> inputViewerIcon1, inputViewerIcon2, activeIcon;
 
     /// Fight state: seconds for which the input has been held.
     float heldDown = 0;

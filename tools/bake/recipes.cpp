@@ -1,9 +1,11 @@
 #include "bake/recipe.h"
+#include "bake/text/text_table.h"
 
 namespace bake {
 namespace {
 
 constexpr Recipe Recipes[] = {
+    {"TextTable", BakeTextTable, "text"},
     {"Sound", nullptr, "sound"},
 };
 

@@ -39,6 +39,8 @@ struct RoundState {
 
 class GlobalInfo : public Asset, public RoundState {
 public:
+    static constexpr int DefaultFps = 60;
+
     float version = 0;
     Ref<LanguageOptions> selectedLanguage;
     /// The characters of the next battle; during one, the fighters' own copies.
@@ -55,7 +57,7 @@ public:
     StoryMode storyMode;
 
     /// Fixed steps per second.
-    int fps = 60;
+    int fps = DefaultFps;
     /// The time scale while not paused.
     float gameSpeed = 1;
     float LightingScale = 1;

@@ -1,0 +1,32 @@
+/// The screen between the selections and a battle. It shows the two fighters while their moves and the stage load,
+/// online waits for the others, and then gives way to the stage.
+#pragma once
+
+#include "platform/audio/audio_clip.h"
+#include "screens/screen_kinds.h"
+
+class CustomLoadingBattleScreen : public LoadingBattleScreen {
+public:
+    /// The one shown last, while it exists.
+    static inline Handle<CustomLoadingBattleScreen> Ins;
+
+    Ref<AudioClip> onLoadSound;
+    Ref<AudioClip> music;
+    /// Seconds before both of them.
+    float delayBeforeMusic = 0.1f;
+    Handle<Text> p1Name2;
+    Handle<Text> p2Name2;
+    Handle<Image> p1Character;
+    Handle<Image> p2Character;
+    bool stopPreviousSoundEffectsOnLoad = false;
+    /// The progress bar.
+    Handle<Image> ImgLoadRate;
+    KORDO_FIELDS_WITH_BASE(LoadingBattleScreen, onLoadSound, music, delayBeforeMusic, p1Name2, p2Name2, p1Character,
+                           p2Character, stopPreviousSoundEffectsOnLoad, ImgLoadRate)
+
+    void OnShow() override;
+
+private:
+    void StartSounds() const;
+    void Init() const;
+};

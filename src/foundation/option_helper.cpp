@@ -1,0 +1,125 @@
+#include "foundation/option_helper.h"
+
+#include <span>
+
+#include "core/sound.h"
+#include "foundation/player_prefs_mgr.h"
+#include "platform/base/lists.h"
+#include "platform/base/log.h"
+#include "platform/graph/state_graph.h"
+#include "platform/render/display.h"
+#include "platform/scene/scene_object.h"
+
+namespace OptionHelper {
+namespace {
+
+std::vector<std::string> ResolutionNames(std::span<const int> widths, std::span<const int> heights) {
+    std::vector<std::string> names;
+    for (int i = 0; i < Count(widths); ++i) names.push_back(fmt::format("{}X{}", widths[i], heights[i]));
+    return names;
+}
+
+}  // namespace
+
+int GetResolutionValueIndex() {
+    return PlayerPrefsMgr::GetIndex(ResolutionInfo::ResolutionValueKey, Count(ResolutionInfo::FullScreenWidth),
+                                    ResolutionInfo::DefaultIndex);
+}
+bool IsFullScreen() { return PlayerPrefsMgr::GetInt(ResolutionInfo::IsFullScreenValueKey, 1) > 0; }
+int GetQualityValueIndex() {
+    return PlayerPrefsMgr::GetIndex(QualityInfo::QualityValueKey, Count(Quality::Names()), QualityInfo::DefaultIndex);
+}
+int GetLanuageValueIndex() {
+    return PlayerPrefsMgr::GetIndex(LanuageInfo::LanuageIndexKey, Count(LanuageInfo::LanuageName),
+                                    LanuageInfo::DefaultIndex);
+}
+bool IsUseVSync() { return PlayerPrefsMgr::GetInt(ResolutionInfo::IsUseVSync, 0) > 0; }
+
+void SetResolutionValue(int index) { PlayerPrefsMgr::SetInt(ResolutionInfo::ResolutionValueKey, index); }
+void SetIsFullScreenValue(bool flag) { PlayerPrefsMgr::SetInt(ResolutionInfo::IsFullScreenValueKey, flag ? 1 : 0); }
+void SetQualityValue(int index) { PlayerPrefsMgr::SetInt(QualityInfo::QualityValueKey, index); }
+void SetLanuageValue(int index) { PlayerPrefsMgr::SetInt(LanuageInfo::LanuageIndexKey, index); }
+void SetIsUseVSync(bool flag) { PlayerPrefsMgr::SetInt(ResolutionInfo::IsUseVSync, flag ? 1 : 0); }
+
+std::vector<std::string> GetAllFullScreenResolution() {
+    return ResolutionNames(ResolutionInfo::FullScreenWidth, ResolutionInfo::FullScreenHight);
+}
+std::vector<std::string> GetAllWindowResolution() {
+    return ResolutionNames(ResolutionInfo::WindowWidth, ResolutionInfo::WindowHight);
+}
+
+OutputData GetDefaultOptionData() {
+    OutputData data;
+    data.FullScreen = GetAllFullScreenResolution();
+    data.Window = GetAllWindowResolution();
+    data.QuilityName = Quality::Names();
+    data.LanguageName.assign(LanuageInfo::LanuageName.begin(), LanuageInfo::LanuageName.end());
+    data.IsFullScreen = true;
+    data.ResolutionIndex = ResolutionInfo::DefaultIndex;
+    data.QuilityIndex = QualityInfo::DefaultIndex;
+    data.MusicValue = AudioInfo::DefaultMusicValue;
+    data.SoundValue = AudioInfo::DefaultSoundValue;
+    data.LanuageIndex = LanuageInfo::DefaultIndex;
+    return data;
+}
+
+OutputData GetOptionData() {
+    OutputData data = GetDefaultOptionData();
+    data.IsFullScreen = IsFullScreen();
+    data.ResolutionIndex = GetResolutionValueIndex();
+    data.QuilityIndex = GetQualityValueIndex();
+    data.MusicValue = Kordo::GetMusicVolume();
+    data.SoundValue = Kordo::GetSoundFXVolume();
+    data.LanuageIndex = GetLanuageValueIndex();
+    data.IsUseVSync = IsUseVSync();
+    return data;
+}
+
+void Handle(const InputData& data) {
+    SetResolutionValue(data.ResolutionIndex);
+    SetIsFullScreenValue(data.IsFullScreen);
+    SetQualityValue(data.QuilityIndex);
+    Kordo::SetMusicVolume(data.MusicValue);
+    Kordo::SetSoundFXVolume(data.SoundValue);
+    SetLanuageValue(data.LanuageIndex);
+    SetIsUseVSync(data.IsUseVSync);
+    HandleResolution();
+    HandleQuality();
+    HandleVSync();
+    PlayerPrefsMgr::Save();
+}
+
+void HandleResolution() {
+    const int index = GetResolutionValueIndex();
+    if (IsFullScreen()) {
+        Display::SetResolution(ResolutionInfo::FullScreenWidth[index], ResolutionInfo::FullScreenHight[index], true);
+        return;
+    }
+    const int windowIndex = std::min(index, Count(ResolutionInfo::WindowWidth) - 1);
+    Display::SetResolution(ResolutionInfo::WindowWidth[windowIndex], ResolutionInfo::WindowHight[windowIndex], false);
+}
+
+void HandleQuality() { Quality::SetLevel(GetQualityValueIndex()); }
+void HandleVSync() { Display::SetVSync(IsUseVSync()); }
+
+void ReSetData() {
+    DefaultResolutionScreen();
+    DefaultQuality();
+    Kordo::SetMusicVolume(AudioInfo::DefaultMusicValue);
+    Kordo::SetSoundFXVolume(AudioInfo::DefaultSoundValue);
+}
+
+void DefaultResolutionScreen() {
+    SetIsFullScreenValue(true);
+    SetResolutionValue(ResolutionInfo::DefaultIndex);
+}
+
+void DefaultQuality() { SetQualityValue(QualityInfo::DefaultIndex); }
+
+void SetMouseEnable(bool mouseEnable) {
+    const SceneObject* manager = SceneObject::Find("KordoController");
+    StateGraph* graph = manager ? manager->Get<StateGraph>() : nullptr;
+    if (graph && graph->SetFlag("MouseEnable", mouseEnable)) graph->SendEvent("ToRe");
+}
+
+}  // namespace OptionHelper
