@@ -17,4 +17,10 @@ public:
 
     void OnCreate() override { Ins = this; }
     void OnFrame() override;
+
+private:
+    /// The pause screen is worked by pointer, so the controls make way for it.
+    void Refresh();
+
+    bool isRoundOn = false;
 };

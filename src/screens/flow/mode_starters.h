@@ -57,5 +57,7 @@ void _StartMainMenuScreen(float fadeTime, Action aActShow = {});
 /// Fades out over the whole of `fadeTime`. `aEndAction` runs when loading has ended.
 void StartLoadingScreen(std::optional<float> fadeTime = {}, Action aEndAction = {});
 void _StartLoadingScreen(float fadeTime);
+/// Goes by way of the loading screen while the full configuration has not been asked for.
+void StartBiographyScreen(std::optional<float> fadeTime = {});
 
 }  // namespace Kordo

@@ -1,0 +1,12 @@
+/// The players' named inputs and their default keys and joystick controls.
+#pragma once
+
+#include "input/input_references.h"
+#include "input/mapping/joystick_brand.h"
+
+namespace JoystickDefaultData {
+
+/// Defines the inputs and axes of player 1 or 2 in the key-mapping layer. Those that it knows already stay as they are.
+void Define(int player, JoystickBrand brand, const InputOptions& options);
+
+}  // namespace JoystickDefaultData

@@ -1,0 +1,107 @@
+#include "screens/hud/player_alert_control.h"
+
+#include "core/game_time.h"
+#include "netcode/flux_capacitor.h"
+#include "online/online_operations.h"
+#include "platform/scene/time.h"
+#include "platform/ui/text.h"
+#include "screens/screen_switch.h"
+
+namespace {
+
+constexpr float AlertSeconds = 2;
+/// A frame this far behind the last one shown means that the counter has started again.
+constexpr std::int64_t CounterRestartGap = 10'000'000;
+
+void Show(SceneObject* object, bool visible) {
+    if (object) object->SetActive(visible);
+}
+
+void Restart(SceneObject* object) {
+    Show(object, false);
+    Show(object, true);
+}
+
+SceneObject* ObjectOf(const Text* text) { return text ? &text->Object() : nullptr; }
+
+/// During an online round only the state changes at once, and the objects follow after the batch of frames.
+void ShowUnlessPredicting(SceneObject* object, bool visible) {
+    if (!Kordo::isConnected() || Kordo::fluxCapacitor->IsNotWaitInput) Show(object, visible);
+}
+
+void StepAlert(float& timer, bool& active, SceneObject* object) {
+    if (timer <= 0) return;
+    timer -= Time::FixedStep();
+    if (timer > 0) return;
+    timer = 0;
+    active = false;
+    ShowUnlessPredicting(object, false);
+}
+
+}  // namespace
+
+void PlayerAlertControl::OnStart() {
+    KordoScreen::OnStart();
+    Kordo::AddShowScreen(this);
+}
+
+void PlayerAlertControl::Init() {
+    Combos_Playframe = MaxCounterFrame = 0;
+    state.Combos_Active = state.FirstHit_Active = state.CounterHit_Active = false;
+    state.HideFirstHitTimer = state.HideCounterHitTimer = 0;
+    SetNowCombox();
+}
+
+void PlayerAlertControl::ShowFirstHit() {
+    state.FirstHit_Active = true;
+    state.HideFirstHitTimer = AlertSeconds;
+    ShowUnlessPredicting(FirstHit, true);
+}
+
+void PlayerAlertControl::ShowCounterHit() {
+    if (const std::int64_t frame = Kordo::fluxCapacitor->NowApplyFrame; MaxCounterFrame < frame) {
+        Restart(CounterHit);
+        Restart(CounterFX);
+        MaxCounterFrame = frame;
+    }
+    state.CounterHit_Active = true;
+    state.HideCounterHitTimer = AlertSeconds;
+}
+
+void PlayerAlertControl::StartCombo(int combos) {
+    Show(Hits, true);
+    Show(HitsFx, true);
+    const std::int64_t frame = Kordo::fluxCapacitor->NowApplyFrame;
+    if (!Kordo::isConnected() || Combos_Playframe < frame || Combos_Playframe - frame > CounterRestartGap) {
+        Show(ObjectOf(Combos), false);
+        Combos_Playframe = frame;
+    }
+    if (Combos) Combos->text = std::to_string(combos);
+    Show(ObjectOf(Combos), true);
+    state.Combos_Active = state.isInCombo = true;
+    state.HideComboTimer = HideComboTime;
+}
+
+void PlayerAlertControl::SetNowCombox() {
+    Show(Hits, state.Combos_Active);
+    Show(ObjectOf(Combos), state.Combos_Active);
+    Show(FirstHit, state.FirstHit_Active);
+    Show(CounterHit, state.CounterHit_Active);
+}
+
+void PlayerAlertControl::DoFixedUpdate(const InputTable&, const InputTable&, const InputTable&, const InputTable&) {
+    StepAlert(state.HideFirstHitTimer, state.FirstHit_Active, FirstHit);
+    StepAlert(state.HideCounterHitTimer, state.CounterHit_Active, CounterHit);
+    if (state.isInCombo && !Kordo::isPaused()) StepCombo();
+}
+
+void PlayerAlertControl::StepCombo() {
+    if (state.HideComboTimer > 0) {
+        state.HideComboTimer -= Time::FixedStep();
+        if (state.HideComboTimer < HideComboFxTime) Show(HitsFx, false);
+        return;
+    }
+    Show(Hits, false);
+    ShowUnlessPredicting(ObjectOf(Combos), false);
+    state.Combos_Active = state.isInCombo = false;
+}
