@@ -16,6 +16,7 @@
 #include "platform/render/types.h"
 #include "platform/scene/types.h"
 #include "platform/ui/types.h"
+#include "screens/menus/types.h"
 #include "screens/modes/types.h"
 #include "screens/types.h"
 #include "services/types.h"
@@ -44,6 +45,7 @@ void RegisterAllTypes() {
     RegisterMoveTypes(types);
     RegisterNetcodeTypes(types);
     RegisterScreenTypes(types);
+    RegisterMenuTypes(types);
     RegisterModeTypes(types);
     RegisterOnlineTypes(types);
     RegisterServiceTypes(types);

@@ -36,7 +36,11 @@ public:
 };
 
 class PreGameSettingScreen : public KordoScreen {};
-class SelecetVSModeScreen : public KordoScreen {};
+class SelecetVSModeScreen : public KordoScreen {
+public:
+    /// The player has come back from the rules: the buttons can be chosen again.
+    virtual void CancelSelected() {}
+};
 class FadeInOutDoorScreen : public KordoScreen {};
 class BeginVedioScreen : public KordoScreen {};
 class BiographyScreen : public KordoScreen {};

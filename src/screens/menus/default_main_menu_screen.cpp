@@ -43,7 +43,7 @@ bool IsFlowInMenu() {
     return Kordo::processControlConfig && Kordo::processControlConfig->_nowProcessStatus == NowProcessStatus::Menu;
 }
 
-int RandomIndex(int count) { return Random(static_cast<int>(Time::Real())).Range(0, count); }
+int RandomIndex(int count) { return Random::Shared().Range(0, count); }
 
 }  // namespace
 
@@ -62,7 +62,7 @@ void DefaultMainMenuScreen::OnStart() {
     FIsStart = true;
     OptionHelper::HandleVSync();
     ShowRandomPicture();
-    CharacterUnlockController::InitUnlockCharacter();
+    CharacterUnlockController::Instance().InitUnlockCharacter();
     if (showsDisplayModel) InitMenuDisplayModel();
     ShowTutorialOnce();
 }
