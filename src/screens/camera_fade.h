@@ -62,6 +62,7 @@ public:
 
 private:
     static inline int runningCount = 0;
-    bool restoredPointer = false;
-    bool restoredKeys = false;
+    /// The callbacks of the fades whose locks were lifted.
+    Action lockedPointer;
+    Action lockedKeys;
 };

@@ -76,7 +76,7 @@ void StartStatementScreen();
 void StartStatementScreen(float fadeTime);
 void _StartStatementScreen(float fadeTime);
 
-/// Its fading forms, which may show the loading screen first, are with the mode starters.
+/// Its fading form, which may show the loading screen first, is with the mode starters.
 void _StartBiographyScreen(float fadeTime);
 
 /// Without an argument it switches at once.

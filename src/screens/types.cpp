@@ -1,5 +1,6 @@
 #include "screens/types.h"
 
 #include "platform/content/type_table.h"
+#include "screens/widgets/types.h"
 
-void RegisterScreenTypes([[maybe_unused]] TypeTable& types) {}
+void RegisterScreenTypes(TypeTable& types) { RegisterScreenFrameworkTypes(types); }

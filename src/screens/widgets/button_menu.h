@@ -58,22 +58,22 @@ public:
     void OnFrame() override;
 
 private:
-    struct Presses;
+    struct Press;
 
-    static void Offer(Presses& presses);
+    /// True when a menu used the press.
+    static bool Offer(const Press& press);
     bool IsListening() const;
-    bool IsCovered() const;
     std::vector<Selectable*> Widgets() const;
     void KeepHighlightValid();
     void FollowPointer();
-    void Take(Presses& presses);
-    bool TakeBinding(Presses& presses);
-    void TakeForOpenList(Presses& presses, Dropdown& dropdown);
+    void LetKeysLeaveField();
+    bool Take(const Press& press);
+    bool TakeBinding(const Press& press);
+    void TakeForOpenList(const Press& press, Dropdown& dropdown);
     void Move(Vector2 direction);
     void Activate();
 
     Handle<Selectable> current;
-    Handle<Selectable> hovered;
     Handle<Selectable> pressed;
     std::int64_t enabledInFrame = 0;
 };

@@ -29,6 +29,8 @@ public:
     void OnLateFrame() override;
 
 private:
+    static void Fill(SceneObject& row, const Hint& hint);
+
     std::vector<Handle<SceneObject>> rows;
 };
 

@@ -1,0 +1,121 @@
+#include "screens/widgets/menu_input.h"
+
+#include <map>
+
+#include "core/config.h"
+#include "core/players.h"
+#include "input/kordo_controller.h"
+#include "input/mapping/keyvane.h"
+#include "input/tables/rewired_mgr.h"
+#include "platform/base/lists.h"
+#include "platform/base/strings.h"
+#include "platform/devices/devices.h"
+#include "platform/devices/profile.h"
+#include "screens/kordo_screen_extensions.h"
+
+namespace {
+
+using Labels = std::map<MenuInput, std::string_view>;
+
+/// The arrow keys and the direction pad.
+const Labels Arrows = {{MenuInput::Up, "↑"},     {MenuInput::Down, "↓"},        {MenuInput::Left, "←"},
+                       {MenuInput::Right, "→"},  {MenuInput::Horizontal, "←→"}, {MenuInput::Vertical, "↑↓"},
+                       {MenuInput::Move, "↑←↓→"}};
+/// What menus answer to before there are controllers and key maps.
+const Labels FixedKeys = {{MenuInput::Confirm, "Enter"}, {MenuInput::Cancel, "Esc"}, {MenuInput::Start, "Enter"}};
+const Labels FixedPadButtons = {{MenuInput::Confirm, "A"}, {MenuInput::Cancel, "B"},  {MenuInput::Start, "Start"},
+                                {MenuInput::Button1, "A"}, {MenuInput::Button2, "Y"}, {MenuInput::Button3, "RB"},
+                                {MenuInput::Button4, "B"}, {MenuInput::Button5, "X"}, {MenuInput::Button6, "RT"}};
+
+std::string LabelIn(const Labels& labels, MenuInput input) {
+    const auto found = labels.find(input);
+    return found == labels.end() ? std::string() : std::string(found->second);
+}
+
+std::string BoundKey(const std::string& inputName) {
+    constexpr std::pair<std::string_view, std::string_view> ShortNames[] = {
+        {"UpArrow", "↑"},    {"DownArrow", "↓"}, {"LeftArrow", "←"}, {"RightArrow", "→"}, {"Alpha", ""},
+        {"Return", "Enter"}, {"Escape", "Esc"},  {"Keypad", "Num "}, {"None", ""}};
+    std::string key = Keyvane::IsKeyDefined(inputName) ? Keyvane::GetText(inputName) : "";
+    for (const auto& [name, shortName] : ShortNames) key = ReplaceAll(key, name, shortName);
+    return key;
+}
+
+std::string DirectionKeys(MenuInput input, const KordoController& controller) {
+    if (!controller.horizontalAxis || !controller.verticalAxis) return {};
+    const std::string up = BoundKey(controller.verticalAxis->KeyvanePositiveKeyName);
+    const std::string down = BoundKey(controller.verticalAxis->KeyvaneNegativeKeyName);
+    const std::string left = BoundKey(controller.horizontalAxis->KeyvaneNegativeKeyName);
+    const std::string right = BoundKey(controller.horizontalAxis->KeyvanePositiveKeyName);
+    switch (input) {
+        case MenuInput::Up: return up;
+        case MenuInput::Down: return down;
+        case MenuInput::Left: return left;
+        case MenuInput::Right: return right;
+        case MenuInput::Horizontal: return Join({left, right}, " ");
+        case MenuInput::Vertical: return Join({up, down}, " ");
+        default: return Join({up, left, down, right}, " ");
+    }
+}
+
+std::string KeyboardLabel(MenuInput input, int player) {
+    const KordoController* controller = Kordo::GetController(player);
+    if (Arrows.contains(input)) return controller ? DirectionKeys(input, *controller) : LabelIn(Arrows, input);
+    if (!controller) return LabelIn(FixedKeys, input);
+
+    const InputReferences* reference = controller->GetInputReference(ButtonOf(input, player));
+    return reference ? BoundKey(reference->inputButtonName) : "";
+}
+
+std::string PadLabel(MenuInput input, int player) {
+    // By the controller package's action numbers.
+    constexpr std::string_view ActionNames[ControllerPackage::ActionCount] = {
+        "B", "Y", "A", "X", "", "", "LB", "RB", "Back", "Start", "", "", "LS", "RS", "↑", "↓", "→", "←", "LT", "RT"};
+    if (Arrows.contains(input)) return LabelIn(Arrows, input);
+    if (!Kordo::GetController(player) || !RewiredMgr::IsUse()) return LabelIn(FixedPadButtons, input);
+
+    const ButtonPress button = ButtonOf(input, player);
+    const int slot =
+        button == ButtonPress::Start ? 0 : static_cast<int>(button) - static_cast<int>(ButtonPress::Button1) + 1;
+    const int action = slot < RewiredMgr::MaxChkButtonNum ? RewiredMgr::GetButtonNo(player - 1, slot) : -1;
+    return HasIndex(ActionNames, action) ? std::string(ActionNames[action]) : "";
+}
+
+std::optional<InputDevice> DeviceInUse() {
+    const Devices::DeviceState& devices = Devices::Frame();
+    if (!Devices::Touches().empty()) return InputDevice::Touch;
+    for (int slot = 0; slot < MaxPads; ++slot) {
+        if (!Devices::ConnectedPad(slot)) continue;
+        if (Devices::PadDirection(devices, slot) != Vector2(0)) return InputDevice::Pad;
+        for (int button = 0; button < PadButtonCount; ++button) {
+            if (devices.Pad(slot, static_cast<PadButton>(button))) return InputDevice::Pad;
+        }
+    }
+    if (devices.AnyKeyDown()) return InputDevice::Keyboard;
+    return std::nullopt;
+}
+
+}  // namespace
+
+ButtonPress ButtonOf(MenuInput input, int player) {
+    if (input == MenuInput::Confirm) return KordoScreenExtensions::GetConfirmButtonPress(player);
+    if (input == MenuInput::Cancel) return KordoScreenExtensions::GetCancelButtonPress(player);
+    if (input == MenuInput::Start) return ButtonPress::Start;
+    if (input < MenuInput::Button1) return ButtonPress::None;
+    return static_cast<ButtonPress>(static_cast<int>(ButtonPress::Button1) + static_cast<int>(input) -
+                                    static_cast<int>(MenuInput::Button1));
+}
+
+InputDevice LastUsedDevice() {
+    if (CurrentProfile() == Profile::Touch) return InputDevice::Touch;
+    if (CurrentProfile() == Profile::Console) return InputDevice::Pad;
+    static InputDevice last = InputDevice::Keyboard;
+    last = DeviceInUse().value_or(last);
+    return last;
+}
+
+std::string KeyLabel(MenuInput input, int player, InputDevice device) {
+    if (input == MenuInput::Any) input = MenuInput::Confirm;
+    if (device == InputDevice::Keyboard) return KeyboardLabel(input, player);
+    return device == InputDevice::Pad ? PadLabel(input, player) : "";
+}
