@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -47,6 +46,8 @@ struct BasicMoveInfo {
 
     /// `number` runs from 1 to ClipCount; any other gives the first clip.
     const Ref<AnimationClip>& Clip(int number) const;
+    /// The name that clip plays under, such as "idle_2".
+    const std::string& ClipName(int number) const;
 };
 
 struct BasicMoves {

@@ -134,7 +134,7 @@ public:
     /// Null when the fighter lacks it.
     const BasicMoveInfo* GetBasicAnimationInfo(BasicMoveReference reference) const;
     /// The name that clip 1 to 6 plays under; the first clip's when that one is missing.
-    static std::string GetAnimationString(const BasicMoveInfo& basicMove, int clipNum);
+    static const std::string& GetAnimationString(const BasicMoveInfo& basicMove, int clipNum);
     bool IsBasicMovePlaying(const BasicMoveInfo& basicMove) const;
     /// None of these restarts a clip that is playing, unless `replay` is set.
     void PlayBasicMove(const BasicMoveInfo& basicMove, bool replay = false);
@@ -150,8 +150,11 @@ public:
 
     /// Advances the animation by one simulated frame and poses the model.
     void DoFixedUpdate();
+    bool IsAnimationPlaying(std::string_view animationName) const {
+        return !animationName.empty() && CurrentAnimationName() == animationName;
+    }
     /// A state machine also counts a clip that is fading out, down to `weight`.
-    bool IsAnimationPlaying(std::string_view animationName, float weight = 1) const;
+    bool IsAnimationPlaying(std::string_view animationName, float weight) const;
     /// Empty when no clip is current.
     std::string_view CurrentAnimationName() const;
     bool AnimationExists(std::string_view animationName) const;

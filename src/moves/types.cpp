@@ -1,5 +1,15 @@
 #include "moves/types.h"
 
+#include "moves/animation/animation_events.h"
+#include "moves/animation/destroy_script.h"
+#include "moves/buffs/buff_info.h"
+#include "moves/move_info.h"
 #include "platform/content/type_table.h"
+#include "platform/render/texture.h"
 
-void RegisterMoveTypes([[maybe_unused]] TypeTable& types) {}
+void RegisterMoveTypes(TypeTable& types) {
+    types.AddAsset<MoveInfo>("MoveInfo");
+    types.AddAsset<BuffInfo>("BuffInfo");
+    types.AddComponent<AnimationEventReference>("AnimationEventReference");
+    types.AddComponent<DestroyScript>("DestroyScript");
+}

@@ -10,6 +10,7 @@
 
 #include "platform/animation/animator.h"
 #include "platform/base/event.h"
+#include "platform/ui/gui.h"
 
 /// What playing changes in a registered clip.
 struct AnimationProgress {
@@ -40,7 +41,7 @@ struct AnimationData : AnimationProgress {
     int stateHash = 0;
 };
 
-class StateMachineControl : public Component {
+class StateMachineControl : public GuiComponent {
 public:
     /// A registered clip, by its name or by the control's copy of it.
     using ClipKey = std::variant<std::string_view, const AnimationClip*>;
@@ -140,7 +141,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnEnable() override;
-    void OnFrame() override;
+    void OnGui() override;
 
 private:
     void PlayAnimation(AnimationData* target, float blendingTime, float normalizedTime, bool mirror);

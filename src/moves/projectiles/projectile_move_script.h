@@ -111,7 +111,6 @@ private:
     void ProvokeGuard();
     void ApplyRangeEffects();
     void TrackContact(bool touches, BuffEffectStatus& status, ControlsScript& fighter);
-    bool TouchesOwner();
     void ClashWithProjectiles();
     void HitOpponent();
     void LandBlocked(const Contact& contact);

@@ -1,5 +1,11 @@
 #include "stage/script/types.h"
 
 #include "platform/content/type_table.h"
+#include "stage/script/stage_controller.h"
 
-void RegisterStageScriptTypes([[maybe_unused]] TypeTable& types) {}
+void RegisterStageScriptTypes(TypeTable& types) {
+    types.AddAsset<StageScriptInfo>("StageScriptInfo");
+    types.AddComponent<StageControllerComponent>("StageControllerComponent");
+    types.AddComponent<SetStageActionOrderParameter>("SetStageActionOrderParameter");
+    types.AddOperation("ReleaseStageScript", &SetStageActionOrderParameter::OnEnter);
+}
