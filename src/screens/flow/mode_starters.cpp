@@ -85,8 +85,8 @@ const CharacterStory* GetCharacterStory(const CharacterInfo* character) {
     for (int index = 0; index < Count(config->characters); ++index) {
         if (config->characters[index].get() != character) continue;
         if (!HasItem(stories.selectableCharactersInStoryMode, index)) continue;
-        const auto story = stories.characterStories.find(index);
-        if (story != stories.characterStories.end() && story->second) return story->second.get();
+        const Ref<CharacterStory>* story = stories.characterStories.Find(index);
+        if (story && *story) return story->get();
     }
     return stories.defaultStory.get();
 }

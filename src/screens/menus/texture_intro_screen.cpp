@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/a_bundle.h"
 #include "core/loading.h"
 #include "core/scene_commands.h"
 #include "platform/devices/web_page.h"
@@ -29,7 +28,6 @@ void Show(SceneObject* panel, bool visible) {
 void TextureIntroScreen::OnShow() {
     IntroScreen::OnShow();
     isFirstOpenApp = SettingsStore::Shared().Get(AgreedKey, 0) == 0;
-    if (IsChkShader) ABundle::ChkShaderAndImage(&Object());
     StartScreenAudio(music, onLoadSound, delayBeforePlayingMusic, stopPreviousSoundEffectsOnLoad);
     Show(agreementLink, WebPage::IsConfigured(AgreementPage));
     Show(privacyLink, WebPage::IsConfigured(PrivacyPage));

@@ -8,9 +8,6 @@ class Toggle;
 
 class TextureIntroScreen : public IntroScreen {
 public:
-    /// The start configuration came from a bundle, so the screen's shaders must be bound again.
-    static inline bool IsChkShader = false;
-
     Ref<AudioClip> onLoadSound, music;
     bool stopPreviousSoundEffectsOnLoad = false;
     float delayBeforePlayingMusic = 0.1f;

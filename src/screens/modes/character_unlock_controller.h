@@ -10,4 +10,6 @@ public:
 
     /// Reads the stored progress. The first manager object calls it, before any configuration is loaded.
     void InitData() {}
+    /// Makes the earned characters selectable. The main menu calls it.
+    void InitUnlockCharacter() {}
 };
