@@ -99,7 +99,13 @@ void StartNetworkGame(float fadeTime, int localPlayer, bool startImmediately, bo
 /// Closes the lobby, then starts character selection.
 Routine WaitStartCharacter();
 
+/// The next start of the main menu keeps the connection.
+inline bool FIsToMainMenuNoDisconnect = false;
+
 // Invitations
+
+/// The player is at the main menu, where an invitation can be accepted.
+inline bool SteamLobbyCanUse = false;
 
 SteamLobbyController* GetSteamLobbyController();
 void OnInviteSteam(const std::string& aMatchName, const std::string& aStreamID, int aArea);

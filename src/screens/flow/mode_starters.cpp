@@ -85,8 +85,8 @@ const CharacterStory* GetCharacterStory(const CharacterInfo* character) {
     for (int index = 0; index < Count(config->characters); ++index) {
         if (config->characters[index].get() != character) continue;
         if (!HasItem(stories.selectableCharactersInStoryMode, index)) continue;
-        const Ref<CharacterStory>* story = stories.characterStories.Find(index);
-        if (story && *story) return story->get();
+        Ref<CharacterStory> story;
+        if (stories.characterStories.TryGetValue(index, story) && story) return story.get();
     }
     return stories.defaultStory.get();
 }
