@@ -27,6 +27,9 @@ KORDO_ENUM(UsingParticleType, RageParticle, MoveParticle);
 
 class ControlsScript : public Component {
 public:
+    /// A rotation speed that completes a turn within one step.
+    static constexpr float InstantTurn = 100;
+
     using State = ControlsState;
     State state;
     /// The live projectiles that this fighter cast. Snapshots keep this list beside `state`.
@@ -51,6 +54,8 @@ public:
     Handle<HitBoxesScript> opHitBoxesScript;
     Handle<CameraScript> cameraScript;
     Handle<HeadLookScript> headLookScript;
+    /// What the clip of an AnimationFile shot moves. Made at the first such shot.
+    Handle<SceneObject> cameraParent;
     std::vector<Handle<ItemEnable>> m_ItemEnables;
     std::vector<Handle<EffectMirrorController>> EffectMirrorControllers;
     std::vector<RageParticleData> rageSystemParticle;
@@ -70,9 +75,16 @@ public:
     HitBoxesScript& HitBoxes() const { return *myHitBoxesScript; }
     HitBoxesScript* getHitBoxesScript() const { return myHitBoxesScript; }
     Ref<MoveInfo> GetIntro() const;
+    /// 1 while facing +x, else -1.
+    int Facing() const { return -state.mirror; }
+    /// An offset whose x means forward, in world axes.
+    Vector3 InFacing(Vector3 offset) const { return {offset.x * static_cast<float>(Facing()), offset.y, offset.z}; }
     Vector3 TPosition() const { return Object().Position(); }
     void SetTPosition(Vector3 position) { Object().SetPosition(position); }
     bool IsStunned() const { return state.currentSubState == SubStates::Stunned; }
+    /// In hit stun or block stun.
+    bool IsHeldByStun() const { return IsStunned() || state.blockStunned; }
+    const CharacterDebugInfo& debugInfo() const;
 
     // Set-up and resets
 
@@ -125,6 +137,8 @@ public:
     /// Stores the move that these presses ask for, if there is one with uses left.
     bool testMoveExecution(ButtonPress buttonPress, bool inputUp);
     bool testMoveExecution(std::span<const ButtonPress> buttonPresses, bool inputUp);
+    /// Buffers the move, which is this fighter's own copy, until it may start.
+    void StoreMove(Ref<MoveInfo> move);
     /// False when one of the move's counted projectiles has no uses left.
     bool CheckCountLimit(const MoveInfo& move) const;
     /// False for a stun-breaking move that comes too late.
@@ -167,7 +181,16 @@ public:
     void GetHitParry(const std::shared_ptr<Hit>& hit, int remainingFrames, const Contact& location);
     void GetHit(const std::shared_ptr<Hit>& hit, int remainingFrames, const Contact& location);
 
+    /// Starts a pull that brings the two body parts together.
+    void PullTowardsOpponent(const PullIn& pull, BodyPart ownPart, BodyPart opponentPart);
+    /// The spark, sound and shake of a contact. Gives the spark, if there is one.
+    SceneObject* ShowHitEffects(const HitTypeOptions& effects, const Hit& hit, const Contact& location);
+    /// Lets strikes connect again after the time that the effects give; `freezingTime` serves for `autoHitStop`.
+    void QueueResetHit(const HitTypeOptions& effects, const Hit& hit, float freezingTime);
+
     void HitPause(float animSpeed = 0);
+    /// Pauses for as long as that hit freezes.
+    void HitPauseFor(const Hit& hit);
     void HitUnpause();
     /// Seconds.
     static float GetHitFreezingTime(const Hit& hit);
@@ -185,6 +208,8 @@ public:
     /// Applies the mode's and the buffs' modifiers first. Both forms return false; a death shows in `state.isDead`.
     bool DamageMe(float damage, bool doesntKill);
     bool DamageMe(float damage);
+    /// The damage as this fighter's buffs change it.
+    float BuffedDamage(float damage) const;
     void DamageByBuff(float damage, bool doesntKill) { DamageMe(damage, doesntKill); }
     /// Knocks the fighter down and gives the seconds until it stands again.
     float AdjustKnockdownVariables(const SubKnockdownOptions& knockdownOptions);
@@ -199,12 +224,18 @@ public:
     void RemoveRagePower(float power);
     /// One step's drain; ends rage mode when nothing is left.
     void RemoveRagePower();
+    void StartRageMode();
+    void EndRageMode();
     void RefillLife();
     void RefillGauge();
     void RefillRage();
 
     // Rage and buff effects
 
+    /// Makes the character's rage effects, switched off. They last for the whole battle.
+    void CreateRageParticles();
+    /// One step of the effects' timing.
+    void StepRageParticles();
     void EnableRageParticle(bool enable);
     void CheckingRageParticle();
     int getRageParticleCurrentFrame() const;
@@ -240,11 +271,26 @@ public:
     void DoRestCharacterPosition(TStartPosition movePos);
 
 private:
+    void LinkOpponent();
+    void RefillStartingLife();
+    void MoveToStart(TStartPosition position);
+    void CreateModel();
+    void AddHeadLook();
+    void CollectModelParts();
+    void ShowRageMaterial(bool shown);
+    void ClearCombo();
+    /// Drops what a stun leaves behind for the next one.
+    void ForgetStun();
+    void StartRound();
+    void PlayOutroAndEndGame();
+
     struct QueuedHit {
         Ref<MoveInfo> move;
         Hit* hit;
     };
     /// Lives within one frame.
     std::vector<QueuedHit> HitAction;
+    // What the model shows, which lags behind `state` between a restore and OnStateRestored.
     ModelTint highlight;
+    bool wearsRageMaterial = false;
 };

@@ -9,7 +9,6 @@
 #include "platform/scene/scene_object.h"
 
 class ControlsScript;
-class MoveSetScript;
 class Renderer;
 struct BlockArea;
 
@@ -35,7 +34,6 @@ public:
     KORDO_FIELDS(hitBoxes, collisionBoxSize)
 
     Handle<ControlsScript> controlsScript;
-    Handle<MoveSetScript> myMoveSetScript;
     /// Set only when some box follows the model's bounds.
     Handle<Renderer> characterRenderer;
 
@@ -85,6 +83,6 @@ public:
     SceneObject* FindTransform(std::string_view searchString) const;
 
 private:
-    const HitBox* Find(BodyPart bodyPart) const;
+    HitBox* Find(BodyPart bodyPart) const;
     bool NeedsRenderer() const;
 };

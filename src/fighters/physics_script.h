@@ -78,6 +78,7 @@ public:
     void ApplyForces(const MoveInfo* move = nullptr);
 
 private:
+    // physics/forces.cpp
     void SetHeight(float y);
     float Friction(const MoveInfo* move) const;
     void FollowPullIn();
@@ -86,7 +87,7 @@ private:
     void KeepWithinReach();
     void SettleForces();
 
-    // physics_contacts.cpp
+    // physics/contacts.cpp
     bool ShouldBounceOffWall() const;
     void BounceOffWall();
     bool ShouldBounceOffGround() const;
@@ -97,7 +98,7 @@ private:
     void LandStunned();
     void LandOnFeet();
 
-    // physics_animation.cpp
+    // physics/animation.cpp
     /// False when the step ends there.
     bool AnimateFlight(bool inMove);
     const BasicMoveInfo& RisingAnimation();

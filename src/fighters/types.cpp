@@ -1,5 +1,17 @@
 #include "fighters/types.h"
 
+#include "fighters/ai/ai_info.h"
+#include "fighters/change_obj_layer_on_intro.h"
+#include "fighters/character_info.h"
+#include "fighters/head_look_script.h"
+#include "fighters/hit_boxes_script.h"
+#include "moves/move_info.h"
 #include "platform/content/type_table.h"
+#include "platform/render/material.h"
 
-void RegisterFighterTypes([[maybe_unused]] TypeTable& types) {}
+void RegisterFighterTypes(TypeTable& types) {
+    types.AddAsset<CharacterInfo>("CharacterInfo");
+    types.AddComponent<HitBoxesScript>("HitBoxesScript");
+    types.AddComponent<HeadLookScript>("HeadLookScript");
+    types.AddComponent<ChangeObjLayerOnIntro>("ChangeObjLayerOnIntro");
+}
