@@ -1,4 +1,4 @@
-/// The names under which content refers to models.
+/// The names under which content refers to secondary bones.
 #pragma once
 
 class TypeTable;

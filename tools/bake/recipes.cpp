@@ -1,3 +1,4 @@
+#include "bake/figure/figure_recipes.h"
 #include "bake/recipe.h"
 #include "bake/text/text_table.h"
 
@@ -5,6 +6,9 @@ namespace bake {
 namespace {
 
 constexpr Recipe Recipes[] = {
+    {"Figure", BakeFigure, "figure model"},
+    {"FigureClips", BakeFigureClips, "figure model"},
+    {"FigurePictures", BakeFigurePictures, "figure model"},
     {"TextTable", BakeTextTable, "text"},
     {"Sound", nullptr, "sound"},
 };

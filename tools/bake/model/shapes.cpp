@@ -11,6 +11,12 @@ float Turn(int step, int steps) { return 2 * Math::Pi * static_cast<float>(step)
 
 float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
+float SignedArea(const std::vector<Vector2>& outline) {
+    float area = 0;
+    for (size_t i = 0; i < outline.size(); ++i) area += Cross(outline[i], outline[(i + 1) % outline.size()]) / 2;
+    return area;
+}
+
 void AddTriangle(MeshData& mesh, size_t a, size_t b, size_t c) {
     const Vector3 origin = mesh.vertices[a].position;
     const Vector3 area = glm::cross(mesh.vertices[b].position - origin, mesh.vertices[c].position - origin);
@@ -140,10 +146,15 @@ MeshData Box(Vector3 size) {
     return Prism({{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}}, size.z);
 }
 
+std::vector<uint32_t> TriangulatePolygon(const std::vector<Vector2>& outline) {
+    if (SignedArea(outline) >= 0) return Triangulate(outline);
+    std::vector<uint32_t> triangles = Triangulate({outline.rbegin(), outline.rend()});
+    for (uint32_t& index : triangles) index = static_cast<uint32_t>(outline.size()) - 1 - index;
+    return triangles;
+}
+
 MeshData Prism(std::vector<Vector2> outline, float depth, float bevel) {
-    float area = 0;
-    for (size_t i = 0; i < outline.size(); ++i) area += Cross(outline[i], outline[(i + 1) % outline.size()]);
-    if (area < 0) std::reverse(outline.begin(), outline.end());
+    if (SignedArea(outline) < 0) std::reverse(outline.begin(), outline.end());
 
     const std::vector<Vector2> face = bevel > 0 ? Inset(outline, bevel) : outline;
     VertexRows rows{RowAtDepth(face, -depth / 2), RowAtDepth(face, depth / 2)};

@@ -30,6 +30,9 @@ MeshData Ellipsoid(Vector3 radii, int sides = 10, int rings = 6);
 /// Flat shaded.
 MeshData Box(Vector3 size);
 
+/// The triangles of a simple polygon of either winding, as indices of its points. They are seen from +z.
+std::vector<uint32_t> TriangulatePolygon(const std::vector<Vector2>& outline);
+
 /// A simple polygon of the xy plane (either winding, concave or not), `depth` thick along z. With a `bevel` the
 /// faces are drawn in by that much and the outline becomes a sharp edge, as on a blade. Flat shaded.
 MeshData Prism(std::vector<Vector2> outline, float depth, float bevel = 0);

@@ -1,0 +1,83 @@
+// kordo-figure: draws a fighter, or clips of one, straight from the authored content.
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "bake/figure/studio.h"
+#include "bake/recipe.h"
+#include "bake/sources.h"
+#include "platform/base/files.h"
+#include "platform/base/lists.h"
+
+namespace {
+
+struct Options {
+    std::string source = "content";
+    std::string output = "figure.png";
+    std::string fighter;
+    std::vector<std::string> clips;
+    std::vector<std::string> switchedProps;
+    int skin = 0;
+    int cellSize = 200;
+};
+
+/// Prints the places that attack boxes and projectiles are tuned to.
+void PrintReach(const bake::Figure& figure, const bake::KeyedClip& clip) {
+    for (const bake::KeyedClip::Key& key : clip.keys) {
+        const bake::Skeleton posed = Solve(key.pose, figure.skeleton);
+        fmt::print("{} {:3}", clip.name, key.frame);
+        for (const bake::Bone& marker : posed.BoxMarkers()) {
+            if (!marker.name.ends_with("HandBox") && !marker.name.ends_with("FootBox")) continue;
+            const Vector4 place = posed.ScaledFrame(marker.parent) * Vector4(marker.position, 1);
+            fmt::print("  {} {:5.2f},{:5.2f}", marker.name, place.z, place.y);
+        }
+        fmt::print("\n");
+    }
+}
+
+bake::Faults Preview(const Options& options) {
+    bake::Faults faults;
+    const bake::Sources sources(options.source, faults);
+    bake::Job job("characters/" + options.fighter + "/pictures", {}, sources);
+    const bake::Figure figure(job.Input("./model"), job.reader);
+    const bake::ClipBook book(job.Input("./clips"), job.reader);
+    faults.insert(faults.end(), job.reader.Faults().begin(), job.reader.Faults().end());
+    if (!HasIndex(figure.skins, options.skin)) faults.push_back("There is no such skin");
+    for (const std::string& name : options.clips.empty() ? std::vector<std::string>{"Idle"} : options.clips) {
+        if (!book.Find(name)) faults.push_back("There is no clip " + name);
+    }
+    if (!faults.empty()) return faults;
+
+    bake::Studio studio(figure, book);
+    studio.skin = options.skin;
+    studio.switchedProps = options.switchedProps;
+    std::vector<std::vector<Bitmap>> rows;
+    if (options.clips.empty()) rows.push_back(studio.Turnaround(*book.Find("Idle")));
+    for (const std::string& name : options.clips) {
+        rows.push_back(studio.Filmstrip(*book.Find(name), options.cellSize));
+        PrintReach(figure, *book.Find(name));
+    }
+    fmt::print("{}: {} triangles, {} bones\n", options.fighter, figure.TriangleCount(), figure.skeleton.bones.size());
+    if (!Files::Replace(options.output, bake::ContactSheet(rows).EncodePng()))
+        return {"Cannot write " + options.output};
+    return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App command("Draws a fighter from all round, or a row of frames for each named clip.", "kordo-figure");
+    command.add_option("fighter", options.fighter, "The fighter's folder, such as aldren")->required();
+    command.add_option("clips", options.clips, "The clips to draw");
+    command.add_option("-o,--output", options.output, "The PNG file to write")->capture_default_str();
+    command.add_option("--source", options.source, "The authored content")->check(CLI::ExistingDirectory);
+    command.add_option("--skin", options.skin, "The skin's number");
+    command.add_option("--switch", options.switchedProps, "Props to switch on or off")->delimiter(',');
+    command.add_option("--cell", options.cellSize, "The size of a frame in pixels")->check(CLI::Range(64, 1024));
+    CLI11_PARSE(command, argc, argv);
+
+    const bake::Faults faults = Preview(options);
+    for (const std::string& fault : faults) fmt::print(stderr, "{}\n", fault);
+    return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
