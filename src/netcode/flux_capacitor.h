@@ -109,7 +109,8 @@ public:
     void UpdatePlayer(int player, const InputTable& previous, const InputTable& current, float time);
     void ChkPlayerDead();
     void UpdateTimer();
-    void UpdateGUI(const FrameTables& player1, const FrameTables& player2);
+    /// The screens may mark presses as used in the previous tables.
+    void UpdateGUI(FrameTables& player1, FrameTables& player2);
     static bool ChkKordoScreenEnable(const KordoScreen* screen);
     void ChkTryMode();
 
@@ -176,6 +177,11 @@ public:
     int GetPlayerRemoteButtonCount_num(int index) const;
     /// Moves the waiting inputs of the fighter at that index, or of both for -1, into the buffers as far as they fit.
     void DoPlayerRemoteButton(int player);
+    /// Takes a fighter's input. Without that fighter's history there is nothing to append it to, and it is dropped.
+    void ReceiveWatchedInput(int playerNum, NetworkButtonPress buttons);
+    void ReceiveHistory(int playerNum, std::deque<NetworkButtonPress> history);
+    /// Forgets that fighter's waiting inputs, which belong to a round that is over.
+    void ClearWaitingInputs(int playerNum);
     /// Whether that fighter's inputs belong to the round that this spectator is playing.
     bool IsFollowing(int playerNum) const;
     /// False while a spectator is catching up and presentation effects should stay hidden.
@@ -228,31 +234,43 @@ private:
 
     void RecordFrame(std::int64_t frame);
     void CheckIntroSkip(std::int64_t frame);
-    void StepFight(std::int64_t frame, const FrameTables& player1, const FrameTables& player2);
+    void StepFighters(std::int64_t frame);
     void StepSecondaryBones(std::int64_t frame);
     float FrameTime(int player, std::int64_t frame) const;
     FrameInput InputOrStandIn(const FluxPlayer& player, std::int64_t frame) const;
 
-    void CommitIfAgreed();
+    bool CommitIfAgreed();
     void CastOnlineRound();
+    void QueueFightersPhase(NetPlayerState state);
 
+    bool ReadAndSend(std::int64_t frame);
     void BurstAfterStall(std::int64_t& frame);
     void CheckLocalLead();
 
+    std::deque<NetworkButtonPress>* WaitingInputs(int index);
+    bool IsFarBehind() const;
     bool MustCatchUp() const;
     void CatchUp(std::int64_t& frame);
 
     Streams ChooseStreams();
     void ResolvePrediction(const Streams& streams, bool isForceOne);
+    bool IsPredictionWrong(const FluxPlayerInputBuffer& remote) const;
     void AcceptPrediction();
     void RestorePrediction();
+    std::optional<int> SpectatorMargin(const Streams& streams, int waitFrames);
     bool PlayConfirmedFrames(const Streams& streams, int waitFrames);
     void Predict(const Streams& streams, int waitFrames);
+    void EndRollback();
     void TrimBuffers();
 
     std::deque<ReceivedMessage> receivedMessages;
     std::size_t receivedByteCount = 0;
     bool hasOverflowed = false;
+    bool isCatchingUp = false;
+    /// How often the counter has restarted: a frame can restart it, and whoever applied the frame must then stop.
+    int restartCount = 0;
+    /// Kept between frames only for their memory.
+    std::array<FrameTables, FluxPlayerManager::NumberOfPlayers> frameTables;
     std::array<std::optional<std::int8_t>, FluxPlayerManager::NumberOfPlayers> selectedOptions;
 };
 

@@ -83,8 +83,10 @@ public:
     /// -1 until known.
     float P1CurrentGaugePoints = -1;
     float P2CurrentGaugePoints = -1;
-    /// -1 while no round has begun in another stance than the chosen one.
-    std::array<int, FighterCount> RoundStance{-1, -1};
+    /// On the first fighter. Nothing while every round has begun in the chosen stances.
+    std::optional<std::array<int, FighterCount>> RoundStance;
+    /// By actor, the real time at which it was last sent the match's state.
+    std::map<int, float> StageInfoAnswerTime;
     /// This spectator has begun to receive the running match's state.
     bool IsGetStageInfo = false;
     /// This spectator is catching up, and plays no sound effects.
@@ -128,6 +130,9 @@ public:
     /// Copy the room's settings from and to the lobby screen.
     void SetRoomData();
     void SetDataToRoomScreen() const;
+
+    /// Takes the order that the room's first actor sent, as far as it agrees with who is known to be here.
+    void AdoptActorList(std::vector<int> actors);
 
     // The room callbacks, as DoFixedUpdate runs them
 

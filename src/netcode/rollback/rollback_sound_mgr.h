@@ -13,6 +13,8 @@ struct RollbackSoundData {
     Voice voice;
     /// The last simulation that asked for it was a prediction.
     bool IsFake = false;
+    /// A restore has undone that simulation, and none has asked for it since.
+    bool isUndone = false;
 };
 
 class RollbackSoundMgr {
@@ -26,5 +28,9 @@ public:
     bool ChkAndAddSound(const std::string& aName, RollbackSoundData*& rSoundData);
     /// Settles a frame that was just played as confirmed.
     void ClearFrame(std::int64_t aFrame);
+    /// Notes that the frames from that one on were undone.
+    void UndoFrom(std::int64_t firstFrame);
+    /// Settles every frame before that one as it was simulated last.
+    void AcceptBefore(std::int64_t endFrame);
     void Clear() { SoundDict.clear(); }
 };

@@ -1,0 +1,134 @@
+#include "netcode/flux_capacitor.h"
+
+#include "core/config.h"
+#include "core/game_time.h"
+#include "core/match_state.h"
+#include "core/players.h"
+#include "core/scene_commands.h"
+#include "foundation/debug/frame_rate.h"
+#include "input/kordo_controller.h"
+#include "online/disconnect_handling.h"
+#include "online/lobby/network_screen.h"
+#include "online/network_mgr.h"
+#include "online/network_msg.h"
+#include "online/online_operations.h"
+#include "platform/base/lists.h"
+#include "screens/modes/versus_mode_after_battle_screen.h"
+
+namespace {
+
+constexpr int MaxStepsWithoutFight = 100;
+constexpr float FightEndMessageTime = 3;
+
+/// Whether the online match goes on, or something else is about to take the player away from its stage.
+bool IsNetworkGameAttended() {
+    if (Kordo::isConnected() && NetworkMgr::Ins().MainNowNetPlayerState != NetPlayerState::Room) return true;
+    if (NetworkScreen::Ins && NetworkScreen::Ins->IsMessageMode()) return true;
+    const VersusModeAfterBattleScreen* afterBattle = VersusModeAfterBattleScreen::Ins;
+    return afterBattle ? afterBattle->IsDelayDoGoToNetworkRoom : Kordo::IsGameEnd;
+}
+
+}  // namespace
+
+FluxCapacitor::FluxCapacitor(std::int64_t currentFrame) { Initialize(currentFrame); }
+
+void FluxCapacitor::Initialize(std::int64_t /*currentFrame*/) {
+    if (IsHasRecord) RecInputFrame.ClearRec();
+    FConfirmedInputBuffer.clear();
+    PlayerManager.Initialize(0, MaxBufferedFrames);
+    MyNetPlayerState = {};
+    InitCurrentFrame();
+}
+
+void FluxCapacitor::InitCurrentFrame() {
+    playFrame = 0;
+    PlayerManager.player1.inputBuffer.ClearAll(0);
+    PlayerManager.player2.inputBuffer.ClearAll(0);
+    Kordo::currentFrame = 0;
+    MaxApplyFrame = -1;
+    IsStopRealInput = false;
+    ++restartCount;
+}
+
+bool FluxCapacitor::IsNetworkGame() const { return Kordo::isConnected(); }
+
+void FluxCapacitor::DoFixedUpdate() {
+    if (IsStopAllUpdate || Kordo::IsChangeScene) return;
+    FPreIsNetworkGame = IsNetworkGame();
+    CheckAbandonedNetworkGame();
+
+    // A message can commit a phase and so restart the counter: the step's frame is read after them.
+    if (!IsPlayRecording && Kordo::isConnecting()) ProcessReceivedNetworkMessages();
+    if (FPreIsNetworkGame != IsNetworkGame()) return;
+
+    std::int64_t frame = Kordo::currentFrame;
+    const StepEnd end = IsPlayRecording     ? StepReplay(frame)
+                        : FPreIsNetworkGame ? StepOnline(frame)
+                                            : StepOffline(frame);
+    if (end == StepEnd::Hold) return;
+    if (end == StepEnd::TrimAndAdvance) {
+        PlayerManager.player1.inputBuffer.ClearNextInput();
+        PlayerManager.player2.inputBuffer.ClearNextInput();
+    }
+    if (FPSCounter::Ins) FPSCounter::Ins->DoUpdate();
+    Kordo::currentFrame = frame + 1;
+}
+
+void FluxCapacitor::CheckAbandonedNetworkGame() {
+    if (Kordo::gameMode != GameMode::NetworkGame || Kordo::IsInMenuScene()) return;
+    ChkNetworkGameCount = IsNetworkGameAttended() ? 0 : ChkNetworkGameCount + 1;
+    if (ChkNetworkGameCount <= MaxStepsWithoutFight) return;
+    Kordo::DoSetToNetworkRoom();
+    Kordo::ShowMessage(NetworkMsg::FightEnd, Kordo::DoGoToNetworkRoom, true, MessageMode::NoButton,
+                       FightEndMessageTime);
+}
+
+FluxCapacitor::StepEnd FluxCapacitor::StepOffline(std::int64_t frame) {
+    IsUseRollback = false;
+    if (Kordo::IsLockInput) {
+        ReadNullInput(1, frame);
+        ReadNullInput(2, frame);
+    } else {
+        ReadInputs(frame);
+    }
+    const int restartsBefore = restartCount;
+    ApplyInputs(frame);
+    return restartCount == restartsBefore ? StepEnd::TrimAndAdvance : StepEnd::Hold;
+}
+
+FluxCapacitor::StepEnd FluxCapacitor::StepOnline(std::int64_t& frame) {
+    const int restartsBefore = restartCount;
+    const StepEnd end = !NetworkMgr::Ins().IsFighter() ? StepSpectator(frame)
+                        : IsNotWaitInput               ? StepFighterBetweenRounds(frame)
+                                                       : StepFighterInRound(frame);
+    return restartCount == restartsBefore ? end : StepEnd::Hold;
+}
+
+FluxCapacitor::StepEnd FluxCapacitor::StepFighterBetweenRounds(std::int64_t frame) {
+    ReadInputs(frame);
+    ReadNullInput(Kordo::GetRemotePlayer(), frame);
+    ApplyInputs(frame);
+    return StepEnd::TrimAndAdvance;
+}
+
+void FluxCapacitor::RequestOptionSelection(int player, std::int8_t option) {
+    if (HasIndex(selectedOptions, player - 1)) selectedOptions[player - 1] = option;
+}
+
+void FluxCapacitor::ReadInputs(std::int64_t frame) {
+    for (const int player : {1, 2}) {
+        std::optional<std::int8_t>& option = selectedOptions[player - 1];
+        if (PlayerManager.IsLocalCharacter(player) && PlayerManager.ReadInputs(player, frame, option)) option.reset();
+    }
+}
+
+void FluxCapacitor::ReadNullInput(int player, std::int64_t frame) {
+    PlayerManager.TrySetConfirmedInput(player, frame, FrameInput());
+}
+
+void FluxCapacitor::UpdateInputController() {
+    for (const FluxPlayer* player : {&PlayerManager.player1, &PlayerManager.player2}) {
+        KordoController* controller = player->inputController();
+        if (controller && player->isLocalPlayer()) controller->DoFixedUpdate();
+    }
+}
