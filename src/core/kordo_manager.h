@@ -61,6 +61,8 @@ public:
 
     /// Opens the console profile's button settings.
     void OnBtnSetInput();
+    /// No profile shows a button for them, so there is nothing to switch.
+    void SetBtnSetInput(bool) {}
 
     void OnCreate() override;
     void OnFixedStep() override;

@@ -42,6 +42,7 @@ void LeaveStageForOnline() {
 void LeaveStageForRoom() {
     fluxCapacitor->SetRoomNetPlayerState();
     HideScreen(battleGUI);
+    FIsToMainMenuNoDisconnect = true;
     LoadMenuScene(SwitchCommand::GoToNetworkRoom);
 }
 

@@ -4,6 +4,7 @@
 #include "moves/move_info.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
+#include "platform/render/graphics.h"
 #include "platform/scene/instantiate.h"
 
 namespace Kordo {
@@ -71,6 +72,7 @@ void PreloadBattle(float warmTimer) {
     preloader.Preload(config->preloadStage, config->selectedStage.get(), "Stage");
     preloader.Preload(config->preloadCharacter1, config->player1Character.get(), "Character 1");
     preloader.Preload(config->preloadCharacter2, config->player2Character.get(), "Character 2");
+    if (config->warmAllShaders) Graphics::WarmUpShaders();
 }
 
 }  // namespace Kordo

@@ -6,8 +6,10 @@
 
 class RuleBasedAI : public RandomAI {
 public:
-    Ref<AIInfo> ai;
-
+    Ref<AIInfo> GetAIInformation() const { return ai; }
     /// Null for none.
     void SetAIInformation(Ref<AIInfo> rules) { ai = std::move(rules); }
+
+private:
+    Ref<AIInfo> ai;
 };

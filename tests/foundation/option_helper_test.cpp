@@ -1,0 +1,49 @@
+#include "foundation/option_helper.h"
+
+#include "core/config.h"
+#include "foundation/player_prefs_mgr.h"
+#include "platform/render/display.h"
+#include "platform/storage/settings.h"
+#include "support/runtime_fixture.h"
+
+namespace {
+
+using Options = RuntimeTest;
+
+TEST_F(Options, AScreensValuesAreAppliedClampedAndSaved) {
+    Kordo::config = std::make_shared<GlobalInfo>();
+    OptionHelper::Handle({.ResolutionIndex = 1,
+                          .IsFullScreen = false,
+                          .QuilityIndex = 2,
+                          .MusicValue = 7,
+                          .SoundValue = -1,
+                          .LanuageIndex = 4,
+                          .IsUseVSync = true});
+
+    EXPECT_EQ(Display::Requested(), (Display::Request{.width = 1360, .height = 768, .vSync = true}));
+    EXPECT_EQ(Quality::Level(), 2);
+    const OutputData shown = OptionHelper::GetOptionData();
+    EXPECT_EQ(shown.Window[shown.ResolutionIndex], "1360X768");
+    EXPECT_EQ(shown.MusicValue, 1);
+    EXPECT_EQ(shown.SoundValue, 0);
+    const SettingsStore saved(SettingsStore::Shared().Path());
+    EXPECT_EQ(saved.Get("LanuageIndexKey_2", 0), 4);
+    EXPECT_EQ(saved.Get("IsUseVSync", 0), 1);
+}
+
+TEST_F(Options, AStoredIndexOutOfRangeMeansTheDefault) {
+    for (const int index : {-1, 5, 1000}) {
+        for (const char* key : {"ResolutionValueKey", "QualityValueKey", "LanuageIndexKey_2"}) {
+            PlayerPrefsMgr::SetInt(key, index);
+        }
+        EXPECT_EQ(OptionHelper::GetQualityValueIndex(), 0);
+        EXPECT_EQ(OptionHelper::GetLanuageValueIndex(), 2);
+        for (const bool fullScreen : {true, false}) {
+            OptionHelper::SetIsFullScreenValue(fullScreen);
+            OptionHelper::HandleResolution();
+            EXPECT_EQ(Display::Requested().width, fullScreen ? 1920 : 1600);
+        }
+    }
+}
+
+}  // namespace
