@@ -1,4 +1,5 @@
 #include "bake/figure/figure_recipes.h"
+#include "bake/picture/picture.h"
 #include "bake/recipe.h"
 #include "bake/text/text_table.h"
 
@@ -6,6 +7,8 @@ namespace bake {
 namespace {
 
 constexpr Recipe Recipes[] = {
+    {"Picture", BakePicture, "picture"},
+    {"FontFace", BakeFontFace, "picture"},
     {"Figure", BakeFigure, "figure model"},
     {"FigureClips", BakeFigureClips, "figure model"},
     {"FigurePictures", BakeFigurePictures, "figure model"},

@@ -5,6 +5,7 @@
 
 using TourLegList = std::vector<TourLeg>;
 
+void AddThemeLegs(TourLegList& legs);
 void AddMenuLegs(TourLegList& legs);
 void AddVersusLegs(TourLegList& legs);
 void AddModeLegs(TourLegList& legs);
