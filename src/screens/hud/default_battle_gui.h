@@ -20,4 +20,6 @@ public:
     void Restore(const Snapshot& /*snapshot*/) {}
     /// Brings both players' alerts in line with their state, after a batch of online frames.
     void SetNowCombox() {}
+    /// Flashes the life bar of player 1 or 2.
+    void EnableHPHurtFx(int /*player*/) {}
 };

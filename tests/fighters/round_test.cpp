@@ -1,0 +1,134 @@
+#include "attack_fixture.h"
+#include "core/match_events.h"
+#include "platform/render/camera.h"
+#include "sim/child_process.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+constexpr int WholeRoundEnd = 1500;
+
+class Rounds : public AttackTest {
+protected:
+    Rounds() {
+        Kordo::OnRoundBegins.Subscribe([this](int round) { roundsBegun.push_back(round); });
+        Kordo::OnGameEnds.Subscribe([this](Kordo::CharacterArg won, Kordo::CharacterArg) { winner = won->playerNum; });
+    }
+
+    void KnockOut(int loser) {
+        Reset();
+        Life(loser) = 1;
+        Attack(3 - loser, Strike());
+    }
+
+    void AwaitNextRound() {
+        ASSERT_TRUE(Kordo::IsGameEnd);
+        ASSERT_TRUE(StepUntil(IsFighting, WholeRoundEnd));
+        EXPECT_EQ(DamageTaken(1) + DamageTaken(2), 0);
+        EXPECT_EQ(P1().TPosition().x, Rules().roundOptions.p1XPosition);
+        EXPECT_TRUE(IsIdle(1) && IsIdle(2)) << Animation(1) << ", " << Animation(2);
+    }
+
+    /// Runs well past the start of the fight, so that a second cast would show.
+    bool StartsOnce() {
+        const bool started = StepUntil(IsFighting, WholeRoundEnd);
+        Step(300);
+        return started && IsFighting() && roundsBegun == std::vector{1} && IsIdle(1) && IsIdle(2);
+    }
+
+    static std::pair<int, int> Score() { return {P1().state.roundsWon, P2().state.roundsWon}; }
+
+    std::vector<int> roundsBegun;
+    int winner = 0;
+};
+
+TEST_F(Rounds, ABestOfThreeEndsWithTheWinnersOutroAndARematchStillHasItsCamera) {
+    Start();
+    KnockOut(2);
+    EXPECT_THAT(alerts, Contains(testing::StartsWith(Words().ko)));
+    AwaitNextRound();
+    KnockOut(1);
+    AwaitNextRound();
+    EXPECT_EQ(Score(), std::pair(1, 1));
+
+    const Ref<MoveInfo>& outro = P2().MoveSet().GetOutro();
+    outro->cameraMovements = {{.position = {6, 4, -12}, .duration = 100, .fieldOfView = 20}};
+    KnockOut(1);
+    Rage(2) = 10;
+    ASSERT_TRUE(StepUntil([this] { return winner != 0; }, WholeRoundEnd));
+    EXPECT_EQ(winner, 2);
+    EXPECT_THAT(roundsBegun, ElementsAre(1, 2, 3));
+    EXPECT_THAT(movesPlayed[1], Contains("Outro"));
+
+    const Handle<Camera> camera = Camera::Main();
+    Kordo::RepeatBattle();
+    ASSERT_TRUE(StepUntil(IsFighting, WholeRoundEnd));
+    ASSERT_TRUE(camera);
+    EXPECT_NEAR(camera->Object().Position().x, 0, 0.1f);
+    EXPECT_EQ(Score(), std::pair(0, 0));
+    EXPECT_EQ(Rage(2), 0);
+    EXPECT_THAT(game->Complaints(), testing::IsEmpty());
+}
+
+TEST_F(Rounds, ADoubleKnockOutCountsForBothUnlessItWouldDecideTheMatch) {
+    Start();
+    for (int draws = 0; draws < 2; ++draws) {
+        Reset();
+        Life(1) = Life(2) = 1;
+        P2().CastMove(Move({Strike()}), true);
+        Attack(1, Strike());
+        AwaitNextRound();
+        EXPECT_EQ(Score(), std::pair(1, 1));
+    }
+    EXPECT_THAT(roundsBegun, ElementsAre(1, 3, 4));
+}
+
+TEST_F(Rounds, WhenTimeRunsOutTheGreaterShareOfLifeWins) {
+    Start();
+    Reset();
+    Attack(2, Strike());
+    Kordo::SetTimer(0.5f);
+    Step(40);
+    Attack(1, Strike());
+    EXPECT_EQ(DamageTaken(2), 0);
+    AwaitNextRound();
+    EXPECT_EQ(Score(), std::pair(0, 1));
+}
+
+TEST_F(Rounds, TheFirstStartsOnceAfterBothIntros) {
+    Launch();
+    EXPECT_TRUE(StartsOnce());
+    for (const auto& moves : movesPlayed) EXPECT_THAT(moves, Contains("Intro"));
+}
+
+TEST_F(Rounds, TheFirstStartsOnceWhenAFighterHasNoIntro) {
+    for (const std::vector<int>& without : {std::vector{1}, {2}, {1, 2}}) {
+        EXPECT_TRUE(RunInChild([&] {
+            Launch();
+            for (const int player : without) Fighter(player).MoveSet().intro = nullptr;
+            return StartsOnce();
+        })) << testing::PrintToString(without);
+    }
+}
+
+TEST_F(Rounds, TheFirstStartsOnceWhicheverFrameOfTheIntroIsSkipped) {
+    Launch();
+    bool introIsOver = false;
+    for (int frame = 0; !introIsOver; ++frame) {
+        Step(frame);
+        introIsOver = Kordo::newRoundCasted;
+        if (!introIsOver) Play("S");
+        ASSERT_TRUE(StepUntil([this] { return !roundsBegun.empty(); })) << frame;
+        Step(10);
+        ASSERT_THAT(roundsBegun, ElementsAre(1)) << frame;
+        ASSERT_TRUE(IsIdle(1) && IsIdle(2) && !Kordo::freeCamera) << frame;
+
+        roundsBegun.clear();
+        Kordo::RepeatBattle();
+        ASSERT_TRUE(StepUntil([] { return Kordo::p2ControlsScript != nullptr; }));
+    }
+}
+
+}  // namespace
