@@ -12,6 +12,7 @@
 #include "netcode/flux_capacitor.h"
 #include "online/network_mgr.h"
 #include "online/online_operations.h"
+#include "screens/hud/default_battle_gui.h"
 #include "screens/screen_switch.h"
 
 namespace Kordo {
@@ -25,6 +26,7 @@ void TakeScoreFromRoom() {
     const NetworkMgr& room = NetworkMgr::Ins();
     p1ControlsScript->state.roundsWon = room.P1RoundsWon;
     p2ControlsScript->state.roundsWon = room.P2RoundsWon;
+    if (DefaultBattleGUI* hud = DefaultBattleGUI::Current()) hud->UpdatePlayerRoundWon();
     config->currentRound = room.currentRound;
 }
 
@@ -69,6 +71,7 @@ void NewRoundClear() {
     for (ControlsScript* fighter : {p1ControlsScript.Get(), p2ControlsScript.Get()}) {
         if (fighter) fighter->SetInit();
     }
+    if (DefaultBattleGUI* hud = DefaultBattleGUI::Current()) hud->ResetAlerts();
 }
 
 void StartFight(bool) {

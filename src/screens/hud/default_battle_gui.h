@@ -20,6 +20,10 @@ public:
     void Restore(const Snapshot& /*snapshot*/) {}
     /// Brings both players' alerts in line with their state, after a batch of online frames.
     void SetNowCombox() {}
+    /// Redraws both players' round markers.
+    void UpdatePlayerRoundWon() {}
+    /// Clears both players' alerts for a new round.
+    void ResetAlerts() {}
     /// Flashes the life bar of player 1 or 2.
     void EnableHPHurtFx(int /*player*/) {}
 };
