@@ -38,9 +38,10 @@ struct BySize {
 struct AnimationLabel {
     std::string_view title;
     std::string_view place;
+    std::string_view noun = "animation";
 };
 
 inline void ReportMissing(const AnimationLabel& label, std::string_view prefix = {}) {
-    Log::ErrorOnce("{}{} animation not found! Make sure you have it set on Character -> Basic Moves -> {}", prefix,
-                   label.title, label.place);
+    Log::ErrorOnce("{}{} {} not found! Make sure you have it set on Character -> Basic Moves -> {}", prefix,
+                   label.title, label.noun, label.place);
 }

@@ -9,6 +9,7 @@
 #include "fighters/fight_rules.h"
 #include "fighters/hit_boxes_script.h"
 #include "fighters/physics_script.h"
+#include "foundation/debug/debug_utils.h"
 #include "moves/animation/animation_events.h"
 #include "moves/buffs/buff_manager.h"
 #include "moves/move_set_script.h"
@@ -164,6 +165,8 @@ private:
             const AnimationEventInfo& call = event.AniEventInfo;
             if (event.casted || call.FunctionName.empty() || Frame() < event.CastingFrame) continue;
             event.casted = true;
+            DebugUtils::Log("Handle Move Name :" + move.moveName);
+            DebugUtils::Log("Handle Fuction Name :" + call.FunctionName);
             if (!AnimationEventManager::Ins) continue;
 
             std::vector<std::string> arguments{fighter.Object().name, std::to_string(index)};

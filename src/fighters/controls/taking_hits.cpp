@@ -100,16 +100,17 @@ private:
 
     // The reaction's animation
 
-    void Use(const BasicMoveInfo& move, std::string_view title) {
+    void Use(const BasicMoveInfo& move, std::string_view title, std::string_view noun = "animation") {
         reaction = &move;
         state.currentHitAnimation = move.name;
-        if (!move.clip1) ReportMissing({title, "Hit Reactions"}, "(" + fighter.myInfo->characterName + ") ");
+        if (!move.clip1) ReportMissing({title, "Hit Reactions", noun}, "(" + fighter.myInfo->characterName + ") ");
     }
 
     void UseAirReaction(bool prefersKnockBack) {
         isAirHit = true;
-        if (prefersKnockBack && moves.getHitKnockBack.clip1) return Use(moves.getHitKnockBack, {});
-        Use(moves.getHitAir, prefersKnockBack ? "Air Juggle & Knock Back" : "Air Juggle");
+        if (!prefersKnockBack) return Use(moves.getHitAir, "Air Juggle");
+        Use(moves.getHitKnockBack.clip1 ? moves.getHitKnockBack : moves.getHitAir, "Air Juggle & Knock Back",
+            "animations");
     }
 
     void UseKnockDown(const BasicMoveInfo& move, std::string_view title) {
