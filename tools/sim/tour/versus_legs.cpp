@@ -1,3 +1,14 @@
 #include "sim/tour/legs.h"
 
-void AddVersusLegs([[maybe_unused]] TourLegList& legs) {}
+namespace {
+
+void WalkBattleLoading(Tour& tour) {
+    GameDriver& game = tour.Launch({.settings = {"debug.start=versus", "debug.p2=1", "debug.loadingScreen=true"}});
+    if (!tour.Expect(game.WaitFor("LoadingBattleScreen"), "the battle loading screen opens")) return;
+    game.RunSeconds(4);
+    tour.Shoot("battle_loading");
+}
+
+}  // namespace
+
+void AddVersusLegs(TourLegList& legs) { legs.push_back({"battle_loading", WalkBattleLoading}); }
