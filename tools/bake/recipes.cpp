@@ -1,6 +1,7 @@
 #include "bake/figure/figure_recipes.h"
 #include "bake/picture/picture.h"
 #include "bake/recipe.h"
+#include "bake/scenery/scenery_recipes.h"
 #include "bake/text/text_table.h"
 
 namespace bake {
@@ -12,6 +13,9 @@ constexpr Recipe Recipes[] = {
     {"Figure", BakeFigure, "figure model"},
     {"FigureClips", BakeFigureClips, "figure model"},
     {"FigurePictures", BakeFigurePictures, "figure model"},
+    {"Scenery", BakeScenery, "scenery model"},
+    {"ParticleAtlas", BakeParticleAtlas, "scenery"},
+    {"Noise", BakeNoise, "scenery"},
     {"TextTable", BakeTextTable, "text"},
     {"Sound", nullptr, "sound"},
 };

@@ -21,10 +21,7 @@ public:
     void OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) override;
 };
 
-/// Fog over all that its camera sees, by distance and by height. Surfaces mix it in as they are drawn, so it costs no
-/// pass of its own.
-class GlobalFog : public Component {
-public:
+struct Fog {
     /// Alpha is the most that it hides.
     Color color{0.7f, 0.75f, 0.8f, 1};
     /// Distances from the camera at which it begins, and at which it is half as thick as it gets.
@@ -34,6 +31,15 @@ public:
     float heightDensity = 0;
     float height = 10;
     KORDO_FIELDS(color, startDistance, halfDistance, heightDensity, height)
+
+    /// How much of a point it hides. The shaders work out the same.
+    float ShareAt(Vector3 point, Vector3 eye) const;
+};
+
+/// Fog over all that its camera sees. Surfaces mix it in as they are drawn, so it costs no pass of its own.
+class GlobalFog : public Component, public Fog {
+public:
+    KORDO_FIELDS_WITH_BASE(Fog)
 };
 
 /// On the main camera: draws the scene at a lower resolution.

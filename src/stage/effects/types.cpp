@@ -1,5 +1,35 @@
 #include "stage/effects/types.h"
 
 #include "platform/content/type_table.h"
+#include "stage/effects/attachments.h"
+#include "stage/effects/effect_mirror_controller.h"
+#include "stage/effects/freezing.h"
+#include "stage/effects/ghost_shadow.h"
+#include "stage/effects/item_enable.h"
+#include "stage/effects/ko_effect_controller.h"
+#include "stage/effects/lifetimes.h"
 
-void RegisterEffectTypes([[maybe_unused]] TypeTable& types) {}
+void RegisterEffectTypes(TypeTable& types) {
+    types.AddComponent<EffectMirrorController>("EffectMirrorController");
+    types.AddComponent<Dirty3DRotation>("Dirty3DRotation");
+    types.AddComponent<KoEffectController>("KoEffectController");
+    types.AddComponent<GhostShadow>("GhostShadow");
+    types.AddComponent<ItemEnable>("ItemEnable");
+
+    types.AddComponent<EffectFollowBone>("EffectFollowBone");
+    types.AddComponent<WeaponSwapper>("WeaponSwapper");
+    types.AddComponent<FakeShadow>("FakeShadow");
+    types.AddComponent<SprayTrigger>("SprayTrigger");
+    types.AddAsset<SwitchBool>("SwitchBool");
+
+    types.AddComponent<FreezeAnimation>("FreezeAnimation");
+    types.AddComponent<FreezeParticle>("FreezeParticle");
+    types.AddComponent<FreezeTrail>("FreezeTrail");
+
+    types.AddComponent<DestoryOnDone>("DestoryOnDone");
+    types.AddComponent<StopParticleDelay>("StopParticleDelay");
+    types.AddComponent<FTME01_DeadTime>("FTME01_DeadTime");
+    types.AddComponent<FTME02_DeadTime>("FTME02_DeadTime");
+    types.AddComponent<FTME02_MeshFadeOut>("FTME02_MeshFadeOut");
+    types.AddComponent<DissolvingController>("DissolvingController");
+}

@@ -1,0 +1,19 @@
+/// The recipes for stages and effects.
+#pragma once
+
+#include "bake/recipe.h"
+#include "platform/render/bitmap.h"
+
+namespace bake {
+
+/// Reads a scenery::Description and gives the assets `model` and `picture` below its id.
+void BakeScenery(Job& job);
+/// A texture of the white shapes that particles are tinted from: `shapes` lists their names, row by row.
+void BakeParticleAtlas(Job& job);
+/// A grey texture of smooth noise that tiles.
+void BakeNoise(Job& job);
+
+/// Emits a bitmap as the texture with that id.
+void EmitTexture(Job& job, const std::string& id, const Bitmap& bitmap);
+
+}  // namespace bake
