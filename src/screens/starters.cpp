@@ -204,7 +204,8 @@ void StartConnectionLostScreenIfMainMenuNotLoaded() {
     StartConnectionLostScreenIfMainMenuNotLoaded(Screens().screenFadeDuration);
 }
 void StartConnectionLostScreenIfMainMenuNotLoaded(float fadeTime) {
-    if (!dynamic_cast<MainMenuScreen*>(currentScreen.Get())) StartConnectionLostScreen(fadeTime);
+    const auto* mainMenu = dynamic_cast<MainMenuScreen*>(currentScreen.Get());
+    if (!mainMenu || mainMenu->IsBeingDestroyed()) StartConnectionLostScreen(fadeTime);
 }
 
 KordoScreen* GetBattleGUI() { return Screens().battleGUI; }

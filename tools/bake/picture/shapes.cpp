@@ -37,7 +37,8 @@ struct Nearest {
     float distance = Math::Infinity;
     /// In pieces from the start.
     float along = 0;
-    bool isOnLeft = false;
+    /// From the line that the piece lies on; negative on its right.
+    float aside = 0;
 };
 
 Nearest NearestOn(const std::vector<Vector2>& path, Vector2 point) {
@@ -48,7 +49,8 @@ Nearest NearestOn(const std::vector<Vector2>& path, Vector2 point) {
         const float part = Math::Clamp01((x * wayX + y * wayY) / std::max(wayX * wayX + wayY * wayY, 1e-6f));
         const float offX = x - wayX * part, offY = y - wayY * part;
         const float squared = offX * offX + offY * offY;
-        if (squared < best.distance) best = {squared, static_cast<float>(i) + part, wayX * y > wayY * x};
+        if (squared < best.distance)
+            best = {squared, static_cast<float>(i) + part, (wayX * y - wayY * x) / Math::Length(Vector2(wayX, wayY))};
     }
     best.distance = Math::Sqrt(best.distance);
     return best;
@@ -119,9 +121,9 @@ Distance StrokeDistance(const PictureLayer& layer) {
         const float outside = nearest.distance - radius;
         if (layer.dry <= 0 || outside > layer.soft + layer.grow) return outside;
 
-        const float side = nearest.distance / radius;
-        const float ink = Noise({(nearest.isOnLeft ? side : -side) * Bristles, progress * StreaksAlong}, layer.seed, 3);
-        const float dryness = layer.dry * (0.75f * progress * progress + 0.45f * side * side * side + 0.15f);
+        const float side = Math::Abs(nearest.aside) / radius;
+        const float ink = Noise({nearest.aside / radius * Bristles, progress * StreaksAlong}, layer.seed, 3);
+        const float dryness = layer.dry * (0.75f * Math::Pow(progress, 3) + 0.45f * side * side * side + 0.15f);
         return std::max(outside, (dryness - ink) * radius / 3);
     };
 }
