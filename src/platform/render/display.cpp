@@ -13,22 +13,12 @@ const std::vector<QualitySettings>& Levels() {
     static const std::vector<QualitySettings> levels = {
         {.name = "Low",
          .maxSceneHeight = 1080,
-         .maxSoftwareSceneHeight = 768,
-         .samples = 0,
+         .samples = 2,
+         .sparesProcessor = true,
          .particleShare = 0.6f,
          .costlyEffects = false},
-        {.name = "Medium",
-         .maxSceneHeight = Unlimited,
-         .maxSoftwareSceneHeight = Unlimited,
-         .samples = 4,
-         .particleShare = 1,
-         .costlyEffects = false},
-        {.name = "High",
-         .maxSceneHeight = Unlimited,
-         .maxSoftwareSceneHeight = Unlimited,
-         .samples = 4,
-         .particleShare = 1,
-         .costlyEffects = true},
+        {.name = "Medium", .maxSceneHeight = Unlimited, .samples = 4, .particleShare = 1, .costlyEffects = false},
+        {.name = "High", .maxSceneHeight = Unlimited, .samples = 4, .particleShare = 1, .costlyEffects = true},
     };
     return levels;
 }

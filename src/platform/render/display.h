@@ -39,10 +39,10 @@ struct QualitySettings {
     std::string name;
     /// The scene is drawn with at most this many lines and then enlarged; the interface is always sharp.
     int maxSceneHeight = 0;
-    /// The same where there is no graphics card and the processor draws.
-    int maxSoftwareSceneHeight = 0;
     /// Samples per pixel; 0 for no antialiasing.
     int samples = 0;
+    /// Where there is no graphics card and the processor draws, the scene is smaller still and has no antialiasing.
+    bool sparesProcessor = false;
     /// The share of its particles that a system draws.
     float particleShare = 1;
     /// Whether image effects run that read depth or take several passes.

@@ -24,6 +24,7 @@ constexpr float CloudZ = 263;
 
 /// Nothing until both characters are chosen.
 std::optional<bool> IsFighting(const std::string& characterName) {
+    if (!Kordo::config) return std::nullopt;
     const Ref<CharacterInfo> first = Kordo::GetPlayer1();
     const Ref<CharacterInfo> second = Kordo::GetPlayer2();
     if (!first || !second) return std::nullopt;

@@ -45,6 +45,7 @@ struct Wedge {
 };
 
 Ink Glow(Vector2 p) { return {1, Square(Math::Clamp01(1 - Radius(p)))}; }
+Ink Vignette(Vector2 p) { return {1, glm::smoothstep(0.07f, 0.3f, Radius(p))}; }
 Ink Disc(Vector2 p) { return If(Radius(p) < 1); }
 Ink Ring(Vector2 p) { return If(Radius(p) < 1 && Radius(p) > 0.9f); }
 Ink Star(Vector2 p) { return If(std::sqrt(std::abs(p.x)) + std::sqrt(std::abs(p.y)) < 1); }
@@ -97,9 +98,10 @@ Ink Bird(Vector2 p) {
 Ink Band(Vector2 p) { return {1, Square(Math::Clamp01(1 - std::abs(p.y))) * Math::Clamp01(1 - Square(p.x))}; }
 
 constexpr std::pair<std::string_view, Shape> Shapes[] = {
-    {"Glow", Glow},     {"Disc", Disc},   {"Ring", Ring},   {"Star", Star},       {"Burst", Burst},
-    {"Streak", Streak}, {"Puff", Puff},   {"Flame", Flame}, {"Hexagon", Hexagon}, {"Crescent", Crescent},
-    {"Leaf", Leaf},     {"Shard", Shard}, {"Rays", Rays},   {"Bird", Bird},       {"Band", Band},
+    {"Glow", Glow},       {"Disc", Disc},         {"Ring", Ring}, {"Star", Star},
+    {"Burst", Burst},     {"Streak", Streak},     {"Puff", Puff}, {"Flame", Flame},
+    {"Hexagon", Hexagon}, {"Crescent", Crescent}, {"Leaf", Leaf}, {"Shard", Shard},
+    {"Rays", Rays},       {"Bird", Bird},         {"Band", Band}, {"Vignette", Vignette},
 };
 
 Color32 PixelOf(Shape shape, int x, int y) {

@@ -12,6 +12,8 @@
 namespace gl {
 namespace {
 
+constexpr int SparingSceneHeight = 768;
+
 void SetClip(const std::optional<Rect>& clip) {
     if (!clip) return glDisable(GL_SCISSOR_TEST);
     const int left = Math::RoundToInt(clip->x);
@@ -99,15 +101,17 @@ void DrawCamera(Device& device, const Camera& camera, const Ref<RenderTexture>& 
 Ref<RenderTexture> SceneTargetFor(Device& device, const Ref<RenderTexture>& screen) {
     if (Renderer::All().empty()) return screen;
     const QualitySettings& quality = Quality::Settings();
-    const int mostLines = device.isSoftware ? quality.maxSoftwareSceneHeight : quality.maxSceneHeight;
+    const bool isSparing = device.isSoftware && quality.sparesProcessor;
+    const int mostLines = isSparing ? SparingSceneHeight : quality.maxSceneHeight;
+    const int samples = isSparing ? 0 : quality.samples;
     float scale = std::min(static_cast<float>(mostLines) / static_cast<float>(screen->Height()), 1.0f);
     const ResolutionScaler* scaler = Camera::Main() ? Camera::Main()->Object().Get<ResolutionScaler>() : nullptr;
     if (scaler && scaler->IsRunning()) scale *= scaler->Scale();
-    if (scale == 1 && quality.samples == 0) return screen;
+    if (scale == 1 && samples == 0) return screen;
 
     const auto scaled = [scale](int size) { return std::max(Math::RoundToInt(static_cast<float>(size) * scale), 1); };
     return device.TemporaryTarget(scaled(screen->Width()), scaled(screen->Height()), TargetFormat::Color,
-                                  TextureFilter::Bilinear, quality.samples);
+                                  TextureFilter::Bilinear, samples);
 }
 
 /// Moves the picture so far to the screen, where whatever follows is drawn.
