@@ -42,9 +42,10 @@ public:
         PoseLeg("Right", 1, pose.rightLeg);
         skeleton["Mouth"].scale.y = Math::Lerp(standard::ClosedMouth, 1, pose.shout);
         skeleton["Eyes"].scale.y = Math::Lerp(1, 0.14f, pose.wince);
+        const Vector3 pivot = PlaceOf("Chest");
         Bone& hips = skeleton["Hips"];
         hips.rotation = Turn(pose.spin) * hips.rotation;
-        hips.position += pose.move / build.size;
+        hips.position = pivot + Turn(pose.spin) * (hips.position - pivot) + pose.move / build.size;
         return std::move(skeleton);
     }
 

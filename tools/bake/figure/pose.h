@@ -40,7 +40,7 @@ struct Pose {
     ArmPose rightArm{.hand = {0.9f, 2.4f, 0.1f}};
     LegPose leftLeg{.foot = {-0.3f, 0, 0}};
     LegPose rightLeg{.foot = {0.3f, 0, 0}};
-    /// Turns the finished pose about its hips, for flips and spins, and then moves it.
+    /// Turns the finished pose about its chest, for flips and spins, and then moves it.
     Vector3 spin{0};
     Vector3 move{0};
     /// 0..1: how far the mouth is open, and the eyes are shut.
