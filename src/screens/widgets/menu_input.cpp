@@ -1,5 +1,7 @@
 #include "screens/widgets/menu_input.h"
 
+#include <fmt/core.h>
+
 #include <map>
 
 #include "core/config.h"
@@ -41,26 +43,19 @@ std::string BoundKey(const std::string& inputName) {
     return key;
 }
 
-std::string DirectionKeys(MenuInput input, const KordoController& controller) {
-    if (!controller.horizontalAxis || !controller.verticalAxis) return {};
-    const std::string up = BoundKey(controller.verticalAxis->KeyvanePositiveKeyName);
-    const std::string down = BoundKey(controller.verticalAxis->KeyvaneNegativeKeyName);
-    const std::string left = BoundKey(controller.horizontalAxis->KeyvaneNegativeKeyName);
-    const std::string right = BoundKey(controller.horizontalAxis->KeyvanePositiveKeyName);
+std::string DirectionKeys(MenuInput input, int player) {
+    const auto key = [player](std::string_view direction) { return BoundKey(fmt::format("P{}{}", player, direction)); };
     switch (input) {
-        case MenuInput::Up: return up;
-        case MenuInput::Down: return down;
-        case MenuInput::Left: return left;
-        case MenuInput::Right: return right;
-        case MenuInput::Horizontal: return Join({left, right}, " ");
-        case MenuInput::Vertical: return Join({up, down}, " ");
-        default: return Join({up, left, down, right}, " ");
+        case MenuInput::Horizontal: return Join({key("Left"), key("Right")}, " ");
+        case MenuInput::Vertical: return Join({key("Up"), key("Down")}, " ");
+        case MenuInput::Move: return Join({key("Up"), key("Left"), key("Down"), key("Right")}, " ");
+        default: return key(Name(input));
     }
 }
 
 std::string KeyboardLabel(MenuInput input, int player) {
     const KordoController* controller = Kordo::GetController(player);
-    if (Arrows.contains(input)) return controller ? DirectionKeys(input, *controller) : LabelIn(Arrows, input);
+    if (Arrows.contains(input)) return controller ? DirectionKeys(input, player) : LabelIn(Arrows, input);
     if (!controller) return LabelIn(FixedKeys, input);
 
     const InputReferences* reference = controller->GetInputReference(ButtonOf(input, player));

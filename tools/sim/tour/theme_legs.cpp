@@ -5,9 +5,9 @@
 namespace {
 
 void WalkTheme(Tour& tour) {
-    GameDriver& game = tour.Launch();
+    GameDriver& game = tour.Launch({.settings = {"debug.start=menu"}});
     if (!tour.Expect(game.WaitFor("Canvas"), "no canvas")) return;
-    game.RunSeconds(1);
+    game.RunSeconds(2);
     Kordo::HideScreen(Kordo::currentScreen);
     Kordo::ShowScreen(Content::LoadTemplate("screens/theme/gallery")->Get<KordoScreen>());
     const auto shoot = [&](const std::string& name) {
@@ -20,7 +20,7 @@ void WalkTheme(Tour& tour) {
     game.Type("Dojo 道場");
     game.Click("Gallery/Menu/Settings/Content/Dropdown");
     shoot("theme_list");
-    game.Press(KeyCode::Escape);
+    game.Press(KeyCode::G);
 
     game.Click("Gallery/Menu/Buttons/Start");
     shoot("theme_dialog");
