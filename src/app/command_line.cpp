@@ -4,22 +4,14 @@
 
 #include "platform/base/application.h"
 #include "platform/base/strings.h"
+#include "platform/wire/address.h"
 
 namespace {
-
-std::string DefaultDataFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome == '/') return std::string(dataHome) + "/kordo";
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : ".") + "/.local/share/kordo";
-}
 
 std::string CheckSetting(const std::string& setting) { return Contains(setting, "=") ? "" : "expected KEY=VALUE"; }
 
 std::string CheckServer(const std::string& address) {
-    const std::vector<std::string> pieces = Split(address, ':');
-    const int port = pieces.size() == 1 ? 1 : ParseInt(pieces[1]).value_or(0);
-    return !pieces[0].empty() && pieces.size() <= 2 && port > 0 && port <= UINT16_MAX ? "" : "expected HOST[:PORT]";
+    return wire::Address::Parse(address) ? "" : "expected HOST[:PORT]";
 }
 
 /// The store's launcher passes an invitation as "+connect_lobby ID"; no other loose words are known.
@@ -30,7 +22,7 @@ void CheckLooseWords(const std::vector<std::string>& words) {
 }  // namespace
 
 std::variant<LaunchOptions, int> ReadCommandLine(int argc, const char* const* argv) {
-    LaunchOptions options{.dataFolder = DefaultDataFolder(), .window = Window::Mode::OnScreen};
+    LaunchOptions options{.dataFolder = Application::UserDataFolder("kordo"), .window = Window::Mode::OnScreen};
     std::string profile = "desktop";
     std::string server;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/base/enum.h"
-#include "platform/rooms/room_types.h"
+#include "platform/wire/room_types.h"
 
 KORDO_ENUM(NetworkState, Disconnected, Client, Server);
 KORDO_ENUM(NetworkDisconnection, Disconnected = 19, LostConnection = 20);

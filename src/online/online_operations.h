@@ -7,8 +7,8 @@
 
 #include "platform/base/enum.h"
 #include "platform/base/handle.h"
-#include "platform/rooms/room_types.h"
 #include "platform/scene/routine.h"
+#include "platform/wire/room_types.h"
 
 class MultiplayerAPI;
 class PhotonConnector;

@@ -1,1 +1,67 @@
-// The server.
+#include "server/server.h"
+
+#include <csignal>
+#include <filesystem>
+
+#include "platform/base/application.h"
+#include "platform/base/files.h"
+#include "platform/base/log.h"
+#include "platform/wire/secrets.h"
+
+namespace server {
+namespace {
+
+constexpr int KeyBytes = 32;
+constexpr int PollMilliseconds = 10;
+
+std::optional<std::string> TokenKey(const std::string& file) {
+    std::optional<std::string> key = file.empty() ? wire::RandomHex(KeyBytes) : Files::Read(file);
+    if (key && key->size() >= KeyBytes) return key;
+    Log::Error("{} must hold at least {} random characters.", file, KeyBytes);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::unique_ptr<Server> Server::Start(const Options& options) {
+    // A client that hangs up must not end the server.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::error_code ignored;
+    std::filesystem::create_directories(options.dataFolder, ignored);
+    std::unique_ptr<Database> database = Database::Open(options.dataFolder + "/accounts.sqlite", Accounts::Schema);
+    const std::optional<std::string> key = TokenKey(options.tokenKeyFile);
+    const std::optional<Title> title = options.titleFile.empty() ? Title::Default() : Title::Load(options.titleFile);
+    if (!database || !key || !title) return nullptr;
+
+    std::unique_ptr<Server> server(new Server(std::move(database), *key, *title, options));
+    if (server->Listen(options)) return server;
+    Log::Error("Cannot listen on {}{}.", options.listen.Text(),
+               options.certificate.empty() ? "" : " with that certificate");
+    return nullptr;
+}
+
+Server::Server(std::unique_ptr<Database> records, std::string tokenKey, Title title, const Options& options)
+    : database(std::move(records)),
+      tokens(std::move(tokenKey)),
+      accounts(*database, tokens, std::move(title)),
+      logins(accounts, tokens, options.certificate, options.certificateKey) {}
+
+bool Server::Listen(const Options& options) {
+    GateRules rules = options.rules;
+    if (rules.latestVersion.empty()) rules.latestVersion = Application::Version();
+    // A free UDP port may be taken for TCP, so "any port" takes a few tries.
+    constexpr int TriesForAnyPort = 20;
+    for (int tries = options.listen.port == 0 ? TriesForAnyPort : 1; tries > 0; --tries) {
+        transport = wire::Transport::Listen(options.listen, rules.MaxConnections());
+        if (!transport || !logins.Listen({options.listen.host, Port()})) continue;
+        gate = std::make_unique<Gate>(*transport, tokens, rules);
+        return true;
+    }
+    return false;
+}
+
+void Server::Run(const std::atomic<bool>& stop) {
+    while (!stop) gate->Poll(PollMilliseconds);
+}
+
+}  // namespace server

@@ -2,6 +2,7 @@
 #include "bake/picture/picture.h"
 #include "bake/recipe.h"
 #include "bake/scenery/scenery_recipes.h"
+#include "bake/sound/sound_recipe.h"
 #include "bake/text/text_table.h"
 
 namespace bake {
@@ -17,7 +18,7 @@ constexpr Recipe Recipes[] = {
     {"ParticleAtlas", BakeParticleAtlas, "scenery"},
     {"Noise", BakeNoise, "scenery"},
     {"TextTable", BakeTextTable, "text"},
-    {"Sound", nullptr, "sound"},
+    {"Sound", BakeSound, "sound"},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/base/application.h"
 
 #include <atomic>
+#include <cstdlib>
 
 namespace Application {
 namespace {
@@ -12,6 +13,13 @@ std::atomic<bool> quitRequested = false;
 const std::string& Version() {
     static const std::string version = KORDO_VERSION;
     return version;
+}
+
+std::string UserDataFolder(const std::string& program) {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome == '/') return std::string(dataHome) + "/" + program;
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/.local/share/" + program;
 }
 
 void Quit() { quitRequested = true; }

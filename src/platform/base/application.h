@@ -9,6 +9,9 @@ namespace Application {
 /// The program's version, such as "1.0.0".
 const std::string& Version();
 
+/// The usual place for a program's data: that name in the user's XDG data folder.
+std::string UserDataFolder(const std::string& program);
+
 /// Where settings, progress and recordings are kept. No trailing slash.
 inline std::string dataFolder;
 /// Where the baked bundles and media are. No trailing slash.

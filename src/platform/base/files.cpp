@@ -15,7 +15,8 @@ namespace {
 
 class Descriptor {
 public:
-    Descriptor(const std::string& path, int flags) : number(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    Descriptor(const std::string& path, int flags, unsigned permissions = 0)
+        : number(open(path.c_str(), flags | O_CLOEXEC, permissions)) {}
     ~Descriptor() {
         if (number >= 0) close(number);
     }
@@ -25,8 +26,8 @@ public:
     const int number;
 };
 
-bool WriteDurably(const std::string& path, std::string_view bytes) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+bool WriteDurably(const std::string& path, std::string_view bytes, unsigned permissions) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC, permissions);
     if (file.number < 0) return false;
     while (!bytes.empty()) {
         const ssize_t written = write(file.number, bytes.data(), bytes.size());
@@ -52,13 +53,13 @@ std::optional<std::string> Read(const std::string& path) {
     return bytes;
 }
 
-bool Replace(const std::string& path, std::string_view bytes) {
+bool Replace(const std::string& path, std::string_view bytes, unsigned permissions) {
     std::error_code ignored;
     const std::filesystem::path folder = std::filesystem::absolute(path, ignored).parent_path();
     std::filesystem::create_directories(folder, ignored);
 
     const std::string draft = fmt::format("{}.{}.new", path, gettid());
-    if (!WriteDurably(draft, bytes) || rename(draft.c_str(), path.c_str()) != 0) {
+    if (!WriteDurably(draft, bytes, permissions) || rename(draft.c_str(), path.c_str()) != 0) {
         Log::Error("Cannot write {}: {}", path, std::generic_category().message(errno));
         unlink(draft.c_str());
         return false;

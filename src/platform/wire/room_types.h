@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/enum.h"
+#include "platform/base/fields.h"
 
 /// Each region has its own list of rooms. With `none` the service chooses.
 KORDO_ENUM(CloudRegionCode, eu = 0, us = 1, asia = 2, jp = 3, none = 4, usw = 6, sa = 7);
@@ -28,6 +29,7 @@ struct RoomOptions {
     RoomProperties customProperties;
     /// The properties that the room list shows.
     std::vector<std::string> propertiesForLobby;
+    KORDO_FIELDS(isOpen, isVisible, maxPlayers, customProperties, propertiesForLobby)
 };
 
 /// A room as the list shows it.
@@ -38,4 +40,5 @@ struct RoomInfo {
     bool isOpen = true;
     bool isVisible = true;
     RoomProperties customProperties;
+    KORDO_FIELDS(name, playerCount, maxPlayers, isOpen, isVisible, customProperties)
 };

@@ -1,0 +1,51 @@
+#include "server/database.h"
+
+#include <sqlite3.h>
+
+#include "platform/base/lists.h"
+#include "platform/base/log.h"
+
+namespace server {
+namespace {
+
+Database::Row ReadRow(sqlite3_stmt* statement) {
+    Database::Row row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        row.emplace_back(text ? text : "");
+    }
+    return row;
+}
+
+}  // namespace
+
+std::unique_ptr<Database> Database::Open(const std::string& path, const char* schema) {
+    std::unique_ptr<Database> database(new Database);
+    if (sqlite3_open(path.c_str(), &database->connection) == SQLITE_OK &&
+        sqlite3_exec(database->connection, schema, nullptr, nullptr, nullptr) == SQLITE_OK) {
+        return database;
+    }
+    Log::Error("Cannot open {}: {}", path, sqlite3_errmsg(database->connection));
+    return nullptr;
+}
+
+Database::~Database() { sqlite3_close(connection); }
+
+std::optional<std::vector<Database::Row>> Database::Run(const char* statement, const Row& values) {
+    const std::lock_guard lock(mutex);
+    sqlite3_stmt* prepared = nullptr;
+    int status = sqlite3_prepare_v2(connection, statement, -1, &prepared, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, sqlite3_finalize);
+    for (int i = 0; i < Count(values) && status == SQLITE_OK; ++i) {
+        status = sqlite3_bind_text(prepared, i + 1, values[i].data(), Count(values[i]), SQLITE_STATIC);
+    }
+    std::vector<Row> rows;
+    if (status == SQLITE_OK) {
+        while ((status = sqlite3_step(prepared)) == SQLITE_ROW) rows.push_back(ReadRow(prepared));
+    }
+    if (status == SQLITE_DONE) return rows;
+    Log::Error("The database failed: {}", sqlite3_errmsg(connection));
+    return std::nullopt;
+}
+
+}  // namespace server

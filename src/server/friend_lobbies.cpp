@@ -1,0 +1,110 @@
+#include "server/friend_lobbies.h"
+
+#include "platform/base/lists.h"
+#include "platform/wire/secrets.h"
+
+namespace server {
+
+void FriendLobbies::Admit(PeerId peer, wire::UserId user, const std::string& name) {
+    constexpr int TicketBytes = 16;
+    if (const auto earlier = peers.find(user); earlier != peers.end()) {
+        transport.Drop(earlier->second);
+        Remove(earlier->second);
+    }
+    wire::StoreWelcome welcome{user, wire::RandomHex(TicketBytes), latestVersion};
+    for (const auto& other : users) {
+        welcome.names[other.second.id] = other.second.name;
+        Send(other.second.id, wire::Presence{user, name});
+    }
+    users[peer] = {user, name, welcome.ticket};
+    peers[user] = peer;
+    Send(user, welcome);
+}
+
+void FriendLobbies::Remove(PeerId peer) {
+    auto leaving = users.extract(peer);
+    if (!leaving) return;
+    User& user = leaving.mapped();
+    peers.erase(user.id);
+    Leave(user);
+    for (const auto& other : users) Send(other.second.id, wire::Presence{user.id, ""});
+}
+
+bool FriendLobbies::IsTicket(const std::string& ticket) const {
+    return std::any_of(users.begin(), users.end(),
+                       [&](const auto& user) { return wire::AreSameSecret(user.second.ticket, ticket); });
+}
+
+bool FriendLobbies::Handle(PeerId peer, const wire::CreateFriendLobby& message) {
+    lobbies[++lastLobbyId].maxMembers = message.maxMembers;
+    Enter(users.at(peer), lastLobbyId);
+    return true;
+}
+
+bool FriendLobbies::Handle(PeerId peer, const wire::JoinFriendLobby& message) {
+    User& user = users.at(peer);
+    const auto lobby = lobbies.find(message.lobby);
+    if (user.lobby == message.lobby) return true;
+    if (lobby == lobbies.end() || !lobby->second.invited.contains(user.id)) {
+        Send(user.id, wire::Refused{wire::Refusal::NoSuchRoom});
+    } else if (Count(lobby->second.members) >= lobby->second.maxMembers) {
+        Send(user.id, wire::Refused{wire::Refusal::RoomFull});
+    } else {
+        Enter(user, message.lobby);
+    }
+    return true;
+}
+
+bool FriendLobbies::Handle(PeerId peer, const wire::LeaveFriendLobby& /*message*/) {
+    User& user = users.at(peer);
+    Leave(user);
+    Send(user.id, wire::FriendLobby());
+    return true;
+}
+
+bool FriendLobbies::Handle(PeerId peer, const wire::Invitation& message) {
+    const User& user = users.at(peer);
+    if (user.lobby == 0 || user.lobby != message.lobby || !peers.contains(message.user)) return true;
+    lobbies.at(user.lobby).invited.insert(message.user);
+    Send(message.user, wire::Invitation{user.id, user.lobby});
+    return true;
+}
+
+bool FriendLobbies::Handle(PeerId peer, const wire::Chat& message) {
+    if (message.text.size() > wire::MaxChatBytes) return false;
+    const User& user = users.at(peer);
+    if (message.lobby == 0) {
+        Send(message.user, wire::Chat{user.id, 0, message.text});
+    } else if (message.lobby == user.lobby) {
+        for (const wire::UserId member : lobbies.at(user.lobby).members)
+            Send(member, wire::Chat{user.id, user.lobby, message.text});
+    }
+    return true;
+}
+
+void FriendLobbies::Enter(User& user, wire::LobbyId lobby) {
+    Leave(user);
+    user.lobby = lobby;
+    lobbies.at(lobby).members.push_back(user.id);
+    SendMembers(lobby);
+}
+
+void FriendLobbies::Leave(User& user) {
+    const auto lobby = lobbies.find(std::exchange(user.lobby, 0));
+    if (lobby == lobbies.end()) return;
+    std::erase(lobby->second.members, user.id);
+    SendMembers(lobby->first);
+    if (lobby->second.members.empty()) lobbies.erase(lobby);
+}
+
+void FriendLobbies::SendMembers(wire::LobbyId lobby) {
+    const std::vector<wire::UserId>& members = lobbies.at(lobby).members;
+    for (const wire::UserId member : members) Send(member, wire::FriendLobby{lobby, members});
+}
+
+void FriendLobbies::Send(wire::UserId user, const wire::ServerMessage& message) {
+    const auto peer = peers.find(user);
+    if (peer != peers.end()) transport.Send(peer->second, wire::EncodeForClient(message));
+}
+
+}  // namespace server

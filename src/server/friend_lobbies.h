@@ -1,0 +1,60 @@
+/// The store's service: who is connected, friend lobbies, invitations and chat.
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "platform/wire/messages.h"
+#include "platform/wire/transport.h"
+
+namespace server {
+
+using wire::PeerId;
+
+class FriendLobbies {
+public:
+    FriendLobbies(wire::Transport& transport, std::string latestVersion)
+        : transport(transport), latestVersion(std::move(latestVersion)) {}
+
+    /// For a peer whose credentials were checked. It takes over from an earlier connection of the same user.
+    void Admit(PeerId peer, wire::UserId user, const std::string& name);
+    void Remove(PeerId peer);
+    /// Whether a connected user was given that ticket.
+    bool IsTicket(const std::string& ticket) const;
+
+    /// Each gives false for a message that no honest client sends.
+    bool Handle(PeerId peer, const wire::CreateFriendLobby& message);
+    bool Handle(PeerId peer, const wire::JoinFriendLobby& message);
+    bool Handle(PeerId peer, const wire::LeaveFriendLobby& message);
+    bool Handle(PeerId peer, const wire::Invitation& message);
+    bool Handle(PeerId peer, const wire::Chat& message);
+    bool Handle(PeerId /*peer*/, const auto& /*message*/) { return false; }
+
+private:
+    struct User {
+        wire::UserId id = 0;
+        std::string name;
+        std::string ticket;
+        wire::LobbyId lobby = 0;
+    };
+    struct Lobby {
+        int maxMembers = 0;
+        std::vector<wire::UserId> members;
+        std::set<wire::UserId> invited;
+    };
+
+    void Enter(User& user, wire::LobbyId lobby);
+    void Leave(User& user);
+    void SendMembers(wire::LobbyId lobby);
+    /// Does nothing for a user who is not connected.
+    void Send(wire::UserId user, const wire::ServerMessage& message);
+
+    wire::Transport& transport;
+    const std::string latestVersion;
+    std::map<PeerId, User> users;
+    std::map<wire::UserId, PeerId> peers;
+    std::map<wire::LobbyId, Lobby> lobbies;
+    wire::LobbyId lastLobbyId = 0;
+};
+
+}  // namespace server

@@ -1,0 +1,92 @@
+#include "server/login_service.h"
+
+#include <httplib.h>
+
+#include "platform/wire/json.h"
+
+namespace server {
+
+using namespace Backend;
+
+namespace {
+
+constexpr std::size_t MaxRequestBytes = 16 << 10;
+constexpr int PatienceSeconds = 2;
+constexpr std::string_view SessionPrefix = "Bearer ";
+
+enum Status { BadRequest = 400, Unauthorized = 401, LengthRequired = 411 };
+
+/// A body that does not state its length could be of any size.
+httplib::Server::HandlerResponse RefuseUnboundedBody(const httplib::Request& request, httplib::Response& response) {
+    if (request.has_header("Content-Length") && !request.has_header("Transfer-Encoding") &&
+        !request.has_header("Content-Encoding")) {
+        return httplib::Server::HandlerResponse::Unhandled;
+    }
+    response.status = LengthRequired;
+    return httplib::Server::HandlerResponse::Handled;
+}
+
+}  // namespace
+
+LoginService::LoginService(Accounts& served, const Tokens& issuer, const std::string& certificate,
+                           const std::string& key)
+    : accounts(served),
+      tokens(issuer),
+      http(certificate.empty() ? std::make_unique<httplib::Server>()
+                               : std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str())) {
+    http->set_payload_max_length(MaxRequestBytes);
+    http->set_read_timeout(PatienceSeconds);
+    http->set_keep_alive_max_count(1);
+    http->set_keep_alive_timeout(PatienceSeconds);
+    http->set_pre_routing_handler(RefuseUnboundedBody);
+    // The library's default would let a second server share the port.
+    http->set_socket_options([](int socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+    Route<DeviceLogin, PasswordLogin, Registration, GetRoomToken, GetTitleData, GetCatalog, GetPlayerInfo,
+          GetCharacters, GrantCharacter, GetCharacterInventory>();
+}
+
+LoginService::~LoginService() { http->stop(); }
+
+bool LoginService::Listen(const wire::Address& address) {
+    http->set_address_family(AF_INET);
+    if (!http->is_valid() || !http->bind_to_port(address.host, address.port)) return false;
+    thread = std::jthread([this] { http->listen_after_bind(); });
+    // Stopping works only on a server that has begun to run.
+    while (!http->is_running()) std::this_thread::yield();
+    return true;
+}
+
+template <class... Requests>
+void LoginService::Route() {
+    (http->Post(Requests::Path,
+                [this](const httplib::Request& request, httplib::Response& response) {
+                    const auto answer = this->Serve<Requests>(request.body, request.get_header_value("Authorization"));
+                    if (const Error* error = std::get_if<Error>(&answer)) {
+                        response.status = error->code == ErrorCode::NotAuthenticated ? Unauthorized : BadRequest;
+                    }
+                    response.set_content(std::visit([](const auto& record) { return wire::ToJson(record); }, answer),
+                                         "application/json");
+                }),
+     ...);
+}
+
+template <class Request>
+Answer<Request> LoginService::Serve(const std::string& body, const std::string& authorization) {
+    const std::optional<Request> request = wire::FromJson<Request>(body);
+    if (!request) return Error{ErrorCode::InvalidParams, "The request cannot be read."};
+    if constexpr (std::same_as<typename Request::Result, LoginResult>) {
+        return accounts.Serve(*request);
+    } else {
+        const std::optional<std::string> playerId =
+            authorization.starts_with(SessionPrefix)
+                ? tokens.PlayerOfSession(authorization.substr(SessionPrefix.size()))
+                : std::nullopt;
+        if (!playerId) return Error{ErrorCode::NotAuthenticated, "Log in first."};
+        return accounts.Serve(*request, *playerId);
+    }
+}
+
+}  // namespace server
