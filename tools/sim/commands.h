@@ -13,6 +13,11 @@ using SimAction = std::function<int()>;
 
 SimAction TourCommand(CLI::App& command);
 
+SimAction MatchCommand(CLI::App& command);
+SimAction SyncTestCommand(CLI::App& command);
+SimAction RecordCommand(CLI::App& command);
+SimAction ReplayCommand(CLI::App& command);
+
 SimAction MonkeyCommand(CLI::App& command);
 
 /// Declares --profile, --seed, --set and --data-dir.

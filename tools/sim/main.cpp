@@ -11,6 +11,11 @@ constexpr struct {
 } Commands[] = {
     {"tour", "Write a picture of every screen, fighter and stage", TourCommand},
 
+    {"match", "Play computer against computer to the end, and print the result", MatchCommand},
+    {"synctest", "Check that undoing wrong frames leaves a fight exactly as it was", SyncTestCommand},
+    {"record", "Play a scripted round and write its inputs into the data folder", RecordCommand},
+    {"replay", "Replay the data folder's recording and log the positions of every frame", ReplayCommand},
+
     {"monkey", "Press random keys, buttons and places from the launch on", MonkeyCommand},
 };
 

@@ -14,6 +14,15 @@ std::span<InputReferences* const> InputsOf(const ControlsScript& fighter) {
     return controller->inputReferences;
 }
 
+void RestoreMirror(EffectMirrorController* mirror, int state) {
+    if (!mirror || mirror->MirrorState == state) return;
+    if (state == 1) {
+        mirror->SetMirror(false);
+    } else {
+        mirror->UnMirror();
+    }
+}
+
 }  // namespace
 
 std::array<MoveInfo*, FighterBodyRecord::MoveCount> FighterBodyRecord::MovesOf(const ControlsState& state) {
@@ -39,6 +48,10 @@ void FighterBodyRecord::Save(const ControlsScript& fighter) {
     place = PlaceRecord::Of(fighter.Object());
     characterPlace = PlaceRecord::Of(*fighter.character);
 
+    EffectMirrorState.clear();
+    for (const EffectMirrorController* mirror : fighter.EffectMirrorControllers) {
+        EffectMirrorState.push_back(mirror ? mirror->MirrorState : 0);
+    }
     rageParticles.clear();
     for (const RageParticleData& effect : fighter.rageSystemParticle) {
         rageParticles.push_back(SwitchRecord::Of(effect.rageParticle));
@@ -65,6 +78,9 @@ void FighterBodyRecord::Restore(ControlsScript& fighter) const {
     place.ApplyTo(fighter.Object());
     characterPlace.ApplyTo(*fighter.character);
     for (const SwitchRecord& effect : rageParticles) effect.Restore();
+    for (std::size_t i = 0; i < EffectMirrorState.size(); ++i) {
+        RestoreMirror(fighter.EffectMirrorControllers[i], EffectMirrorState[i]);
+    }
     fighter.OnStateRestored();
 }
 
@@ -96,7 +112,7 @@ void RRollback_ControlsScriptData::Restore(ControlsScript& fighter) const {
         saved.ProjectileObj->Restore(saved.snapshot);
         fighter.projectiles.push_back(saved.ProjectileObj);
     }
-    RestoreProps(fighter);
+    RestoreProps();
 }
 
 void RRollback_ControlsScriptData::SaveProps(const ControlsScript& fighter) {
@@ -104,11 +120,6 @@ void RRollback_ControlsScriptData::SaveProps(const ControlsScript& fighter) {
     for (const ItemEnable* group : fighter.m_ItemEnables) {
         if (!group) continue;
         for (SceneObject* item : group->Items) ItemEnableActive.push_back(SwitchRecord::Of(item));
-    }
-
-    EffectMirrorState.clear();
-    for (const EffectMirrorController* mirror : fighter.EffectMirrorControllers) {
-        EffectMirrorState.push_back(mirror ? mirror->MirrorState : 0);
     }
 
     ani_referceList.clear();
@@ -119,7 +130,7 @@ void RRollback_ControlsScriptData::SaveProps(const ControlsScript& fighter) {
     }
 }
 
-void RRollback_ControlsScriptData::RestoreProps(const ControlsScript& fighter) const {
+void RRollback_ControlsScriptData::RestoreProps() const {
     for (const Prop& prop : ani_referceList) {
         if (!prop.object.object) continue;
         prop.object.Restore();
@@ -127,14 +138,4 @@ void RRollback_ControlsScriptData::RestoreProps(const ControlsScript& fighter) c
         prop.object.object->SetLocalRotation(prop.place.rotation);
     }
     for (const SwitchRecord& item : ItemEnableActive) item.Restore();
-
-    for (std::size_t i = 0; i < std::min(EffectMirrorState.size(), fighter.EffectMirrorControllers.size()); ++i) {
-        EffectMirrorController* mirror = fighter.EffectMirrorControllers[i];
-        if (!mirror || mirror->MirrorState == EffectMirrorState[i]) continue;
-        if (EffectMirrorState[i] == 1) {
-            mirror->SetMirror(false);
-        } else {
-            mirror->UnMirror();
-        }
-    }
 }

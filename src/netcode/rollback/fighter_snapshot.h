@@ -31,6 +31,7 @@ private:
     PlaceRecord place;
     PlaceRecord characterPlace;
     std::vector<SwitchRecord> rageParticles;
+    std::vector<int> EffectMirrorState;
 };
 
 /// The body with its held inputs, its projectiles and the props that its moves switch.
@@ -54,12 +55,11 @@ private:
     };
 
     void SaveProps(const ControlsScript& fighter);
-    void RestoreProps(const ControlsScript& fighter) const;
+    void RestoreProps() const;
 
     FighterBodyRecord body;
     std::vector<HeldInput> inputs;
     std::vector<LiveProjectile> Projectiles;
     std::vector<SwitchRecord> ItemEnableActive;
-    std::vector<int> EffectMirrorState;
     std::vector<Prop> ani_referceList;
 };

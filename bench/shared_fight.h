@@ -1,0 +1,19 @@
+/// What the fight benchmarks share. A process can launch the game only once.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include "sim/fight/stepped_fight.h"
+
+/// Launched at the first call, and left to the end of the process.
+inline SteppedFight& SharedFight() {
+    static SteppedFight& fight = *new SteppedFight(BattleOptions());
+    return fight;
+}
+
+/// Reports how many iterations fit into one 60 Hz step, which is how the targets are stated.
+inline void ReportStepShare(benchmark::State& state) {
+    constexpr double StepsPerSecond = 60;
+    state.counters["perStep"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / StepsPerSecond, benchmark::Counter::kIsRate);
+}

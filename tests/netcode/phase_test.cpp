@@ -1,0 +1,104 @@
+#include "netcode/state_dump.h"
+#include "online/online_operations.h"
+#include "support/room_fixture.h"
+
+namespace {
+
+using enum NetPlayerState;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST_F(RoomTest, APhaseCommitsWhenBothHaveAnnouncedIt) {
+    BeginMatch(First);
+    Room().PlayerCharacterIndex = Room().PlayerWinNum = {1, 1};
+    Loop().SetLocalNetPlayerState(CharacterSelection);
+    Step(5);
+    EXPECT_EQ(Kordo::currentFrame, 0) << "the first to announce waits";
+    EXPECT_THAT(Room().PlayerCharacterIndex, ElementsAre(-1, -1));
+    EXPECT_THAT(Room().PlayerWinNum, ElementsAre(1, 1));
+    Announce(Second, CharacterSelection);
+    EXPECT_EQ(Loop().NowNetPlayerState, CharacterSelection);
+    EXPECT_THAT(TakeSentKinds(), ElementsAre(5, 68));
+
+    Announce(Second, StageSelection);
+    SendInputs(Second, 3);
+    EXPECT_TRUE(Buffer(2).IsEmpty()) << "inputs outside a round are dropped";
+    Step(5);
+    EXPECT_EQ(Kordo::currentFrame, 5) << "the second goes on until it gets there";
+    Loop().SetLocalNetPlayerState(StageSelection);
+    EXPECT_EQ(Room().MainNowNetPlayerState, StageSelection);
+    EXPECT_THAT(Loop().MyNetPlayerState, ElementsAre(None, None));
+    EXPECT_EQ(Kordo::currentFrame, 0);
+}
+
+TEST_F(RoomTest, APeerWhoLeavesARunningRoundBreaksTheMatch) {
+    BeginRound();
+    Step(5);
+    Announce(Second, VersusModeAfterBattle);
+    EXPECT_FALSE(Kordo::isConnected());
+}
+
+TEST_F(RoomTest, PeersWithDifferentWinnersPart) {
+    BeginMatch(First);
+    for (const std::uint8_t theirWinner : {1, 2}) {
+        Loop().LocalWinLoseState = WinLoseState::Player1;
+        service->Receive(Second, {66, theirWinner});
+        Announce(Second, VersusModeAfterBattle);
+        Loop().SetLocalNetPlayerState(VersusModeAfterBattle);
+        EXPECT_EQ(Kordo::isConnected(), theirWinner == 1);
+    }
+}
+
+TEST_F(RoomTest, ARoundBeginsTheSameWhateverCameBefore) {
+    BeginRound();
+    const std::string fresh = StateDump::Take();
+    Loop().IsOnlineController = false;
+    Step(150);
+    Play("6*40 9*30 H 5*30 2 3 6L 5*12", "2*70 2M 5*20 8*10 H");
+    Gauge(1) = Gauge(2) = 0.5f;
+
+    Loop().IsOnlineController = true;
+    Announce(Second, CastNewRound);
+    Loop().SetLocalNetPlayerState(CastNewRound);
+    EXPECT_EQ(StateDump::FirstDifference(fresh, StateDump::Take()), std::nullopt);
+}
+
+TEST_F(RoomTest, ASpectatorQueuesTheRoundAndPlaysAHistoryLongerThanItsBuffers) {
+    BeginMatch(Watcher);
+    constexpr int TwentyMinutes = 72000;
+    Bytes history(1 + TwentyMinutes, 10);
+    history.front() = 70;
+    SendInputs(First, 1);
+    service->Receive(First, {77});
+    service->Receive(First, {68, 7});
+    for (const int fighter : {First, Second}) service->Receive(fighter, history);
+    SendInputs(First, 2);
+    EXPECT_THAT(Loop().RemoteNetPlayerStateList, ElementsAre(CastNewRound));
+    EXPECT_FALSE(Loop().IsCanSee());
+
+    Loop().SetLocalNetPlayerState(CastNewRound);
+    EXPECT_THAT(Loop().RemoteNetPlayerStateList, IsEmpty());
+    EXPECT_FALSE(Loop().IsUseRollback);
+    SendInputs(First, 1);
+    EXPECT_TRUE(Kordo::isConnected());
+    EXPECT_EQ(Buffer(1).Count() + Loop().GetPlayerRemoteButtonCount_num(0), TwentyMinutes + 3);
+}
+
+TEST_F(RoomTest, ASpectatorWhoAsksBetweenTheTwoAnnouncementsStillFollows) {
+    BeginMatch(Watcher);
+    // The first fighter answers while it waits; the second has announced, and so committed, before it answers.
+    service->Receive(First, {77});
+    Announce(First, CastNewRound);
+    service->Receive(First, {70});
+    Announce(Second, CastNewRound);
+    Announce(Second, None);
+    service->Receive(Second, {70, 10});
+    SendInputs(First, 1);
+
+    Loop().SetLocalNetPlayerState(CastNewRound);
+    for (const int fighter : {First, Second}) SendInputs(fighter, 1);
+    EXPECT_EQ(Buffer(1).Count(), 2);
+    EXPECT_EQ(Buffer(2).Count(), 2);
+}
+
+}  // namespace

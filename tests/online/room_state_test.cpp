@@ -1,0 +1,82 @@
+#include "online/online_operations.h"
+#include "support/room_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class RoomStateTest : public RoomTest {
+protected:
+    void SetUp() override {
+        game.emplace(DriverOptions{.settings = {"debug.start=menu"}});
+        ASSERT_TRUE(game->RunUntil([] { return Kordo::fluxCapacitor != nullptr; }));
+    }
+};
+
+TEST_F(RoomStateTest, TheFirstActorGreetsANewcomerInTheNextStep) {
+    service = &FakeRoom::Install(First);
+    service->Create();
+    service->Arrive(Second);
+    EXPECT_THAT(Room().ActorList, IsEmpty());
+    Step();
+    EXPECT_THAT(Room().ActorList, ElementsAre(First, Second));
+    EXPECT_TRUE(Room().IsActorHost());
+    EXPECT_THAT(TakeSentKinds(), ElementsAre(65, 56, 67, 58));
+}
+
+TEST_F(RoomStateTest, AJoinerKeepsWhoCameAfterItAndTakesOnlyOneListFromAStranger) {
+    service = &FakeRoom::Install(Second);
+    service->Join();
+    service->Arrive(Watcher);
+    Step();
+    service->Receive(Watcher, {67, 9, 0, 0, 0, 0, 1, 9, 0, 0, 0});
+    service->Receive(First, {67, 5, 0, 0, 0, 0, 2, 5, 0, 0, 0, 7, 0, 0, 0});
+    service->Receive(Stranger, {67, 13, 0, 0, 0, 0, 2, 13, 0, 0, 0, 7, 0, 0, 0});
+    EXPECT_THAT(Room().ActorList, ElementsAre(First, Second, Watcher));
+    EXPECT_EQ(Room().ActorHostID, First);
+    EXPECT_EQ(Room().PlayerNum, 1);
+}
+
+TEST_F(RoomStateTest, WhenTheHostLeavesTheNextInLineTakesOver) {
+    Seat(Second);
+    Room().ReadyState = {1, 1};
+    service->Leave(OtherWatcher);
+    Step();
+    EXPECT_THAT(Room().ReadyState, ElementsAre(1, 1));
+    EXPECT_THAT(TakeSentKinds(), IsEmpty());
+
+    service->Leave(First);
+    Step();
+    EXPECT_TRUE(Room().IsActorHost());
+    EXPECT_THAT(Room().ReadyState, ElementsAre(0, 0));
+    EXPECT_THAT(TakeSentKinds(), ElementsAre(76, 67, 58));
+}
+
+TEST_F(RoomStateTest, AFighterWhoIsNotReadyInTimeLosesItsSlot) {
+    Seat(First);
+    Room().ReadyState = {1, 0};
+    game->RunSeconds(29);
+    EXPECT_EQ(Room().GetActorPlayerNum(Second), 1);
+    game->RunSeconds(2);
+    EXPECT_THAT(Room().ActorList, ElementsAre(First, Watcher, OtherWatcher, Second));
+    EXPECT_THAT(TakeSentKinds(), ElementsAre(67));
+}
+
+TEST_F(RoomStateTest, TheCountedLimitEndsItsOwnConnectionAndNoLaterOne) {
+    Seat(First);
+    Kordo::SetCountDisconnect(2);
+    game->RunSeconds(1.9);
+    EXPECT_TRUE(Kordo::isConnecting());
+    game->RunSeconds(0.2);
+    EXPECT_FALSE(Kordo::isConnecting());
+
+    Seat(First);
+    Kordo::SetCountDisconnect(2);
+    Kordo::DisconnectOnline();
+    Seat(First);
+    game->RunSeconds(3);
+    EXPECT_TRUE(Kordo::isConnecting());
+}
+
+}  // namespace
