@@ -1,4 +1,5 @@
 #include "bake/figure/figure_recipes.h"
+#include "bake/moves/move_list_recipe.h"
 #include "bake/picture/picture.h"
 #include "bake/recipe.h"
 #include "bake/scenery/scenery_recipes.h"
@@ -17,6 +18,7 @@ constexpr Recipe Recipes[] = {
     {"Scenery", BakeScenery, "scenery model"},
     {"ParticleAtlas", BakeParticleAtlas, "scenery"},
     {"Noise", BakeNoise, "scenery"},
+    {"MoveList", BakeMoveList, "moves"},
     {"TextTable", BakeTextTable, "text"},
     {"Sound", BakeSound, "sound"},
 };
