@@ -3,6 +3,7 @@
 #include "app/types.h"
 #include "platform/base/application.h"
 #include "platform/content/content.h"
+#include "platform/content/node.h"
 #include "platform/scene/instantiate.h"
 #include "platform/scene/main_loop.h"
 #include "platform/scene/scenes.h"
@@ -23,7 +24,11 @@ void RuntimeTest::OpenContent() { ASSERT_TRUE(Content::Open(Content::DefaultFold
 SceneObject* RuntimeTest::Spawn(const std::string& yaml) {
     static int count = 0;
     const std::string id = fmt::format("test/spawned{}", ++count);
-    EXPECT_TRUE(Content::AddYaml(id, yaml + "\nasset: Template"));
+    std::string error;
+    Node document = ParseYaml(yaml, "spawned.yaml", error).value_or(Node());
+    EXPECT_EQ(error, "");
+    document.Set("asset", "Template");
+    Content::AddDocument(id, std::move(document));
     return Instantiate(Content::LoadTemplate(id).Get());
 }
 

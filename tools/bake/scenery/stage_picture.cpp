@@ -38,31 +38,48 @@ Color SkyInRow(int row, const Description& description, const SkyLook& look) {
     return Math::Lerp(Math::Lerp(look.horizon, look.middle, height), look.zenith, height - 1);
 }
 
-}  // namespace
-
-// The rasteriser does not blend, so the glows are drawn apart, among black scenery, and added.
-Bitmap TakePicture(const Description& description, const Assembly& assembly) {
+Bitmap SolidsOverSky(const Description& description, const Assembly& assembly, const RasterCamera& camera) {
     const SkyLook look = description.sky.looks.empty() ? SkyLook() : description.sky.looks.front();
-    const RasterCamera camera{description.picture.from, description.picture.at, description.picture.fieldOfView};
-    Rasteriser solids(Width, Height, camera, {}, Samples);
-    Rasteriser glows(Width, Height, camera, {}, 1);
+    Rasteriser rasteriser(Width, Height, camera, {}, Samples);
     for (const auto& [name, meshes] : assembly.groups) {
-        if (description.groups.at(name).hidden) continue;
-        solids.Draw(InFog(meshes.solid, description, look), AsPainted);
-        glows.Draw(MeshData(meshes.solid).Paint({0, 0, 0, 1}), AsPainted);
-        glows.Draw(AsLight(meshes.glow), AsPainted);
+        if (!description.groups.at(name).hidden) rasteriser.Draw(InFog(meshes.solid, description, look), AsPainted);
     }
-
-    Bitmap picture = solids.Finish();
-    const Bitmap light = glows.Finish();
+    Bitmap picture = rasteriser.Finish();
     for (int row = 0; row < Height; ++row) {
         const Color sky = SkyInRow(row, description, look);
         for (int column = 0; column < Width; ++column) {
             const Color solid = picture.At(column, row).ToColor();
-            const Color glow = light.At(column, row).ToColor();
-            const Vector3 sum = Rgb(Math::Lerp(sky, solid, solid.a)) + Rgb(glow) * glow.a;
-            picture.At(column, row) = Color32::From({sum.r, sum.g, sum.b, 1});
+            picture.At(column, row) = Color32::From(Math::Lerp(sky, solid, solid.a).WithAlpha(1));
         }
+    }
+    return picture;
+}
+
+void AddLight(Bitmap& picture, const Bitmap& light) {
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+        const Color glow = light.pixels[i].ToColor();
+        const Vector3 sum = Rgb(picture.pixels[i].ToColor()) + Rgb(glow) * glow.a;
+        picture.pixels[i] = Color32::From({sum.r, sum.g, sum.b, 1});
+    }
+}
+
+}  // namespace
+
+// The rasteriser does not blend, so each group's glows are drawn apart, among black scenery, and added.
+Bitmap TakePicture(const Description& description, const Assembly& assembly) {
+    const RasterCamera camera{description.picture.from, description.picture.at, description.picture.fieldOfView};
+    Bitmap picture = SolidsOverSky(description, assembly, camera);
+
+    Rasteriser silhouettes(Width, Height, camera, {}, 1);
+    for (const auto& [name, meshes] : assembly.groups) {
+        if (!description.groups.at(name).hidden)
+            silhouettes.Draw(MeshData(meshes.solid).Paint({0, 0, 0, 1}), AsPainted);
+    }
+    for (const auto& [name, meshes] : assembly.groups) {
+        if (description.groups.at(name).hidden || meshes.glow.indices.empty()) continue;
+        Rasteriser glows = silhouettes;
+        glows.Draw(AsLight(meshes.glow), AsPainted);
+        AddLight(picture, glows.Finish());
     }
     return picture;
 }
