@@ -11,8 +11,8 @@ namespace Keyvane {
 namespace {
 
 constexpr std::pair<std::string_view, AxisDirection> MouseDirections[] = {
-    {"Mouse Left", {"Mouse Horizontal", -1}}, {"Mouse Right", {"Mouse Horizontal", 1}},
-    {"Mouse Down", {"Mouse Vertical", -1}},   {"Mouse Up", {"Mouse Vertical", 1}},
+    {"Mouse Left", {"Mouse Horizontal", -1}},  {"Mouse Right", {"Mouse Horizontal", 1}},
+    {"Mouse Down", {"Mouse Vertical", -1}},    {"Mouse Up", {"Mouse Vertical", 1}},
     {"Mouse Wheel Down", {"Mouse Wheel", -1}}, {"Mouse Wheel Up", {"Mouse Wheel", 1}},
 };
 
@@ -65,7 +65,8 @@ void Binding::SetFromText(std::string_view text) {
 void Input::ResetBindings() {
     for (int i : {Primary, Secondary}) {
         bindings[i].SetFromText(defaults[i].text);
-        bindings[i].modifier = defaults[i].modifier == defaults[i].text ? bindings[i].key : KeyFromText(defaults[i].modifier);
+        bindings[i].modifier =
+            defaults[i].modifier == defaults[i].text ? bindings[i].key : KeyFromText(defaults[i].modifier);
     }
 }
 
@@ -87,7 +88,7 @@ float BindingTable::CalibratedValue(const AxisDirection& direction) const {
     const float raw = Devices::GetAxisRaw(direction.axis);
     if (!direction.joystick || direction.joystick->joystick == 0) return raw;
     const auto [pad, axis] = *direction.joystick;
-    const int resting = restingTypes[(pad - 1) * Devices::AxesPerJoystick + (axis - 1)];
+    const int resting = _axisType[(pad - 1) * Devices::AxesPerJoystick + (axis - 1)];
     return resting == 0 ? raw : (raw + static_cast<float>(resting)) / 2;
 }
 

@@ -47,7 +47,7 @@ struct Input {
     std::array<Binding, 2> bindings;
     std::array<DefaultBinding, 2> defaults;
     float sensitivity = UseGlobal, gravity = UseGlobal, deadzone = UseGlobal;
-    bool markedAsAxis = false;
+    bool _markedAsAxis = false;
 
     bool held = false, wentDown = false, wentUp = false;
     float value = 0, raw = 0;
@@ -75,7 +75,7 @@ struct Scan {
     int slot = NameSlot;
     bool mouseAxes = false, mouseButtons = true, joystickAxes = true, joystickButtons = true, keyboard = true;
     /// Where the axes stood when it began.
-    std::map<std::string, float> axisSnapshot;
+    std::map<std::string, float> _axisRawValues;
 };
 
 struct BindingTable {
@@ -83,14 +83,14 @@ struct BindingTable {
 
     std::vector<Input> inputs;
     std::vector<Axis> axes;
-    std::vector<KeyCode> modifiers, forbiddenKeys;
-    std::vector<std::string> forbiddenAxes;
+    std::vector<KeyCode> _modifiers, _forbiddenKeys;
+    std::vector<std::string> _forbiddenAxes;
     /// Per pad axis: 1 when it rests at -1, -1 when it rests at 1, else 0.
-    std::array<int, CalibratedAxisCount> restingTypes{};
+    std::array<int, CalibratedAxisCount> _axisType{};
     std::map<std::string, float> restingValues;
     Scan scan;
     bool allowDuplicates = false;
-    bool recordsRead = false;
+    bool _cKeysLoaded = false;
     /// Whether the players' joysticks are swapped at present, in the bindings and in the defaults.
     bool bindingsExchanged = false, defaultsExchanged = false;
 

@@ -106,7 +106,7 @@ void SetAxis(const std::string& name, std::string_view negative, std::string_vie
     for (int position : {axis->negative, axis->positive}) {
         if (position < 0) continue;
         Input& input = table.inputs[position];
-        input.markedAsAxis = true;
+        input._markedAsAxis = true;
         input.sensitivity = axisSensitivity;
         input.gravity = axisGravity;
         input.deadzone = axisDeadzone;
@@ -162,24 +162,24 @@ void Calibrate() {
     table.restingValues = SnapshotAxes();
     for (int i = 0; i < BindingTable::CalibratedAxisCount; ++i) {
         const float raw = Devices::JoystickAxis(i / Devices::AxesPerJoystick + 1, i % Devices::AxesPerJoystick + 1);
-        table.restingTypes[i] = raw < -deadzone ? 1 : raw > deadzone ? -1 : 0;
+        table._axisType[i] = raw < -deadzone ? 1 : raw > deadzone ? -1 : 0;
     }
     Records::WriteCalibration(table);
 }
 
 void AddModifier(KeyCode key) {
-    if (key != KeyCode::None && !HasItem(Table().modifiers, key)) Table().modifiers.push_back(key);
+    if (key != KeyCode::None && !HasItem(Table()._modifiers, key)) Table()._modifiers.push_back(key);
 }
 void AddModifier(std::string_view keyName) { AddModifier(KeyFromText(keyName)); }
-void RemoveModifier(KeyCode key) { std::erase(Table().modifiers, key); }
+void RemoveModifier(KeyCode key) { std::erase(Table()._modifiers, key); }
 void RemoveModifier(std::string_view keyName) { RemoveModifier(KeyFromText(keyName)); }
 
-void ForbidKey(KeyCode key) { Table().forbiddenKeys.push_back(key); }
+void ForbidKey(KeyCode key) { Table()._forbiddenKeys.push_back(key); }
 void ForbidKey(std::string_view keyName) { ForbidKey(KeyFromText(keyName)); }
 
 void ForbidAxis(const std::string& direction) {
     if (!AxisDirection::Parse(direction)) return Log::Warning("Couldn't forbid axis {}. Not a valid axis.", direction);
-    Table().forbiddenAxes.push_back(direction);
+    Table()._forbiddenAxes.push_back(direction);
 }
 
 void Clear() {

@@ -24,8 +24,8 @@ float OwnOrGlobal(float own, float global) { return own == UseGlobal ? global : 
 /// A plain binding works while no modifier is held, and one with a modifier while that one is.
 bool ModifiersAllow(const BindingTable& table, const Binding& binding) {
     const auto held = [](KeyCode key) { return Devices::Step().Key(key); };
-    if (binding.modifier == binding.key) return std::none_of(table.modifiers.begin(), table.modifiers.end(), held);
-    return HasItem(table.modifiers, binding.modifier) && held(binding.modifier);
+    if (binding.modifier == binding.key) return std::none_of(table._modifiers.begin(), table._modifiers.end(), held);
+    return HasItem(table._modifiers, binding.modifier) && held(binding.modifier);
 }
 
 /// Adds one binding's part to the input's flags, and gives its value.
@@ -73,7 +73,7 @@ void UpdateAxis(const BindingTable& table, Axis& axis) {
 
 bool OwnFlag(std::string_view name, bool Input::*flag) {
     const BindingTable& table = Table();
-    if (!table.recordsRead) return false;
+    if (!table._cKeysLoaded) return false;
     const int position = table.FindInput(name);
     if (position >= 0) return table.inputs[position].*flag;
     Log::ErrorOnce(

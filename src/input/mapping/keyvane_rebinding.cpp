@@ -20,7 +20,7 @@ void ChangeKey(int position, int slot, const ScanPermissions& permissions) {
     scan.keyboard = permissions.keyboard.value_or(scan.keyboard);
     scan.position = position;
     scan.slot = slot;
-    scan.axisSnapshot = SnapshotAxes();
+    scan._axisRawValues = SnapshotAxes();
     scanning = true;
 }
 

@@ -135,7 +135,8 @@ void ReadSetting(BindingTable& table, const InputSetting& setting) {
     std::vector<float> values;
     for (const std::string& entry : Entries(Stored(setting.key))) {
         const std::optional<float> value = ParseFloat(entry);
-        if (!value || !std::isfinite(*value) || (*value < 0 && *value != UseGlobal)) return ReportMalformed(setting.key);
+        if (!value || !std::isfinite(*value) || (*value < 0 && *value != UseGlobal))
+            return ReportMalformed(setting.key);
         values.push_back(*value);
     }
     for (int i = 0; i < std::min(Count(values), Count(table.inputs)); ++i) table.inputs[i].*setting.field = values[i];
@@ -143,13 +144,13 @@ void ReadSetting(BindingTable& table, const InputSetting& setting) {
 
 void ReadRestingTypes(BindingTable& table) {
     const List entries = Entries(Stored(RestingTypesKey));
-    auto types = table.restingTypes;
+    auto types = table._axisType;
     for (int i = 0; i < Count(entries); ++i) {
         const std::optional<int> type = ParseInt(entries[i]);
         if (!type || *type < -1 || *type > 1 || !HasIndex(types, i)) return ReportMalformed(RestingTypesKey);
         types[i] = *type;
     }
-    table.restingTypes = types;
+    table._axisType = types;
 }
 
 void ReadRestingValues(BindingTable& table) {
@@ -212,11 +213,11 @@ void WriteCalibration(const BindingTable& table) {
     std::string values;
     for (const auto& [name, value] : table.restingValues) values += fmt::format("{}*{}#", name, value);
     Store(RestingValuesKey, values);
-    Store(RestingTypesKey, ListOf(table.restingTypes, [](int type) { return type; }));
+    Store(RestingTypesKey, ListOf(table._axisType, [](int type) { return type; }));
 }
 
 void ReadAll(BindingTable& table) {
-    table.recordsRead = true;
+    table._cKeysLoaded = true;
     if (!PlayerPrefsMgr::HasKey(CountKey)) return;
     if (PlayerPrefsMgr::HasKey(DuplicatesKey)) table.allowDuplicates = Stored(DuplicatesKey) == "True";
     ReadDefaults(table);

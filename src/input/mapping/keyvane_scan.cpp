@@ -34,7 +34,7 @@ public:
     void Run() {
         if (devices.Key(KeyCode::Escape)) return;
         const auto wentDown = [this](KeyCode key) { return devices.KeyDown(key); };
-        if (std::any_of(table.modifiers.begin(), table.modifiers.end(), wentDown)) return;
+        if (std::any_of(table._modifiers.begin(), table._modifiers.end(), wentDown)) return;
 
         if (devices.AnyKeyDown()) ScanKeys();
         if (scan.mouseButtons) ScanMouseAxis("Mouse Wheel", 0, "Mouse Wheel Down", "Mouse Wheel Up");
@@ -68,8 +68,8 @@ private:
     }
 
     KeyCode ModifierFor(KeyCode key) const {
-        if (input.markedAsAxis) return key;
-        for (KeyCode modifier : table.modifiers) {
+        if (input._markedAsAxis) return key;
+        for (KeyCode modifier : table._modifiers) {
             if (devices.Key(modifier)) return modifier;
         }
         return key;
@@ -77,7 +77,7 @@ private:
 
     void ScanKeys() {
         const KeyCode key = PressedKey();
-        if (key == KeyCode::None || HasItem(table.forbiddenKeys, key)) return;
+        if (key == KeyCode::None || HasItem(table._forbiddenKeys, key)) return;
         scan.slot = IsJoystickButton(key) ? SecondarySlot : PrimarySlot;
         if (!table.allowDuplicates && IsOpponentsJoystick(JoystickOf(key))) return;
         Offer({key, ModifierFor(key)});
@@ -87,7 +87,7 @@ private:
         const float value = Devices::GetAxisRaw(axis);
         if (scan.slot == NameSlot || std::abs(value) <= threshold) return;
         const std::string direction = value < 0 ? negative : positive;
-        if (!HasItem(table.forbiddenAxes, direction)) Take({.axis = direction});
+        if (!HasItem(table._forbiddenAxes, direction)) Take({.axis = direction});
     }
 
     void ScanJoystickAxes() {
@@ -95,7 +95,7 @@ private:
             for (int axis = 1; axis <= Devices::AxesPerJoystick; ++axis) {
                 const std::string name = Devices::JoystickAxisName({pad, axis});
                 const float raw = Devices::GetAxisRaw(name);
-                if (std::abs(raw - scan.axisSnapshot[name]) < UnmovedTolerance) continue;
+                if (std::abs(raw - scan._axisRawValues[name]) < UnmovedTolerance) continue;
                 if (IsOpponentsJoystick(pad) || IsReserved(axis)) return;
                 if (OfferJoystickAxis(pad, axis, raw)) return;
             }
@@ -130,7 +130,7 @@ private:
     bool OfferJoystickAxis(int pad, int movedAxis, float raw) {
         const int axis = ResolveTrigger(pad, movedAxis);
         const std::string name = Devices::JoystickAxisName({pad, axis});
-        if (HasItem(table.forbiddenAxes, name + (raw >= 0 || axis != movedAxis ? "+" : "-"))) return false;
+        if (HasItem(table._forbiddenAxes, name + (raw >= 0 || axis != movedAxis ? "+" : "-"))) return false;
         const float value = Calibrated(pad, axis);
         if (std::abs(value) <= AxisThreshold) return false;
         scan.slot = SecondarySlot;

@@ -29,7 +29,7 @@ struct Change {
 };
 
 NamedInputs inputs;
-SlotNumbers actions("rewired_button_no", DefaultButtonNo, Package::ActionCount, 0);
+SlotNumbers FButtonNo("rewired_button_no", DefaultButtonNo, Package::ActionCount, 0);
 std::optional<Change> change;
 bool subscribed = false;
 
@@ -37,7 +37,7 @@ int IndexOfPlayer(int player) { return std::max(player, 1) - 1; }
 
 float ReadSlot(int playerIndex, int slot) {
     const auto player = GetPlayer(playerIndex);
-    return player ? player->GetAxis(actions.NumberOf(playerIndex, slot)) : 0;
+    return player ? player->GetAxis(FButtonNo.NumberOf(playerIndex, slot)) : 0;
 }
 
 /// The direction buttons, or else the stick.
@@ -52,7 +52,7 @@ void ApplyChange() {
     const auto player = GetPlayer(change->playerIndex);
     for (int action = 0; player && action < Package::ActionCount; ++action) {
         if (!player->GetButtonDown(action)) continue;
-        actions.Assign(change->playerIndex, change->slot, action);
+        FButtonNo.Assign(change->playerIndex, change->slot, action);
         change.reset();
         Keyvane::scanning = false;
         return;
@@ -127,7 +127,7 @@ std::string GetButtonStr(int /*player*/, int slot) {
 }
 std::string GetButtonStr(int player, std::string_view name) { return GetButtonStr(player, NamedInputs::SlotOf(name)); }
 
-int GetButtonNo(int playerIndex, int slot) { return actions.NumberOf(playerIndex, slot); }
+int GetButtonNo(int playerIndex, int slot) { return FButtonNo.NumberOf(playerIndex, slot); }
 
 int GetButtonNoSpriteNo(int playerIndex, int slot) {
     const int action = GetButtonNo(playerIndex, slot);
@@ -135,7 +135,7 @@ int GetButtonNoSpriteNo(int playerIndex, int slot) {
 }
 
 std::string GetButtonNoStr(int player, int number) {
-    const int slot = number < MaxButtonNum ? actions.SlotOf(player - 1, number) : -1;
+    const int slot = number < MaxButtonNum ? FButtonNo.SlotOf(player - 1, number) : -1;
     return slot < 0 ? "" : "Button" + std::to_string(slot);
 }
 
@@ -151,9 +151,9 @@ void ChkChangeButton(int controller) {
     if (change && change->playerIndex == index) ApplyChange();
 }
 
-void LoadButtonNo() { actions.Load(); }
-void SaveButtonNo() { actions.SaveAll(); }
-void SaveButtonNo(int playerIndex) { actions.Save(playerIndex); }
-void SetButtonNoDefault(int playerIndex) { actions.SetDefault(playerIndex); }
+void LoadButtonNo() { FButtonNo.Load(); }
+void SaveButtonNo() { FButtonNo.SaveAll(); }
+void SaveButtonNo(int playerIndex) { FButtonNo.Save(playerIndex); }
+void SetButtonNoDefault(int playerIndex) { FButtonNo.SetDefault(playerIndex); }
 
 }  // namespace RewiredMgr
