@@ -14,12 +14,9 @@
 #include "fighters/character_info.h"
 #include "foundation/option_helper.h"
 #include "foundation/player_prefs_mgr.h"
-#include "input/kordo_controller.h"
 #include "online/online_operations.h"
-#include "platform/content/content.h"
 #include "platform/render/display.h"
 #include "platform/scene/scenes.h"
-#include "platform/ui/canvas.h"
 #include "screens/flow/process_control_config.h"
 #include "screens/starters.h"
 #include "sim/game_driver.h"
@@ -92,6 +89,7 @@ TEST(StartUp, EverySceneCommandDoesItsWorkAfterTheLoad) {
     battle.conversationAfterBattle = BlankScreen<StoryModeScreen>("After");
     battle.possibleStagesIndexes = {0};
     Kordo::storyMode.characterStory = Kordo::config->storyMode.defaultStory.get();
+    ASSERT_FALSE(Kordo::config->characters.empty());
     Kordo::SetPlayer1(Kordo::config->characters.front());
 
     const struct {
