@@ -1,11 +1,10 @@
 #include "screens/default_kordo_screen.h"
 
-#include "core/delayed_actions.h"
-#include "core/sound.h"
 #include "platform/base/lists.h"
 #include "platform/ui/image.h"
 #include "platform/ui/widgets/button.h"
 #include "screens/kordo_screen_extensions.h"
+#include "screens/screen_audio.h"
 
 void DefaultKordoScreen::OnStart() {
     KordoScreen::OnStart();
@@ -16,9 +15,7 @@ void DefaultKordoScreen::OnShow() {
     KordoScreen::OnShow();
     KordoScreenExtensions::HighlightOption(this, KordoScreenExtensions::FindFirstSelectable(this));
 
-    if (music) Kordo::DelayLocalAction([clip = music] { Kordo::PlayMusic(clip, true); }, delayBeforePlayingMusic);
-    if (stopPreviousSoundEffectsOnLoad) Kordo::StopSounds();
-    if (onLoadSound) Kordo::DelayLocalAction([clip = onLoadSound] { Kordo::PlaySound(clip); }, delayBeforePlayingMusic);
+    StartScreenAudio(music, onLoadSound, delayBeforePlayingMusic, stopPreviousSoundEffectsOnLoad);
 }
 
 void DefaultKordoScreen::OnHide() {

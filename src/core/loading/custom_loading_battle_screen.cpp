@@ -24,6 +24,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "screens/camera_fade.h"
+#include "screens/screen_audio.h"
 
 namespace {
 
@@ -178,18 +179,12 @@ void ShowFighter(const Ref<CharacterInfo>& character, Text* name, Image* picture
 void CustomLoadingBattleScreen::OnShow() {
     LoadingBattleScreen::OnShow();
     Ins = this;
-    StartSounds();
+    StartScreenAudio(music, onLoadSound, delayBeforeMusic, stopPreviousSoundEffectsOnLoad);
     const auto load = std::make_shared<BattleLoad>();
     load->bar = ImgLoadRate;
     load->Update_Charater_Move_Progress();
     Kordo::Ins->StartRoutine(AsyncLoadScene(load));
     Init();
-}
-
-void CustomLoadingBattleScreen::StartSounds() const {
-    if (music) Kordo::DelayLocalAction([track = music] { Kordo::PlayMusic(track, true); }, delayBeforeMusic);
-    if (stopPreviousSoundEffectsOnLoad) Kordo::StopSounds();
-    if (onLoadSound) Kordo::DelayLocalAction([sound = onLoadSound] { Kordo::PlaySound(sound); }, delayBeforeMusic);
 }
 
 void CustomLoadingBattleScreen::Init() const {

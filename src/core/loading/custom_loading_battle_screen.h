@@ -27,6 +27,5 @@ public:
     void OnShow() override;
 
 private:
-    void StartSounds() const;
     void Init() const;
 };

@@ -7,7 +7,7 @@
 #include "platform/animation/animator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "screens/menus/screen_audio.h"
+#include "screens/screen_audio.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "screens/menus/display_model.h"
 #include "screens/menus/game_opening_msg.h"
 #include "screens/menus/new_spin_ui.h"
-#include "screens/menus/screen_audio.h"
+#include "screens/screen_audio.h"
 #include "screens/menus/spinning_back_ground.h"
 #include "screens/modes/character_unlock_controller.h"
 #include "screens/modes/custom_tutorial_screen.h"

@@ -7,7 +7,7 @@
 #include "platform/devices/web_page.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/widgets/toggle.h"
-#include "screens/menus/screen_audio.h"
+#include "screens/screen_audio.h"
 #include "services/launch_services.h"
 
 namespace {

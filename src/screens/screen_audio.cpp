@@ -1,4 +1,4 @@
-#include "screens/menus/screen_audio.h"
+#include "screens/screen_audio.h"
 
 #include "core/delayed_actions.h"
 #include "core/sound.h"
