@@ -32,7 +32,7 @@ TEST_F(Timeline, ACameraShotIsRelativeToItsFighterFreezesTheFightAndLetsGo) {
 TEST_F(Timeline, AnAnimatedShotFollowsItsClipStepByStepAndLastsAsLong) {
     Start();
     Reset(10, 16);
-    PropertyTrack glide{.property = "position"};
+    PropertyTrack glide{.path = ".", .property = "position"};
     glide.channels[0] = {{{0, 0}, {2, 8}}};
     const auto clip = std::make_shared<AnimationClip>();
     clip->length = 2;

@@ -39,7 +39,9 @@ TEST_F(Movement, AForwardJumpCoversTwiceItsDistanceAndCrossingOverTurnsBothFight
     ASSERT_TRUE(StepUntil([] { return P1().TPosition().y > 0; }));
     const float before = P1().TPosition().x;
     Step();
-    EXPECT_NEAR(P1().TPosition().x - before, 2 * P1().myInfo->physics.jumpDistance / 60, 0.02f);
+    // The step that leaves the floor still feels its friction.
+    const float speed = 2 * P1().myInfo->physics.jumpDistance - Rules().selectedStage->groundFriction / 60;
+    EXPECT_NEAR(P1().TPosition().x - before, speed / 60, 0.001f);
 
     EXPECT_THAT(AnimationsUntilIdle(1), ElementsAre("jumpForward", "fallForward", "landing", "idle"));
     EXPECT_GT(P1().TPosition().x, P2().TPosition().x);

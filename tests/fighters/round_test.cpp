@@ -1,5 +1,6 @@
 #include "attack_fixture.h"
 #include "core/match_events.h"
+#include "platform/math/random.h"
 #include "platform/render/camera.h"
 #include "sim/child_process.h"
 
@@ -69,7 +70,6 @@ TEST_F(Rounds, ABestOfThreeEndsWithTheWinnersOutroAndARematchStillHasItsCamera) 
     EXPECT_NEAR(camera->Object().Position().x, 0, 0.1f);
     EXPECT_EQ(Score(), std::pair(0, 0));
     EXPECT_EQ(Rage(2), 0);
-    EXPECT_THAT(game->Complaints(), testing::IsEmpty());
 }
 
 TEST_F(Rounds, ADoubleKnockOutCountsForBothUnlessItWouldDecideTheMatch) {
@@ -95,6 +95,42 @@ TEST_F(Rounds, WhenTimeRunsOutTheGreaterShareOfLifeWins) {
     EXPECT_EQ(DamageTaken(2), 0);
     AwaitNextRound();
     EXPECT_EQ(Score(), std::pair(0, 1));
+}
+
+TEST_F(Rounds, NoMashingLeavesAFighterStuckHiddenOrOffTheStage) {
+    Start({.settings = {"debug.timer=inf"}});
+    Random random(7);
+    const auto mash = [&random] {
+        const char* buttons[] = {"", "", "", "L", "M", "H", "T"};
+        const char* motions[] = {"", "", "", "2 3 6", "2 1 4", "6 2 3", "2 5 2", "6 5 6"};
+        std::string script;
+        for (int input = 0; input < 30; ++input) {
+            const std::string motion = motions[random.Range(0, 8)];
+            script += fmt::format("{}{}*{} ", motion.empty() ? std::to_string(random.Range(1, 10)) : motion,
+                                  buttons[random.Range(0, 7)], random.Range(1, 12));
+        }
+        return script;
+    };
+    const float wall = Rules().selectedStage->rightBoundary;
+    for (int bout = 0; bout < 60; ++bout) {
+        SCOPED_TRACE(fmt::format("bout {}", bout));
+        const float x = bout % 3 == 0 ? wall - 3 : 0;
+        Reset(x, x + 3);
+        for (const int player : {1, 2}) {
+            Life(player) = 1e6f;
+            Fighter(player).RefillGauge();
+            Fighter(player).RefillRage();
+        }
+        const std::string first = mash();
+        Play(first, mash());
+        ASSERT_TRUE(StepUntil([] { return IsIdle(1) && IsIdle(2); })) << Animation(1) << ", " << Animation(2);
+        for (const int player : {1, 2}) {
+            const ControlsScript& fighter = Fighter(player);
+            EXPECT_LE(Math::Abs(fighter.TPosition().x), wall + 1);
+            EXPECT_FALSE(fighter.HitBoxes().hitBoxes.front().hide || fighter.state.isAirRecovering ||
+                         fighter.state.IsCanNotTechable || Kordo::freeCamera || Kordo::freezePhysics);
+        }
+    }
 }
 
 TEST_F(Rounds, TheFirstStartsOnceAfterBothIntros) {

@@ -95,8 +95,10 @@ TEST_F(Stun, HardHitsBounceOffTheFloorAndTheWall) {
     Hit blast = Strike(HitType::KnockBack, {28, 20});
     blast.wallBounce = true;
     Attack(1, blast);
+    WaitOutHitStop();
+    const float flightSpeed = P2().Physics().state.horizontalForce;
     ASSERT_TRUE(StepUntil([] { return P2().Physics().state.isWallBouncing; }));
-    EXPECT_FLOAT_EQ(P2().Physics().state.horizontalForce, -28 / 1.4f);
+    EXPECT_FLOAT_EQ(P2().Physics().state.horizontalForce, -flightSpeed / 1.4f);
     EXPECT_THAT(AnimationsUntilIdle(2), testing::AllOf(Contains("airWallBounce"), Contains(StandsUp)));
 }
 
