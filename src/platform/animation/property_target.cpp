@@ -16,8 +16,7 @@ PropertyTarget::PropertyTarget(SceneObject& root, const PropertyTrack& track) : 
                                               : Kind::Active;
     }
     if (kind == Kind::None) {
-        Log::WarningOnce("A clip on {} cannot animate \"{} {}.{}\"", root.name, track.path, track.component,
-                         track.property);
+        Log::WarningOnce("A clip on {} cannot animate {} of \"{}\"", root.name, track.property, track.path);
     }
 }
 

@@ -19,6 +19,7 @@ struct Options {
     std::vector<std::string> switchedProps;
     int skin = 0;
     int cellSize = 200;
+    float unitsShown = 8;
 };
 
 /// Prints the places that attack boxes and projectiles are tuned to.
@@ -54,7 +55,7 @@ bake::Faults Preview(const Options& options) {
     std::vector<std::vector<Bitmap>> rows;
     if (options.clips.empty()) rows.push_back(studio.Turnaround(*book.Find("Idle")));
     for (const std::string& name : options.clips) {
-        rows.push_back(studio.Filmstrip(*book.Find(name), options.cellSize));
+        rows.push_back(studio.Filmstrip(*book.Find(name), options.cellSize, options.unitsShown));
         PrintReach(figure, *book.Find(name));
     }
     fmt::print("{}: {} triangles, {} bones\n", options.fighter, figure.TriangleCount(), figure.skeleton.bones.size());
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     command.add_option("--skin", options.skin, "The skin's number");
     command.add_option("--switch", options.switchedProps, "Props to switch on or off")->delimiter(',');
     command.add_option("--cell", options.cellSize, "The size of a frame in pixels")->check(CLI::Range(64, 1024));
+    command.add_option("--units", options.unitsShown, "How much a frame shows")->check(CLI::Range(4, 30));
     CLI11_PARSE(command, argc, argv);
 
     const bake::Faults faults = Preview(options);

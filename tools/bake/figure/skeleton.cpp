@@ -19,7 +19,7 @@ Skeleton::Skeleton(const Build& build) : build(build) {
     const int neck = Add("Neck", chest, {0, 0.83f, -0.02f});
     const int head = Add("Head", neck, {0, 0.24f, 0.04f});
     Add("Eyes", head, Vector3(0, 0.31f, 0.35f) * build.head);
-    Add("Mouth", head, Vector3(0, 0.035f, 0.38f) * build.head);
+    Add("Mouth", head, Vector3(0, FaceHeight(0.035f), 0.38f) * build.head);
     AddSide("Left", -1);
     AddSide("Right", 1);
     bones[root].scale = Vector3(build.size);
@@ -74,6 +74,11 @@ Matrix4 Skeleton::ScaledFrame(int bone) const {
     if (bone < 0) return Matrix4(1);
     const Bone& own = bones[bone];
     return ScaledFrame(own.parent) * Math::Compose(own.position, own.rotation, own.scale);
+}
+
+float Skeleton::FaceHeight(float height) const {
+    constexpr float UpperLip = 0.08f;
+    return height < UpperLip ? UpperLip + (height - UpperLip) * build.chin : height;
 }
 
 std::vector<Bone> Skeleton::BoxMarkers() const {

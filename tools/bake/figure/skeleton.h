@@ -19,6 +19,7 @@ struct Build {
     /// Lengths.
     float legs = 1;
     float arms = 1;
+    float chin = 1;
     /// Widths and girths.
     float shoulders = 1;
     float chest = 1;
@@ -37,8 +38,8 @@ struct Build {
     /// How far these stand out, in units.
     float bust = 0;
     float belly = 0;
-    KORDO_FIELDS(size, legs, arms, shoulders, chest, waist, hips, neck, upperArms, forearms, thighs, calves, jaw, head,
-                 hands, feet, bust, belly)
+    KORDO_FIELDS(size, legs, arms, chin, shoulders, chest, waist, hips, neck, upperArms, forearms, thighs, calves, jaw,
+                 head, hands, feet, bust, belly)
 };
 
 /// The measures of the standard athlete.
@@ -88,6 +89,8 @@ struct Skeleton {
     Matrix4 ScaledFrame(int bone) const;
     /// How much higher than the standard athlete's the legs carry the trunk.
     float TrunkRise() const { return 2 * standard::LegBone * (build.legs - 1); }
+    /// Where a height on the standard head lies on this one, whose chin may be shorter or longer.
+    float FaceHeight(float height) const;
     /// Unskinned bones at the middle of each part of the body, for hit boxes.
     std::vector<Bone> BoxMarkers() const;
 

@@ -83,8 +83,7 @@ std::vector<int> AddSwingBones(const Piece& piece, int bone, const Matrix4& fram
 
 /// Each stretch follows the bone at its start, and blends into its neighbours at the joints.
 Skinning ChainSkinning(int anchor, const std::vector<int>& chain, float place) {
-    if (chain.empty()) return Skinning::Rigid(anchor);
-    if (place == 0) return Skinning::Rigid(anchor);
+    if (chain.empty() || place == 0) return Skinning::Rigid(anchor);
     const auto carrier = [&](int i) { return Skinning::Rigid(chain[Math::Clamp(i, 0, Count(chain) - 2)]); };
     const int before = Math::FloorToInt(place - 0.5f);
     return Skinning::Mix(carrier(before), carrier(before + 1), place - 0.5f - static_cast<float>(before));

@@ -109,8 +109,9 @@ std::vector<Bitmap> Studio::Turnaround(const KeyedClip& clip) const {
     return pictures;
 }
 
-std::vector<Bitmap> Studio::Filmstrip(const KeyedClip& clip, int cellSize) const {
-    const Shot shot{.size = Vector2(cellSize), .offset = {0.2f, 3.4f}, .height = 7.6f, .outline = 1};
+std::vector<Bitmap> Studio::Filmstrip(const KeyedClip& clip, int cellSize, float unitsShown) const {
+    const Shot shot{
+        .size = Vector2(cellSize), .offset = Vector2(0.06f, 0.45f) * unitsShown, .height = unitsShown, .outline = 1};
     std::vector<Bitmap> pictures;
     for (const int frame : FramesToShow(clip)) {
         Bitmap& picture = pictures.emplace_back(Photograph(clip.PoseAt(frame), clip.name, shot));

@@ -36,7 +36,7 @@ public:
     /// The first frame of a clip from all round, and the face.
     std::vector<Bitmap> Turnaround(const KeyedClip& clip) const;
     /// The clip at its keys and between them, over a grid of whole units, each with its frame number.
-    std::vector<Bitmap> Filmstrip(const KeyedClip& clip, int cellSize) const;
+    std::vector<Bitmap> Filmstrip(const KeyedClip& clip, int cellSize, float unitsShown) const;
 
 private:
     MeshData PosedMesh(const Skeleton& posed, const std::string& clip) const;

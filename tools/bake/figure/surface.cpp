@@ -63,7 +63,8 @@ void Surface::ShapeHead() {
     sides = 18;
     roundness = 0.92f;
     const auto add = [&](float y, float halfWidth, float front, float back, float jawShare = 0) {
-        rings.push_back({y, y, halfWidth * glm::mix(1.0f, build.jaw, jawShare), front, back, Bind("Head")});
+        const float width = halfWidth * glm::mix(1.0f, build.jaw, jawShare);
+        rings.push_back({y, skeleton.FaceHeight(y), width, front, back, Bind("Head")});
     };
     add(-0.17f, 0, 0.27f, 0.27f);
     add(-0.15f, 0.1f, 0.36f, 0.12f, 1.6f);

@@ -134,15 +134,17 @@ MeshData LiningMesh(const Piece& piece, const Skeleton& skeleton) {
 
 MeshData DecalMesh(const Piece& piece, const Skeleton& skeleton) {
     const Surface surface(*piece.decal, skeleton);
+    // The face is finer than the body, and its decals lie closer.
+    const float coarseness = piece.decal == Region::Head ? 1 : 2.5f;
     const auto project = [&](Vector2 point) {
-        const float lift = piece.lift.Evaluate(point.y) + DecalLift * static_cast<float>(piece.layer + 1);
+        const float lift = piece.lift.Evaluate(point.y) + DecalLift * coarseness * static_cast<float>(piece.layer + 1);
         return surface.At(point.y, surface.AngleAt(point.y, point.x) + piece.turn.Evaluate(point.y), lift);
     };
     std::vector<Vector2> outline = DecalOutline(piece);
     for (Vector2& point : outline) point = Vector2(piece.at + piece.rotate * (Vector3(point, 0) * piece.scale));
 
     MeshData mesh;
-    const float longest = LongestDecalEdge * (piece.decal == Region::Head ? 1 : 2);
+    const float longest = LongestDecalEdge * std::sqrt(coarseness);
     const std::vector<uint32_t> corners = TriangulatePolygon(outline);
     for (std::size_t i = 0; i < corners.size(); i += 3) {
         std::array<Vector2, 3> triangle{outline[corners[i]], outline[corners[i + 1]], outline[corners[i + 2]]};
