@@ -5,7 +5,9 @@
 #include "foundation/player_prefs_mgr.h"
 #include "platform/base/application.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
 #include "screens/flow/process_control_config.h"
+#include "screens/menus/loading_screen.h"
 #include "screens/menus/new_spin_ui.h"
 #include "sim/game_driver.h"
 
@@ -99,7 +101,9 @@ TEST(Title, ALaterLaunchStartsOnlyWhileTheToggleIsOn) {
     EXPECT_FALSE(game.WaitFor("LoadingScreen", 1));
 
     for (KeyCode key : {KeyCode::T, KeyCode::S, KeyCode::T, KeyCode::W, KeyCode::T}) game.Press(key);
-    EXPECT_TRUE(game.WaitFor("LoadingScreen", 2));
+    ASSERT_TRUE(game.WaitFor("LoadingScreen", 2));
+    const Handle<Image> bar = Scenes::FindFirst<LoadingScreen>()->imgRate;
+    EXPECT_TRUE(game.RunUntil([&] { return bar && bar->fillAmount == 1; })) << "the bar fills before the screen goes";
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ void WalkFirstLaunch(Tour& tour) {
     game.Click("StartButton");
     if (!tour.Expect(game.WaitFor("LoadingScreen"), "start leads to the loading screen")) return;
     game.RunSeconds(0.5);
+    game.RunUntil([] { return Kordo::Ins->LoadingProgress > 0.5f; });
+    game.RunFrames(2);
     tour.Shoot("loading");
     tour.Expect(game.WaitFor("MainMenuScreen_New_V2"), "loading ends in the main menu");
 }
