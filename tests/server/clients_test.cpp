@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "platform/accounts/backend.h"
+#include "platform/accounts/device.h"
+#include "platform/base/files.h"
+#include "platform/base/strings.h"
+#include "platform/rooms/photon_handler.h"
+#include "platform/rooms/photon_network.h"
+#include "platform/rooms/room_callbacks.h"
+#include "platform/storage/deployment.h"
+#include "server/server.h"
+#include "sim/server_process.h"
+#include "support/raw_client.h"
+#include "support/runtime_fixture.h"
+
+namespace {
+
+using namespace Backend;
+using testing::ElementsAre;
+
+class Listener : public RoomCallbacks {
+public:
+    std::vector<std::string> heard;
+
+    void OnJoinedLobby() override { heard.push_back(fmt::format("lobby of {}", PhotonNetwork::GetRoomList().size())); }
+    void OnLeftLobby() override { heard.emplace_back("left lobby"); }
+    void OnJoinedRoom() override { heard.emplace_back("room"); }
+    void OnLeftRoom() override { heard.emplace_back("left room"); }
+    void OnFailedToConnectToPhoton(DisconnectCause /*cause*/) override { heard.emplace_back("unreachable"); }
+    void OnDisconnectedFromPhoton() override { heard.emplace_back("disconnected"); }
+};
+
+class ServerClients : public RuntimeTest {
+protected:
+    void StartServer(const std::function<void(server::Options&)>& adjust) {
+        server = std::make_unique<ServerProcess>(adjust);
+        Deployment::Set("server.address", fmt::format("127.0.0.1:{}", server->Port()));
+    }
+
+    /// The answer, or else nothing and `error`.
+    template <class Request>
+    std::optional<typename Request::Result> Ask(const Request& request) {
+        std::optional<typename Request::Result> answer;
+        error.reset();
+        Send(
+            request, [&answer](const auto& result) { answer = result; }, [this](const Error& e) { error = e.code; });
+        Eventually([&] {
+            RunFrames(1);
+            return answer || error;
+        });
+        return answer;
+    }
+
+    std::vector<std::string> Hear(std::size_t count) {
+        Eventually([&] {
+            PhotonHandler::Ins->DoFixedUpdate();
+            return listener->heard.size() >= count;
+        });
+        return std::exchange(listener->heard, {});
+    }
+
+    std::unique_ptr<ServerProcess> server;
+    std::optional<ErrorCode> error;
+    Listener* listener = SceneObject::Create("Listener")->Add<Listener>();
+};
+
+TEST_F(ServerClients, AccountsOutliveTheServerWhichKeepsNoSecretInTheClear) {
+    const TempFolder records;
+    StartServer([&](server::Options& options) { options.dataFolder = records.path; });
+    EXPECT_FALSE(Ask(GetCatalog()));
+    EXPECT_EQ(error, ErrorCode::NotAuthenticated);
+
+    const Registration ada{.username = "ada'; --", .password = "lovelace", .requireBothUsernameAndEmail = false};
+    const std::string adaId = Ask(ada).value().playerId;
+    const std::string boxer = Ask(GrantCharacter{"Rocky", "P_CHAR_BOXER_M"}).value().characterId;
+    EXPECT_FALSE(Ask(ada));
+    EXPECT_FALSE(Ask(PasswordLogin{"", ada.username, "babbage"}));
+    EXPECT_EQ(error, ErrorCode::InvalidUsernameOrPassword);
+
+    const std::string deviceId =
+        Ask(DeviceLogin{.deviceId = Device::UniqueIdentifier(), .createAccount = true}).value().playerId;
+    EXPECT_FALSE(Ask(GetCharacters{adaId}));
+    EXPECT_FALSE(Ask(GetCharacterInventory{boxer}));
+
+    // The new server has a new key, so the client has to log in again by itself.
+    server = nullptr;
+    StartServer([&](server::Options& options) { options.dataFolder = records.path; });
+    EXPECT_EQ(Ask(GetPlayerInfo()).value().playerId, deviceId);
+    EXPECT_EQ(Ask(PasswordLogin{"", ada.username, ada.password}).value().playerId, adaId);
+    EXPECT_EQ(Ask(GetCharacterInventory{boxer}).value().inventory.size(), 1u);
+    for (const auto& file : std::filesystem::directory_iterator(records.path)) {
+        const std::string bytes = Files::Read(file.path()).value();
+        EXPECT_FALSE(Contains(bytes, ada.password) || Contains(bytes, Device::UniqueIdentifier())) << file;
+    }
+}
+
+TEST_F(ServerClients, TheRoomClientCallsBackOnlyInARunningPump) {
+    StartServer([](server::Options& options) { options.rules.allowGuests = true; });
+    RawClient host(server->Port());
+    host.Try(wire::Hello{.application = "game", .gameVersion = "1"});
+    host.Try(wire::CreateRoom{"room", {}, wire::RoomPasswordDigest("room", "sesame")});
+    PhotonNetwork::autoJoinLobby = true;
+    PhotonNetwork::ConnectToBestCloudServer("1", "game", CloudRegionCode::none);
+    EXPECT_THAT(Hear(1), ElementsAre("lobby of 1"));
+    PhotonNetwork::JoinRoom("room", "sesame");
+    EXPECT_THAT(Hear(2), ElementsAre("left lobby", "room"));
+
+    const SubscriptionId pausing = PhotonNetwork::OnEventCall.Subscribe([this](std::uint8_t code, auto, int) {
+        listener->heard.push_back(std::to_string(code));
+        PhotonNetwork::LoadingStart();
+    });
+    host.Send(wire::RoomEvent{0, 1});
+    host.Send(wire::RoomEvent{0, 2});
+    for (const char* expected : {"1", "2"}) {
+        EXPECT_THAT(Hear(1), ElementsAre(expected));
+        EXPECT_TRUE(Hear(0).empty());
+        PhotonNetwork::LoadingEnd();
+    }
+    PhotonNetwork::OnEventCall.Unsubscribe(pausing);
+
+    PhotonNetwork::LeaveRoom();
+    EXPECT_THAT(Hear(2), ElementsAre("left room", "lobby of 1"));
+    server->Process().Signal(SIGTERM);
+    EXPECT_THAT(Hear(2), ElementsAre("left lobby", "disconnected"));
+    PhotonNetwork::ConnectToBestCloudServer("1", "game", CloudRegionCode::none);
+    EXPECT_THAT(Hear(2), ElementsAre("unreachable", "disconnected"));
+}
+
+}  // namespace

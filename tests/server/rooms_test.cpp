@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+
+#include <list>
+
+#include "platform/base/files.h"
+#include "server/server.h"
+#include "sim/server_process.h"
+#include "support/raw_client.h"
+
+namespace {
+
+using namespace wire;
+
+const std::string Key = "a key that the test shares with the server";
+
+class RoomService : public testing::Test {
+protected:
+    Hello HelloOf(const std::string& player, const std::string& version = "1",
+                  CloudRegionCode region = CloudRegionCode::eu) {
+        return {ProtocolVersion, "game", version, region, {player, tokens.IssueRoomToken(player, "game")}};
+    }
+    RawClient& Arrive(const Hello& hello) {
+        RawClient& client = clients.emplace_back(server.Port());
+        EXPECT_EQ(client.Try(hello), Refusal::None);
+        return client;
+    }
+    RawClient& Arrive() { return Arrive(HelloOf("player")); }
+    RawClient& Host(const std::string& name, const RoomOptions& options = {}, const std::string& password = {}) {
+        RawClient& client = Arrive();
+        EXPECT_EQ(client.Try(CreateRoom{name, options, RoomPasswordDigest(name, password)}), Refusal::None);
+        return client;
+    }
+    RawClient& Guest(const std::string& name) {
+        RawClient& client = Arrive();
+        EXPECT_EQ(client.Try(JoinRoom{name}), Refusal::None);
+        return client;
+    }
+    static std::vector<RoomInfo> ListOf(RawClient& client) {
+        client.Send(WatchRoomList());
+        return client.Next<RoomList>().value().rooms;
+    }
+
+    const server::Tokens tokens{Key};
+    ServerProcess server{[](server::Options& options) {
+        options.tokenKeyFile = options.dataFolder + "/key";
+        options.rules.maxPlayers = 8;
+        Files::Replace(options.tokenKeyFile, Key);
+    }};
+    std::list<RawClient> clients;
+};
+
+TEST_F(RoomService, OnlyAFreshTokenForThisPlayerAndApplicationGetsIn) {
+    const Credentials forgeries[] = {
+        {"ada", ""},
+        {"ada", "", "made-up ticket"},
+        {"ada", server::Tokens("another key").IssueRoomToken("ada", "game")},
+        {"ada", tokens.IssueRoomToken("bob", "game")},
+        {"ada", tokens.IssueRoomToken("ada", "other game")},
+        {"ada", tokens.IssueRoomToken("ada", "game", std::chrono::seconds(-5))},
+        {"ada", tokens.IssueSession("ada")},
+    };
+    for (const Credentials& credentials : forgeries) {
+        Hello hello = HelloOf("ada");
+        hello.credentials = credentials;
+        RawClient client(server.Port());
+        EXPECT_EQ(client.Try(hello), Refusal::NotAuthenticated) << credentials.token;
+        EXPECT_TRUE(client.IsDropped());
+    }
+    for (int i = 0; i < 8; ++i) Arrive();
+    EXPECT_EQ(RawClient(server.Port()).Try(HelloOf("ninth")), Refusal::ServerFull);
+}
+
+TEST_F(RoomService, RoomsRefuseWhatTheyShould) {
+    Host("full", {.maxPlayers = 1});
+    Host("closed", {.isOpen = false});
+    Host("locked", {}, "sesame");
+    const std::pair<ClientMessage, Refusal> cases[] = {
+        {CreateRoom{"full"}, Refusal::NameTaken},
+        {CreateRoom{"huge", {.customProperties = {{"key", std::string(2000, 'a')}}}}, Refusal::BadRequest},
+        {JoinRoom{"full"}, Refusal::RoomFull},
+        {JoinRoom{"closed"}, Refusal::RoomClosed},
+        {JoinRoom{"absent"}, Refusal::NoSuchRoom},
+        {JoinRoom{}, Refusal::NoSuchRoom},
+        {JoinRoom{"locked"}, Refusal::WrongPassword},
+        {JoinRoom{"locked", RoomPasswordDigest("locked", "sesamy")}, Refusal::WrongPassword},
+        {JoinRoom{"locked", RoomPasswordDigest("other", "sesame")}, Refusal::WrongPassword},
+        {JoinRoom{"locked", RoomPasswordDigest("locked", "sesame")}, Refusal::None},
+    };
+    RawClient& client = Arrive();
+    for (const auto& [request, refusal] : cases) EXPECT_EQ(Name(client.Try(request)), Name(refusal));
+}
+
+TEST_F(RoomService, EachVersionAndRegionHasItsOwnListWhichFollowsItsRooms) {
+    RawClient& host =
+        Host("room", {.customProperties = {{"shown", true}, {"hidden", true}}, .propertiesForLobby = {"shown"}});
+    EXPECT_TRUE(ListOf(Arrive(HelloOf("p", "2"))).empty());
+    EXPECT_TRUE(ListOf(Arrive(HelloOf("p", "1", CloudRegionCode::jp))).empty());
+    RawClient& guest = Guest("room");
+    RawClient& watcher = Arrive();
+    EXPECT_EQ(ListOf(watcher).at(0).customProperties, (RoomProperties{{"shown", true}}));
+
+    guest.Send(ChangeProperties{{{"shown", false}}});
+    EXPECT_EQ(watcher.Next<RoomList>()->rooms.at(0).customProperties, (RoomProperties{{"shown", false}}));
+    host.Send(LeaveRoom());
+    EXPECT_EQ(watcher.Next<RoomList>()->rooms.at(0).playerCount, 1);
+    guest.Send(LeaveRoom());
+    EXPECT_THAT(watcher.Next<RoomList>()->removed, testing::ElementsAre("room"));
+}
+
+TEST_F(RoomService, EventsAreStampedNeverEchoedAndKeepOneOrderWithTheNotices) {
+    RawClient& first = Host("room");
+    RawClient& second = Guest("room");
+    const std::string large(400'000, 'x');
+    second.Send(RoomEvent{0, 0, large});
+    second.Send(RoomEvent{2, 0, "to myself"});
+    second.Send(RoomEvent{1, 0, "directed"});
+    second.Send(LeaveRoom());
+    ASSERT_TRUE(second.Next<LeftRoom>());
+    second.Send(JoinRoom{"room"});
+    EXPECT_THAT(second.Next<EnteredRoom>()->actors, testing::ElementsAre(1, 3));
+
+    EXPECT_EQ(first.Next<ActorJoined>()->actorId, 2);
+    const RoomEvent broadcast = first.Next<RoomEvent>().value();
+    EXPECT_TRUE(broadcast.actorId == 2 && broadcast.content == large);
+    EXPECT_EQ(first.Next<RoomEvent>()->content, "directed");
+    EXPECT_EQ(first.Next<ActorLeft>()->actorId, 2);
+    EXPECT_EQ(first.Next<ActorJoined>()->actorId, 3);
+}
+
+TEST_F(RoomService, HostileClientsAreDroppedWithoutDisturbingOthers) {
+    RawClient& host = Host("calm");
+    RawClient& guest = Guest("calm");
+    const std::string request = EncodeForServer(CreateRoom{"room"});
+    const std::function<void(RawClient&)> attacks[] = {
+        [](RawClient& c) { c.SendBytes("\xff\xff\xff\xff garbage"); },
+        [&](RawClient& c) { c.SendBytes(request.substr(0, request.size() - 1)); },
+        [](RawClient& c) {
+            c.Send(RoomEvent{0, 0, "from outside every room"});
+        },
+        [](RawClient& c) { c.Send(CreateRoom{std::string(100'000, 'n')}); },
+        [](RawClient& c) {
+            for (int i = 0; i < 500; ++i) c.Send(WatchRoomList());
+        },
+    };
+    for (const auto& attack : attacks) {
+        RawClient& attacker = Arrive();
+        attack(attacker);
+        EXPECT_TRUE(attacker.IsDropped());
+    }
+    host.Send(RoomEvent{0, 0, "still here"});
+    EXPECT_EQ(guest.Next<RoomEvent>()->content, "still here");
+
+    server.Process().Signal(SIGTERM);
+    EXPECT_TRUE(server.Process().Finish(10));
+    EXPECT_TRUE(guest.IsDropped());
+}
+
+TEST_F(RoomService, FriendLobbiesAdmitOnlyTheInvitedAndTicketsOpenRooms) {
+    const auto greet = [this](RawClient& client, const std::string& id) {
+        client.Send(StoreHello{ProtocolVersion, {id, tokens.IssueRoomToken(id, "store")}, "Name " + id});
+        return client.Next<StoreWelcome>().value();
+    };
+    RawClient ada(server.Port());
+    RawClient bob(server.Port());
+    greet(ada, "a");
+    const StoreWelcome welcome = greet(bob, "b");
+    EXPECT_EQ(welcome.names.at(0xa), "Name a");
+    EXPECT_EQ(ada.Next<Presence>()->user, 0xbu);
+    Arrive({ProtocolVersion, "game", "1", CloudRegionCode::eu, {.ticket = welcome.ticket}});
+
+    ada.Send(CreateFriendLobby{8});
+    const LobbyId lobby = ada.Next<FriendLobby>()->lobby;
+    EXPECT_EQ(bob.Try(JoinFriendLobby{lobby}), Refusal::NoSuchRoom);
+    ada.Send(Invitation{0xb, lobby});
+    EXPECT_EQ(bob.Next<Invitation>()->user, 0xau);
+    EXPECT_EQ(bob.Try(JoinFriendLobby{lobby}), Refusal::None);
+    ada.Send(Chat{0xb, lobby, "hello"});
+    EXPECT_EQ(bob.Next<Chat>()->user, 0xau);
+}
+
+}  // namespace
