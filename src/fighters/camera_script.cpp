@@ -24,7 +24,8 @@ void CameraScript::Init() {
     mainCamera = Camera::Main();
     if (!mainCamera) Log::Error("The stage has no main camera");
     ResetCam();
-    if (player1 && player2) standardDistance = Math::Distance(player1->Position(), player2->Position());
+    // The fighters go to their start positions only after this.
+    standardDistance = Math::Abs(Rules().roundOptions.p2XPosition - Rules().roundOptions.p1XPosition);
     RestoreSpeed();
     Kordo::freeCamera = false;
 }

@@ -11,13 +11,15 @@ public:
 
     void Build(SceneObject& object, const Node& node) {
         if (!node.IsMap() && !node.IsNull()) return reader.Fail(node, "expected an object");
+        // A model's parts take the object's layer, wherever that is written.
+        if (const Node* layer = node.Find("layer")) Read(object.layer, *layer, reader);
         if (const Node* model = node.Find("model")) BuildModel(object, *model);
         for (const Node& member : node.items) {
             if (member.key == "children") {
                 BuildChildren(object, member);
             } else if (!member.key.empty() && member.key[0] >= 'A' && member.key[0] <= 'Z') {
                 AddComponent(object, member);
-            } else if (member.key != "model" && member.key != "name") {
+            } else if (member.key != "model" && member.key != "name" && member.key != "layer") {
                 ReadProperty(object, member);
             }
         }
@@ -50,7 +52,6 @@ private:
 
     void ReadProperty(SceneObject& object, const Node& member) {
         if (member.key == "active") return object.SetActive(Changed(true, member));
-        if (member.key == "layer") return Read(object.layer, member, reader);
         if (member.key == "tag") return Read(object.tag, member, reader);
         if (member.key == "position") return object.SetLocalPosition(Changed(object.LocalPosition(), member));
         if (member.key == "rotation") return object.SetLocalRotation(Changed(object.LocalRotation(), member));
