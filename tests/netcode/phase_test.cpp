@@ -53,11 +53,12 @@ TEST_F(RoomTest, ARoundBeginsTheSameWhateverCameBefore) {
     BeginRound();
     const std::string fresh = StateDump::Take();
     Loop().IsOnlineController = false;
+    Kordo::gameMode = GameMode::VersusMode;
     Step(150);
     Play("6*40 9*30 H 5*30 2 3 6L 5*12", "2*70 2M 5*20 8*10 H");
     Gauge(1) = Gauge(2) = 0.5f;
 
-    Loop().IsOnlineController = true;
+    Loop().IsOnlineController = Loop().IsNotWaitInput = true;
     Announce(Second, CastNewRound);
     Loop().SetLocalNetPlayerState(CastNewRound);
     EXPECT_EQ(StateDump::FirstDifference(fresh, StateDump::Take()), std::nullopt);

@@ -28,6 +28,7 @@ protected:
 TEST_F(PredictionTest, ARightPredictionStandsAndAWrongOneIsUndone) {
     BeginCloseFight();
     Loop().IsHasRecord = true;
+    const std::int64_t firstRecorded = Loop().playFrame;
     const int restoresBefore = Rollback().restoreCount;
     Step(6);
     EXPECT_EQ(Rollback().PlayFrame, 200);
@@ -37,7 +38,8 @@ TEST_F(PredictionTest, ARightPredictionStandsAndAWrongOneIsUndone) {
     Step(3);
     EXPECT_EQ(Rollback().restoreCount, restoresBefore);
     EXPECT_GT(Loop().playFrame, 205);
-    EXPECT_EQ(std::ssize(Loop().RecInputFrame.FPlayerInput1), Loop().playFrame - 200) << "accepted frames are recorded";
+    EXPECT_EQ(std::ssize(Loop().RecInputFrame.FPlayerInput1), Loop().playFrame - firstRecorded)
+        << "accepted frames are recorded";
 
     Step(6);
     SendInputs(Second, 6, Button::Down);

@@ -18,6 +18,8 @@
 namespace {
 
 constexpr double TicksPerSecond = 60;
+/// Seconds, by when the other fighter has begun the match too.
+constexpr float IntroSkipTime = 2;
 
 // Between a peer and the hub goes one text per tick, with a line of numbers for each event.
 // From a peer:  the count of targets, the targets, the message's bytes.
@@ -103,7 +105,7 @@ private:
     void RunFrame() {
         FluxCapacitor& loop = *Kordo::fluxCapacitor;
         if (!hasBegun && NetworkMgr::Ins().PlayerCount() > std::max(index, 1)) Begin();
-        if (plan.skipsIntro && !Kordo::isIntroPlayed()) loop.IsSkipIntro = hasBegun;
+        if (plan.skipsIntro && !Kordo::isIntroPlayed()) loop.IsSkipIntro = Time::Now() > IntroSkipTime;
         driver.RunFrames();
     }
 

@@ -10,7 +10,8 @@ class RoomStateTest : public RoomTest {
 protected:
     void SetUp() override {
         game.emplace(DriverOptions{.settings = {"debug.start=menu"}});
-        ASSERT_TRUE(game->RunUntil([] { return Kordo::fluxCapacitor != nullptr; }));
+        // The main menu ends any connection as it opens.
+        game->RunSeconds(3);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "moves/projectiles/spawned_objects.h"
 #include "netcode/rollback/obj_stack_data.h"
+#include "stage/environment/motion.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ void Revive(const RRollback_ObjStackData& saved) {
     if (!object) return;
     if (object->Parent() != saved.parent) object->SetParent(saved.parent, false);
     object->SetLocalPosition(saved.Position);
-    object->SetLocalRotation(saved.Rotation);
+    if (!object->Get<AutoRotate>()) object->SetLocalRotation(saved.Rotation);
     saved.Obj.Restore();
     if (RObjStackData* marker = MarkerOf(object)) marker->Data = RObjStackData::Live;
     SpawnedObjects::AllObjStack.emplace_back(object);
