@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* StageNames[] = {"temple", "dojo", "citadel", "harbor", "grove"};
 constexpr int Harbor = 3;
+constexpr int Grove = 4;
+constexpr int Kaxos = 2;
 constexpr int Boss = 10;
 constexpr int HighestQuality = 2;
 constexpr float Corner = 33;
@@ -68,6 +70,12 @@ void WalkSuperFinish(Tour& tour) {
     tour.Shoot("effects_projectile");
     game.RunSeconds(2);
 
+    Kordo::GetControlsScript(1)->myInfo->state.currentRagePower = Kordo::GetControlsScript(1)->myInfo->MaxRagePower;
+    game.Press(KeyCode::S, 2);
+    game.Press(KeyCode::G);
+    game.RunSeconds(1);
+    tour.Shoot("effects_rage");
+
     StandAt(game, 3, -3);
     SteppedFight::FillGauges();
     Kordo::GetControlsScript(2)->myInfo->state.currentLifePoints = 1;
@@ -85,6 +93,14 @@ void WalkSuperFinish(Tour& tour) {
     tour.Shoot("effects_after_ko");
 }
 
+void WalkAfterimages(Tour& tour) {
+    GameDriver& game = StartRound(tour, {.p1 = Kaxos, .stage = Grove});
+    GameDriver::Hold(KeyCode::D);
+    GameDriver::Hold(KeyCode::W);
+    game.RunFrames(20);
+    tour.Shoot("effects_afterimages");
+}
+
 }  // namespace
 
 void AddStageLegs(TourLegList& legs) {
@@ -92,5 +108,6 @@ void AddStageLegs(TourLegList& legs) {
         legs.push_back({fmt::format("stage_{}", StageNames[stage]), [stage](Tour& tour) { WalkStage(tour, stage); }});
     }
     legs.push_back({"stage_storm", WalkStorm});
-    legs.push_back({"effects", WalkSuperFinish});
+    legs.push_back({"effects_super", WalkSuperFinish});
+    legs.push_back({"effects_afterimages", WalkAfterimages});
 }
