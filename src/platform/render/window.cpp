@@ -27,7 +27,6 @@ public:
     ~OpenWindow() override;
 
     Bitmap Capture();
-    bool HasFocus() const { return !isOnScreen || (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0; }
 
 private:
     void BeginFrame();
@@ -205,7 +204,6 @@ bool Window::Open(const std::string& title, Mode mode) {
 
 void Window::Close() { delete std::exchange(current, nullptr); }
 bool Window::IsOpen() { return current != nullptr; }
-bool Window::HasFocus() { return !current || current->HasFocus(); }
 
 Bitmap Window::Capture() { return current ? current->Capture() : Bitmap(); }
 

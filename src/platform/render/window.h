@@ -18,8 +18,6 @@ enum class Mode {
 bool Open(const std::string& title, Mode mode = Mode::OnScreen);
 void Close();
 bool IsOpen();
-/// True when there is no window on screen.
-bool HasFocus();
 
 /// Draws the scene as it stands and gives the picture; an empty one while the window is closed.
 Bitmap Capture();

@@ -39,7 +39,7 @@ void DrawCanvases(Device& device, const DrawList& list, const Target& target) {
     Uniforms uniforms;
     uniforms.viewProjection =
         glm::ortho(0.0f, static_cast<float>(target.width), 0.0f, static_cast<float>(target.height));
-    const Shader shader = Shader::Find("Hidden/Canvas");
+    const Shader shader = Shader::Find("Transparent");
     Material material;
     int first = 0;
     for (const DrawList::Batch& batch : list.Batches()) {

@@ -162,7 +162,7 @@ void ScenePass::DrawRun(const Mesh& mesh, int first, int count) {
 }
 
 void ScenePass::DrawItem(const DrawQueue::Item& item) {
-    static const Shader outline = Shader::Find("Hidden/Outline");
+    static const Shader outline = Shader::Find("Pass/Outline");
     const DrawQueue::Shape& shape = queue.shapes[item.shape];
     const Material& material = *item.material;
     const ShaderSource& source = material.shader.Source();
@@ -206,12 +206,12 @@ void ScenePass::DrawSky() {
     gradient.colors = {{"_Horizon", look.horizon}, {"_Middle", look.middle}, {"_Zenith", look.zenith}};
     gradient.SetFloat("_ZenithHeight", std::sin(Math::Clamp(sky->zenithAngle, 1.0f, 90.0f) * Math::DegToRad));
     Apply({.testsDepth = true});
-    if (device.Use(Shader::Find("Hidden/Sky"), uniforms, gradient)) device.DrawScreenQuad();
+    if (device.Use(Shader::Find("Pass/Sky"), uniforms, gradient)) device.DrawScreenQuad();
 }
 
 // Each caster is drawn once more, flattened onto the floor along the light.
 void ScenePass::DrawShadows() {
-    static const Shader shadow = Shader::Find("Hidden/Shadow");
+    static const Shader shadow = Shader::Find("Pass/Shadow");
     const Material plain;
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_NOTEQUAL, ShadowBit, ShadowBit);

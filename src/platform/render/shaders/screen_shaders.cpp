@@ -41,26 +41,6 @@ void main() {
 }
 )";
 
-constexpr std::string_view CanvasVertex = R"(
-uniform float _Glow;
-out vec4 vColor;
-out vec2 vUv;
-void main() {
-    vColor = vec4(aColor.rgb, 1.0 - _Glow) * aColor.a;
-    vUv = Uv();
-    gl_Position = Project(aPosition);
-}
-)";
-
-constexpr std::string_view CanvasFragment = R"(
-in vec4 vColor;
-in vec2 vUv;
-void main() {
-    vec4 texel = MainTexel(vUv);
-    oColor = vec4(texel.rgb, 1.0) * texel.a * vColor;
-}
-)";
-
 constexpr std::string_view SkyboxFogVertex = R"(
 uniform mat4 _FrustumCorners;
 out vec2 vUv;
@@ -183,8 +163,7 @@ void main() {
 )";
 
 constexpr ShaderSource Shaders[] = {
-    {"Hidden/Sky", SkyVertex, SkyFragment},
-    {"Hidden/Canvas", CanvasVertex, CanvasFragment, ShaderSource::Blend::Transparent},
+    {"Pass/Sky", SkyVertex, SkyFragment},
     {"Screen/Copy", QuadVertex, CopyFragment},
     {"Screen/Grayscale", QuadVertex, GrayscaleFragment},
     {"Screen/SkyboxFog", SkyboxFogVertex, SkyboxFogFragment},

@@ -40,7 +40,7 @@ std::string_view FragmentPrelude();
 
 /// For meshes, particles and ribbons. The first is the default.
 std::span<const ShaderSource> SurfaceShaders();
-/// For the sky, the interface and image effects.
+/// For the sky and image effects.
 std::span<const ShaderSource> ScreenShaders();
 
 /// The value of a property that a material does not set.

@@ -243,8 +243,8 @@ constexpr ShaderSource Shaders[] = {
     {"Dissolve", DissolveVertex, DissolveFragment, Blend::Opaque, true},
     {.name = "Portal/Opening", .vertex = UnlitVertex, .fragment = TintedFragment, .stencil = Stencil::Write},
     {.name = "Portal/Content", .vertex = UnlitVertex, .fragment = TintedFragment, .stencil = Stencil::Equal},
-    {"Hidden/Outline", OutlineVertex, FlatFragment},
-    {"Hidden/Shadow", ShadowVertex, FlatFragment, Blend::Transparent},
+    {"Pass/Outline", OutlineVertex, FlatFragment},
+    {"Pass/Shadow", ShadowVertex, FlatFragment, Blend::Transparent},
 };
 
 constexpr std::pair<std::string_view, Vector4> Defaults[] = {
