@@ -22,6 +22,7 @@
 #include "platform/base/log.h"
 #include "platform/rooms/photon_network.h"
 #include "platform/scene/time.h"
+#include "platform/store/store_client.h"
 #include "screens/flow/process_control_config.h"
 #include "screens/starters.h"
 
@@ -100,6 +101,7 @@ bool ChkOnlineObject() {
         onlineMultiplayerAPI->Initialize(uuid, config->networkOptions.playFabTitleId);
         PhotonNetwork::OnInsideLobby.Subscribe(Ins, OnInsideLobby);
         PhotonNetwork::OnAuthenticate.Subscribe(Ins, OnAuthenticate);
+        photonConnector()->OnLoginRefused.Subscribe(Ins, DoConnectFault);
     } else {
         lanMultiplayerAPI = manager.Add<NullMultiplayerAPI>();
         lanMultiplayerAPI->Initialize(uuid);
@@ -125,8 +127,17 @@ bool ConnectOnline() {
     return true;
 }
 
+void OpenConnection() {
+    if (!HasIndex(AllRegionServer, SelectRegionServerIdx)) SelectRegionServerIdx = 0;
+    const CloudRegionCode region = AllRegionServer[SelectRegionServerIdx];
+    PhotonConnector* connector = photonConnector();
+    if (!connector || connector->IsBoundFor(region)) return;
+    connector->Disconnect();
+    if (ConnectOnline()) connector->Connect(config->networkOptions.AppID, Store::AuthTicket(), region);
+}
+
 void DisconnectOnline() {
-    if (onlineMultiplayerAPI) PhotonNetwork::Disconnect();
+    if (PhotonConnector* connector = photonConnector()) connector->Disconnect();
     NetworkScreen::LeaveMode = NetworkScreenMode::Main;
     SetCancelCountDisconnect();
 }

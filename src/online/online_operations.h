@@ -56,6 +56,8 @@ inline bool disconnecting = false;
 
 /// Prepares a connection, which the lobby then opens. False when the version gate refuses.
 bool ConnectOnline();
+/// Opens the connection to the chosen region, unless it is open or opening. One to another region is closed.
+void OpenConnection();
 /// Leaves the service altogether.
 void DisconnectOnline();
 /// Leaves the room, if any.

@@ -1,0 +1,269 @@
+#include "online/photon_connector.h"
+
+#include <cmath>
+
+#include "core/config.h"
+#include "online/room_properties.h"
+#include "platform/base/application.h"
+#include "platform/base/log.h"
+#include "platform/rooms/photon_network.h"
+
+namespace {
+
+constexpr std::uint8_t GameEventCode = 0;
+constexpr const char* VersionPrefix = "TRUSK_Switch_";
+
+std::string Describe(const RoomProperties& properties) {
+    std::string text;
+    for (const auto& [key, value] : properties) {
+        const std::string shown = std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+        text += fmt::format("{}{} = {}", text.empty() ? "" : ", ", key, key == RoomKeys::PasswordCode ? "***" : shown);
+    }
+    return text;
+}
+
+}  // namespace
+
+void PhotonConnector::Connect(const std::string& aAppID, const std::string& aSteamTicket, CloudRegionCode aRegin) {
+    Initialize(VersionPrefix + Application::Version(), aAppID, aSteamTicket, aRegin);
+}
+
+void PhotonConnector::Initialize(const std::string& uuid, const std::string& aAppID, const std::string& aSteamTicket,
+                                 CloudRegionCode aRegin) {
+    PhotonNetwork::LoadingEnd();
+    if (PhotonNetwork::IsConnected()) return OnInitializeSuccessful.Raise();
+    PhotonNetwork::autoJoinLobby = true;
+    _isMasterClient = false;
+    _uuid = uuid;
+    PhotonNetwork::authValues = {};
+    if (!aSteamTicket.empty()) {
+        PhotonNetwork::authValues = {PhotonNetwork::AuthType::StoreTicket, {{"ticket", aSteamTicket}}};
+    }
+
+    const NetworkOptions* options = Kordo::config ? &Kordo::config->networkOptions : nullptr;
+    switch (options ? options->photonHostingService : PhotonHostingService::PhotonCloud) {
+        case PhotonHostingService::PhotonCloud:
+            PhotonNetwork::ConnectToBestCloudServer(uuid, aAppID.empty() && options ? options->AppID : aAppID, aRegin);
+            break;
+        case PhotonHostingService::PhotonServer:
+            PhotonNetwork::ConnectToBestCloudServer(uuid, PlayFabConnector::RoomApplicationId(), aRegin);
+            break;
+        case PhotonHostingService::PlayFab: ConnectWithBackendToken(aRegin); break;
+    }
+}
+
+void PhotonConnector::ConnectWithBackendToken(CloudRegionCode region) {
+    login = std::make_shared<LoginAttempt>(LoginAttempt{region});
+    const std::weak_ptr attempt = login;
+    const auto onError = [this, attempt](const Backend::Error& error) {
+        if (!attempt.expired()) OnBackendError(error);
+    };
+    const auto onToken = [this, attempt](const Backend::RoomTokenResult& result) {
+        if (!attempt.expired()) OnToken(result);
+    };
+    const auto askForToken = [this, attempt, onToken, onError](const Backend::LoginResult&) {
+        if (!attempt.expired()) PlayFabConnector->GetPhotonAuthenticationToken(onToken, onError);
+    };
+    if (PlayFabConnector->IsLogged()) {
+        askForToken({});
+    } else {
+        PlayFabConnector->Login(askForToken, onError);
+    }
+}
+
+void PhotonConnector::OnToken(const Backend::RoomTokenResult& result) {
+    const CloudRegionCode region = std::exchange(login, nullptr)->region;
+    PhotonNetwork::authValues.type = PhotonNetwork::AuthType::Custom;
+    PhotonNetwork::authValues.parameters["username"] = Backend::PlayerId();
+    PhotonNetwork::authValues.parameters["token"] = result.token;
+    PhotonNetwork::ConnectToBestCloudServer(_uuid, PlayFabConnector::RoomApplicationId(), region);
+}
+
+void PhotonConnector::OnBackendError(const Backend::Error& error) {
+    login = nullptr;
+    Log::Info("The login failed: {}", error.message);
+    OnInitializeError.Raise();
+    (error.code == Backend::ErrorCode::ConnectionError ? OnPhotonDisconnected : OnLoginRefused).Raise();
+}
+
+void PhotonConnector::Disconnect() {
+    login = nullptr;
+    PhotonNetwork::Disconnect();
+}
+
+bool PhotonConnector::IsBoundFor(CloudRegionCode region) const {
+    return login ? login->region == region : !PhotonNetwork::IsDisconnected() && PhotonNetwork::Region() == region;
+}
+
+int PhotonConnector::Connections() const {
+    const RoomInfo* room = PhotonNetwork::CurrentRoom();
+    return room ? room->playerCount - 1 : 0;
+}
+
+PlayerInformation PhotonConnector::Player() const { return PlayerInformation(PhotonNetwork::LocalPlayer()); }
+
+float PhotonConnector::SendRate() const { return static_cast<float>(PhotonNetwork::sendRate); }
+
+void PhotonConnector::SetSendRate(float rate) {
+    PhotonNetwork::sendRate = PhotonNetwork::sendRateOnSerialize = static_cast<int>(std::ceil(rate));
+}
+
+NetworkState PhotonConnector::GetConnectionState() const {
+    if (!PhotonNetwork::CurrentRoom()) return NetworkState::Disconnected;
+    return _isMasterClient ? NetworkState::Server : NetworkState::Client;
+}
+
+int PhotonConnector::GetLastPing() const { return PhotonNetwork::GetPing(); }
+
+void PhotonConnector::CreateMatch(const MatchCreationRequest& request) {
+    _isMasterClient = false;
+    RoomOptions options = request.roomOptions;
+    options.isOpen = true;
+    options.isVisible = request.publicMatch;
+    options.maxPlayers = request.maxPlayers;
+    PhotonNetwork::CreateRoom(request.matchName, options, request.password);
+}
+
+void PhotonConnector::DestroyMatch() {
+    if (Connections() == 0) PhotonNetwork::SetRoomAccess(false, false);
+    PhotonNetwork::LeaveRoom();
+}
+
+void PhotonConnector::DisconnectFromMatch() { PhotonNetwork::LeaveRoom(); }
+
+void PhotonConnector::JoinMatch(const MatchInformation& match, const std::string& password) {
+    _isMasterClient = false;
+    PhotonNetwork::JoinRoom(match.matchName, password);
+}
+
+void PhotonConnector::JoinRandomMatch() {
+    _isMasterClient = false;
+    PhotonNetwork::JoinRandomRoom();
+}
+
+void PhotonConnector::StartSearchingMatches(int /*startPage*/, int /*pageSize*/, const std::string& /*filter*/) {
+    if (!PhotonNetwork::IsConnected()) return OnMatchDiscoveryError.Raise(NetworkConnectionError::ConnectionFailed);
+    std::vector<MatchInformation> matches;
+    for (const RoomInfo& room : PhotonNetwork::GetRoomList()) matches.push_back(GetMatchInformation(room));
+    OnMatchesDiscovered.Raise(matches);
+}
+
+MatchInformation PhotonConnector::GetMatchInformation(const RoomInfo& room) {
+    MatchInformation match;
+    match.room = room;
+    match.currentPlayers = room.playerCount;
+    match.isPublic = room.isOpen && room.isVisible;
+    match.matchName = room.name;
+    match.maxPlayers = room.maxPlayers;
+    match.PropertiesForLobby = room.customProperties;
+    return match;
+}
+
+bool PhotonConnector::SendNetworkMessage(const Bytes& bytes) { return PhotonNetwork::RaiseEvent(GameEventCode, bytes); }
+
+bool PhotonConnector::SendNetworkMessage(int aSendActorID, const Bytes& bytes) {
+    return aSendActorID > 0 && PhotonNetwork::RaiseEvent(GameEventCode, bytes, aSendActorID);
+}
+
+void PhotonConnector::OnConnectedToPhoton() {
+    Trace("OnConnectedToPhoton");
+    OnInitializeSuccessful.Raise();
+}
+
+void PhotonConnector::OnJoinedLobby() {
+    Trace("OnJoinedLobby");
+    _isMasterClient = false;
+}
+
+void PhotonConnector::OnFailedToConnectToPhoton(DisconnectCause /*cause*/) {
+    Trace("OnFailedToConnectToPhoton");
+    OnInitializeError.Raise();
+}
+
+void PhotonConnector::OnCustomAuthenticationFailed(const std::string& text) {
+    Log::Info("OnCustomAuthenticationFailed: {}", text);
+}
+
+void PhotonConnector::OnPhotonMaxCccuReached() {
+    Trace("OnPhotonMaxCccuReached");
+    OnPhotonPlayerFull.Raise();
+}
+
+void PhotonConnector::OnDisconnectedFromPhoton() {
+    Trace("OnDisconnectedFromPhoton");
+    // During a login this is the end of the connection before, which nobody must take for the end of the new one.
+    if (!login) OnPhotonDisconnected.Raise();
+}
+
+void PhotonConnector::OnJoinedRoom() {
+    const RoomInfo* room = PhotonNetwork::CurrentRoom();
+    _isMasterClient = PhotonNetwork::LocalPlayer().isMasterClient;
+    Trace(fmt::format("OnJoinedRoom | Players = {} | Master Client = {}", room ? room->playerCount : 0,
+                      _isMasterClient ? "True" : "False"));
+    PhotonNetwork::OnEventCall.Unsubscribe(this);
+    PhotonNetwork::OnEventCall.Subscribe(this, &PhotonConnector::OnEvent);
+    if (!room) return;
+    if (_isMasterClient) {
+        OnMatchCreated.Raise(CreatedMatchInformation(room->name));
+    } else {
+        OnJoined.Raise(JoinedMatchInformation(room->name));
+    }
+}
+
+void PhotonConnector::OnLeftRoom() {
+    Trace("OnLeftRoom");
+    PhotonNetwork::OnEventCall.Unsubscribe(this);
+    if (std::exchange(_isMasterClient, false)) {
+        OnMatchDestroyed.Raise();
+    } else {
+        OnDisconnection.Raise(NetworkDisconnection::Disconnected);
+    }
+}
+
+void PhotonConnector::OnPhotonCreateRoomFailed(int code, const std::string& message) {
+    FailToEnter(OnMatchCreationError, "OnPhotonCreateRoomFailed", code, message);
+}
+
+void PhotonConnector::OnPhotonJoinRoomFailed(int code, const std::string& message) {
+    FailToEnter(OnJoinError, "OnPhotonJoinRoomFailed", code, message);
+}
+
+void PhotonConnector::OnPhotonRandomJoinFailed(int code, const std::string& message) {
+    FailToEnter(OnJoinError, "OnPhotonRandomJoinFailed", code, message);
+}
+
+void PhotonConnector::FailToEnter(Event<NetworkConnectionError>& event, std::string_view callback, int code,
+                                  const std::string& message) {
+    Log::Info("{}: {}\n{}", callback, code, message);
+    _isMasterClient = false;
+    event.Raise(NetworkConnectionError::ConnectionFailed);
+}
+
+void PhotonConnector::OnPhotonPlayerConnected(const RoomPlayer& player) {
+    Trace("OnPhotonPlayerConnected");
+    OnPlayerConnectedToMatch.Raise(PlayerInformation(player));
+}
+
+void PhotonConnector::OnPhotonPlayerDisconnected(const RoomPlayer& player) {
+    Trace("OnPhotonPlayerDisconnected");
+    OnPlayerDisconnectedFromMatch.Raise(PlayerInformation(player));
+}
+
+void PhotonConnector::OnMasterClientSwitched(const RoomPlayer& /*newMaster*/) {
+    Trace("OnMasterClientSwitched");
+    OnMasterClientLeave.Raise();
+}
+
+void PhotonConnector::OnPhotonCustomRoomPropertiesChanged(const RoomProperties& changed) {
+    Trace("OnPhotonCustomRoomPropertiesChanged: {" + Describe(changed) + "}");
+}
+
+void PhotonConnector::OnEvent(std::uint8_t eventcode, std::span<const std::uint8_t> content, int senderid) {
+    if (eventcode != GameEventCode || content.empty()) return;
+    SendID = senderid;
+    OnMessageReceived.Raise(Bytes(content.begin(), content.end()));
+}
+
+void PhotonConnector::Trace(std::string_view text) const {
+    if (debugInfo) Log::Write(Log::Level::Info, text);
+}
