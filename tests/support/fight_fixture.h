@@ -46,6 +46,7 @@ protected:
 
     /// Plays both scripts side by side. A side that has a script lets go when it ends; the other keeps its keys.
     void Play(std::string_view p1Script, std::string_view p2Script = {});
+    void PlayAs(int player, std::string_view script) { player == 1 ? Play(script) : Play({}, script); }
     /// Holds one input until further notice, and runs no frame.
     static void Hold(int player, std::string_view input);
     void Step(int frames = 1) { game->RunFrames(frames); }

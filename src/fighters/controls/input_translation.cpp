@@ -83,6 +83,8 @@ private:
         if (isHorizontal && (lastDirection == ButtonPress::Foward || value == 0)) DropHeldBackGuard();
         if (value == 0) return axis.heldDown > 0 && ReadRelease(axis);
 
+        // A flick to the opposite direction can pass the centre between two steps. It is a new press all the same.
+        if (value * previous.Get(&axis).axisRaw < 0) axis.heldDown = 0;
         if (axis.heldDown == 0) axis.activeIcon = value > 0 ? axis.inputViewerIcon1 : axis.inputViewerIcon2;
         RecordGap();
         axis.engineRelatedButton = DirectionOf(axis, value);

@@ -1,3 +1,108 @@
+// Every fighter: both skins idling, then each special, super and rage move at the moment when it strikes.
+#include <algorithm>
+
+#include "core/battle_flow.h"
+#include "core/config.h"
+#include "fighters/controls_script.h"
+#include "fighters/physics_script.h"
+#include "moves/move_set_script.h"
+#include "platform/base/strings.h"
 #include "sim/tour/legs.h"
 
-void AddFighterLegs([[maybe_unused]] TourLegList& legs) {}
+namespace {
+
+constexpr const char* Roster[] = {"Aldren", "Boruun", "Kaxos", "Vethra", "Haldrik", "Mirelle",
+                                  "Oriwen", "Pradan", "Kethu", "Ilmara", "Boss"};
+constexpr float IdleSpacing = 3.5f;
+/// Far enough apart that a strike is seen whole, without a spark over it.
+constexpr float MoveSpacing = 5.5f;
+/// Lets a projectile get clear of the hands.
+constexpr int FlightFrames = 5;
+constexpr int RiseFrames = 12;
+
+bool IsAirMove(const MoveInfo& move) {
+    const auto& states = move.selfConditions.possibleMoveStates;
+    return !states.empty() && std::none_of(states.begin(), states.end(), [](const PossibleMoveStates& entry) {
+        return entry.possibleState == PossibleStates::Stand || entry.possibleState == PossibleStates::Crouch;
+    });
+}
+
+bool IsShowpiece(const MoveInfo& move) {
+    const bool hasMotion = !move.buttonSequence.empty() || move.gaugeUsage > 0 || move.TriggerOnRage;
+    const bool isDash = move.buttonSequence == move.buttonExecution;
+    return hasMotion && !isDash && !move.buttonExecution.empty();
+}
+
+int ShowFrame(const MoveInfo& move) {
+    int frame = move.startUpFrames + 1;
+    if (!move.projectiles.empty()) frame = move.projectiles.front().castingFrame + FlightFrames;
+    if (!move.hits.empty()) frame = move.hits.front().activeFramesBegin + 2;
+    return std::min(frame, move.totalFrames - 1);
+}
+
+void Settle(GameDriver& game, float spacing) {
+    for (const int player : {1, 2}) {
+        ControlsScript& fighter = *Kordo::GetControlsScript(player);
+        game.RunUntil([&] { return !fighter.state.currentMove && !fighter.IsStunned(); });
+        fighter.myInfo->state.currentRagePower = 0;
+        fighter.SkipIntrolClear();
+    }
+    for (const int player : {1, 2}) {
+        ControlsScript& fighter = *Kordo::GetControlsScript(player);
+        fighter.Physics().ForceGrounded();
+        fighter.SetTPosition({player == 1 ? -spacing : spacing, 0, 0});
+        fighter.RefillLife();
+    }
+    Kordo::ResetTimer();
+    game.RunSeconds(1);
+}
+
+void ShowMove(Tour& tour, GameDriver& game, const Ref<MoveInfo>& move, const std::string& picture) {
+    ControlsScript& fighter = *Kordo::p1ControlsScript;
+    if (move->TriggerOnRage) {
+        fighter.RefillRage();
+        fighter.StartRageMode();
+    }
+    if (IsAirMove(*move)) {
+        fighter.Physics().Jump();
+        game.RunFrames(RiseFrames);
+    }
+    fighter.CastMove(move, true);
+    const Ref<MoveInfo> running = fighter.state.currentMove;
+    game.RunUntil(
+        [&] { return fighter.state.currentMove != running || running->state.currentFrame >= ShowFrame(*move); });
+    tour.Shoot(picture);
+}
+
+void ShowFighter(Tour& tour, int index) {
+    const std::string name = ToLower(Roster[index]);
+    GameDriver& game =
+        tour.Launch({.settings = {"debug.start=versus", "debug.stage=1", "debug.p1Skin=0", "debug.p2Skin=1",
+                                  fmt::format("debug.p1={}", index), fmt::format("debug.p2={}", index)}});
+    const auto isFighting = [] { return Kordo::p1ControlsScript && !Kordo::IsGameEnd && !Kordo::isPauseTimer(); };
+    if (!tour.Expect(game.RunUntil(isFighting), "the round starts")) return;
+    ControlsScript& fighter = *Kordo::p1ControlsScript;
+    tour.Expect(fighter.myInfo->characterName == Roster[index], "the tour's roster is the game's");
+    Settle(game, IdleSpacing);
+    tour.Shoot(fmt::format("fighter-{}-idle", name));
+
+    std::vector<Ref<MoveInfo>> shown;
+    for (const MoveSetData& stance : fighter.myInfo->moves) {
+        for (const Ref<MoveInfo>& move : stance.attackMoves) {
+            if (!IsShowpiece(*move) || std::count(shown.begin(), shown.end(), move) > 0) continue;
+            shown.push_back(move);
+            fighter.MoveSet().ChangeMoveStances(stance.combatStance);
+            Settle(game, MoveSpacing);
+            ShowMove(tour, game, move, fmt::format("fighter-{}-{}", name, move->name));
+            Settle(game, MoveSpacing);
+        }
+    }
+}
+
+}  // namespace
+
+void AddFighterLegs(TourLegList& legs) {
+    for (int index = 0; index < static_cast<int>(std::size(Roster)); ++index) {
+        legs.push_back({"fighter-" + ToLower(Roster[index]), [index](Tour& tour) { ShowFighter(tour, index); }});
+    }
+}

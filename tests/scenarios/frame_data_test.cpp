@@ -1,0 +1,82 @@
+// The shipped frame data as it plays: what is safe, what combos, and that a combo ends.
+#include "support/fight_fixture.h"
+
+namespace {
+
+class FrameData : public FightTest {
+protected:
+    static bool IsFree(int player) { return !Fighter(player).state.currentMove && !Fighter(player).IsHeldByStun(); }
+
+    /// By how many frames player 1 recovers before player 2, who guards with that input.
+    int AdvantageOnBlock(const char* attack, const char* guard) {
+        Reset();
+        Hold(2, guard);
+        Play(attack);
+        EXPECT_TRUE(StepUntil([] { return P2().state.blockStunned; }, 60)) << attack;
+        int advantage = 0;
+        for (int frame = 0; frame < 200 && !(IsFree(1) && IsFree(2)); ++frame) {
+            advantage += IsFree(1) - IsFree(2);
+            Step();
+        }
+        return advantage;
+    }
+
+    /// Plays each input as soon as the one before has hit, and gives the length of the combo.
+    int Combo(const std::vector<std::string>& inputs) {
+        Reset(-1.25f, 1.25f);
+        Gauge(1) = 100;
+        int hits = 0;
+        const auto count = [&] { return hits = std::max(hits, P2().state.comboHits); };
+        for (const std::string& input : inputs) {
+            const int before = P2().state.comboHits;
+            Play(input);
+            StepUntil([&] { return count() > before; }, 90);
+        }
+        StepUntil([&] { return count() > 0 && IsFree(2); });
+        return hits;
+    }
+
+    /// A jab strikes on its fifth frame.
+    static constexpr int Punishable = -5;
+};
+
+TEST_F(FrameData, LightsAreSafeAndHeaviesAndAntiAirsAreNot) {
+    Start({.p2 = 0});
+    for (const char* attack : {"L", "2*3 2L", "M", "2*3 2M"})
+        EXPECT_GT(AdvantageOnBlock(attack, "1"), Punishable) << attack;
+    for (const char* attack : {"H", "2*3 2H", "6 2 3 3H"})
+        EXPECT_LT(AdvantageOnBlock(attack, "1"), Punishable) << attack;
+}
+
+TEST_F(FrameData, AldrensCombosConnect) {
+    Start();
+    EXPECT_EQ(Combo({"2*3 2L", "2M", "2 3 6 6L"}), 3);
+    EXPECT_EQ(Combo({"L", "M", "2 1 4 4M"}), 4);
+    EXPECT_EQ(Combo({"M", "6 2 3 3H"}), 2);
+    EXPECT_EQ(Combo({"M", "H", "2 3 6 6T"}), 7);
+}
+
+TEST_F(FrameData, BoruunsCombosConnect) {
+    Start({.p1 = 1, .p2 = 0});
+    EXPECT_EQ(Combo({"L", "M", "H", "2 3 6 6L"}), 4);
+    EXPECT_EQ(Combo({"H", "2 3 6 6T"}), 2);
+    EXPECT_EQ(Combo({"2 1 4 4M", "5*34 H"}), 2) << "the bounce leaves time for a blow";
+}
+
+TEST_F(FrameData, MashingInTheCornerIsNoEndlessCombo) {
+    constexpr int LongestFairCombo = 6;
+    Start({.p2 = 0});
+    for (const char* loop : {"L 5", "2L 2", "L 5 M 5", "6L 6", "2 3 6 6L", "6 2 3 3H", "2 1 4 4M 5 L"}) {
+        Reset(35.5f, 38);
+        int longest = 0;
+        for (int repeat = 0; repeat < 90; ++repeat) {
+            Play(loop);
+            P2().RefillLife();
+            longest = std::max(longest, P2().state.comboHits);
+        }
+        EXPECT_GT(longest, 0) << loop;
+        EXPECT_LE(longest, LongestFairCombo) << loop;
+    }
+}
+
+}  // namespace
