@@ -156,6 +156,18 @@ Devices::PointerMapping OpenWindow::PointerMapping() const {
     return {windowSize, Vector2(picture.x, picture.y) * unitsPerPixel, picture.Size() * unitsPerPixel, Display::Size()};
 }
 
+void ChooseDrivers(Window::Mode mode) {
+    if (mode == Window::Mode::OffScreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody would read the quit event that SDL turns a signal into.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+#ifdef SDL_VIDEO_DRIVER_WAYLAND
+    // Wayland cannot work without this folder, and its library prints a complaint of its own when it is tried.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+#endif
+}
+
 /// SDL falls back on drivers that show nothing; those count only when the environment asks for them.
 bool HasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -178,11 +190,7 @@ SDL_Window* CreateWindow(const std::string& title) {
 
 bool Window::Open(const std::string& title, Mode mode) {
     Close();
-    if (mode == Mode::OffScreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        // Nobody would read the quit event that SDL turns a signal into.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    }
+    ChooseDrivers(mode);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error("There is no display to open a window on: {}", SDL_GetError());
         return false;
