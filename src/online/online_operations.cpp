@@ -32,6 +32,7 @@ namespace {
 constexpr int MaxFramesWithoutConnection = 10;
 /// Seconds.
 constexpr float MaxMenuWait = 10;
+constexpr float MaxTicketWait = 30;
 constexpr float SelectionFadeTime = 0.5f;
 
 MultiplayerMode currentMode = MultiplayerMode::Lan;
@@ -135,6 +136,17 @@ void OpenConnection() {
     connector->Disconnect();
     if (ConnectOnline()) connector->Connect(config->networkOptions.AppID, Store::AuthTicket(), region);
 }
+
+Routine WaitToConnect() {
+    const float start = Time::Now();
+    while (FSwitchAuthTicket.empty() && Time::Now() - start <= MaxTicketWait) co_await Wait::NextFrame();
+    ConnectCoroutine = 0;
+    if (!FSwitchAuthTicket.empty()) co_return;
+    Log::Error("Ensure ID Token Cache Async Timeout");
+    DoConnectFault();
+}
+
+void StopConnectCoroutine() { Ins->StopRoutine(std::exchange(ConnectCoroutine, 0)); }
 
 void DisconnectOnline() {
     if (PhotonConnector* connector = photonConnector()) connector->Disconnect();

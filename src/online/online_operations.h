@@ -58,6 +58,11 @@ inline bool disconnecting = false;
 bool ConnectOnline();
 /// Opens the connection to the chosen region, unless it is open or opening. One to another region is closed.
 void OpenConnection();
+/// For a platform that hands out its ticket late: waits for `FSwitchAuthTicket`, and fails the login after 30 seconds.
+Routine WaitToConnect();
+/// That routine, for whoever starts it on the manager.
+inline RoutineId ConnectCoroutine = 0;
+void StopConnectCoroutine();
 /// Leaves the service altogether.
 void DisconnectOnline();
 /// Leaves the room, if any.

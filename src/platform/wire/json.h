@@ -48,13 +48,13 @@ std::optional<Record> FromJson(std::string_view text) {
 
 template <wire::Listed Record>
 struct nlohmann::adl_serializer<Record> {
-    static void to_json(json& object, const Record& record) {
-        object = json::object();
+    static void to_json(nlohmann::json& object, const Record& record) {
+        object = nlohmann::json::object();
         wire::FieldWalker walker{[&object](const std::string& name, const auto& field) { object[name] = field; }};
         const_cast<Record&>(record).ListFields(walker);
     }
-    static void from_json(const json& object, Record& record) {
-        const auto& members = object.get_ref<const json::object_t&>();
+    static void from_json(const nlohmann::json& object, Record& record) {
+        const auto& members = object.get_ref<const nlohmann::json::object_t&>();
         wire::FieldWalker walker{[&members](const std::string& name, auto& field) {
             if (const auto member = members.find(name); member != members.end()) member->second.get_to(field);
         }};
@@ -65,8 +65,8 @@ struct nlohmann::adl_serializer<Record> {
 /// By name; an unknown one reads as the default.
 template <NamedEnum E>
 struct nlohmann::adl_serializer<E> {
-    static void to_json(json& text, E value) { text = std::string(Name(value)); }
-    static void from_json(const json& text, E& value) {
+    static void to_json(nlohmann::json& text, E value) { text = std::string(Name(value)); }
+    static void from_json(const nlohmann::json& text, E& value) {
         value = EnumFromName<E>(text.get<std::string>()).value_or(E{});
     }
 };
