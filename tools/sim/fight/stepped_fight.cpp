@@ -6,6 +6,8 @@
 #include "fighters/controls_script.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/loop/online_round.h"
+#include "platform/render/window.h"
+#include "platform/scene/main_loop.h"
 #include "sim/commands.h"
 
 void BattleOptions::Declare(CLI::App& command) {
@@ -39,6 +41,8 @@ InputPair ScriptedPair::Next() {
 SteppedFight::SteppedFight(const BattleOptions& options) : driver(options.Launch({"debug.rounds=999"})) {
     if (!RunToFirstRound(driver)) std::exit(EXIT_FAILURE);
     Kordo::fluxCapacitor->IsStopAllUpdate = true;
+    // An off-screen window draws only when it is asked to.
+    if (options.driver.drawn) MainLoop::OnDraw.Subscribe([] { Window::Capture(); });
     Restart();
 }
 

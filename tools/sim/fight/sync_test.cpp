@@ -17,6 +17,9 @@
 namespace {
 
 constexpr int FramesBetweenRefills = 600;
+/// Small, for a software rasteriser.
+constexpr int DrawnWidth = 320;
+constexpr int DrawnHeight = 180;
 
 void PlayRightFrame(std::int64_t frame, ScriptedPair& scripts) {
     if (frame % FramesBetweenRefills == 0) SteppedFight::FillGauges();
@@ -24,7 +27,9 @@ void PlayRightFrame(std::int64_t frame, ScriptedPair& scripts) {
 }
 
 bool PlayStraight(const SyncTestOptions& options, TextPipe& dumps) {
-    SteppedFight fight(options.battle);
+    BattleOptions headless = options.battle;
+    headless.driver.drawn = false;
+    SteppedFight fight(headless);
     ScriptedPair scripts(options.battle.driver.seed);
     for (int frame = 0; frame < options.frames; ++frame) {
         PlayRightFrame(frame, scripts);
@@ -100,8 +105,11 @@ SyncTestResult RunSyncTest(const SyncTestOptions& options) {
 SimAction SyncTestCommand(CLI::App& command) {
     const auto options = std::make_shared<SyncTestOptions>();
     options->battle.Declare(command);
+    options->battle.driver.width = DrawnWidth;
+    options->battle.driver.height = DrawnHeight;
     command.add_option("--frames", options->frames, "How many frames to play")->check(CLI::PositiveNumber);
     command.add_option("--depth", options->depth, "The most wrong frames in a row")->check(CLI::PositiveNumber);
+    command.add_flag("--drawn", options->battle.driver.drawn, "Draws the checked run; the straight one stays headless");
     return [options] {
         const SyncTestResult result = RunSyncTest(*options);
         if (result.difference) {
