@@ -130,8 +130,6 @@ public:
 
     // For the computer opponent
     MoveClassification moveClassification;
-    /// The input frames that perform the move.
-    std::vector<std::vector<ButtonPress>> simulatedInputs;
 
     KORDO_FIELDS(characterPrefab, moveName, description, fps, totalFrames, startUpFrames, activeFrames, recoveryFrames,
                  tempFrameScale, animationClip, wrapMode, fixedSpeed, animationSpeed, animSpeedKeyFrame,

@@ -5,6 +5,9 @@
 #include <thread>
 
 #include "app/launch.h"
+#include "core/players.h"
+#include "fighters/ai/rule_based_ai.h"
+#include "input/kordo_controller.h"
 #include "platform/base/strings.h"
 #include "platform/devices/feed.h"
 #include "platform/math/random.h"
@@ -19,6 +22,14 @@ constexpr double PressSeconds = 0.05;
 /// A paced game that has fallen further behind than this does not hurry to catch up.
 constexpr double LongestLagSeconds = 0.25;
 
+/// Otherwise the machine's speed would decide in which step a computer fighter's thinking arrives.
+void WaitForComputerFighters() {
+    for (const KordoController* controller : {Kordo::p1Controller.Get(), Kordo::p2Controller.Get()}) {
+        if (auto* opponent = dynamic_cast<RuleBasedAI*>(controller ? controller->cpuController() : nullptr))
+            opponent->WaitForEvaluation();
+    }
+}
+
 }  // namespace
 
 GameDriver::GameDriver(const DriverOptions& driverOptions)
@@ -27,6 +38,8 @@ GameDriver::GameDriver(const DriverOptions& driverOptions)
     Time::UseClock(&clock);
     Random::SetRunSeed(options.seed);
     Display::PinSize(options.width, options.height);
+
+    MainLoop::OnStepEnd.Subscribe(WaitForComputerFighters);
 
     LaunchOptions launch{options.profile, dataFolder, options.settings};
     if (options.drawn) launch.window = Window::Mode::OffScreen;

@@ -1,6 +1,8 @@
 /// The scales by which the computer opponent turns numbers into words such as "close" or "weak".
 #pragma once
 
+#include <array>
+
 #include "fighters/fight_options.h"
 #include "platform/base/fields.h"
 
@@ -23,6 +25,11 @@ struct DesirabilityDefinitions {
     float veryDesirable = 0.8f;
     float theBestOption = 1;
     KORDO_FIELDS(theWorstOption, veryUndesirable, undesirable, notBad, desirable, veryDesirable, theBestOption)
+
+    /// In the order of AIDesirability.
+    std::array<float, 7> Scores() const {
+        return {theWorstOption, veryUndesirable, undesirable, notBad, desirable, veryDesirable, theBestOption};
+    }
 };
 
 /// Fractions of life.

@@ -8,6 +8,7 @@
 #include "netcode/flux_capacitor.h"
 #include "netcode/state_dump.h"
 #include "sim/commands.h"
+#include "sim/fight/levelled_opponent.h"
 #include "sim/fight/stepped_fight.h"
 
 namespace {
@@ -28,9 +29,11 @@ struct MatchResult {
 };
 
 std::optional<MatchResult> PlayMatch(const MatchOptions& options) {
-    GameDriver driver(
-        options.battle.Launch({"debug.p1Cpu=true", "debug.p2Cpu=true", "debug.difficulty=" + options.levels[0]}));
+    GameDriver driver(options.battle.Launch({"debug.p1Cpu=true", "debug.p2Cpu=true"}));
     if (!RunToFirstRound(driver)) return std::nullopt;
+
+    for (const int player : {1, 2})
+        LevelledOpponent::Install(player, *EnumFromName<AIDifficultyLevel>(options.levels[player - 1]));
 
     MatchResult result;
     const Tracked listener;
