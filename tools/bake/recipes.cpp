@@ -16,6 +16,7 @@ constexpr Recipe Recipes[] = {
     {"FigureClips", BakeFigureClips, "figure model"},
     {"FigurePictures", BakeFigurePictures, "figure model"},
     {"Scenery", BakeScenery, "scenery model"},
+    {"Prop", BakeProp, "scenery model"},
     {"ParticleAtlas", BakeParticleAtlas, "scenery"},
     {"Noise", BakeNoise, "scenery"},
     {"MoveList", BakeMoveList, "moves"},

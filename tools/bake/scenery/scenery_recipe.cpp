@@ -87,12 +87,8 @@ void AddGroup(GlbDocument& document, const std::string& name, const Group& group
     }
 }
 
-}  // namespace
-
-void BakeScenery(Job& job) {
-    scenery::Description description;
-    Read(description, job.source, job.reader);
-    const scenery::Assembly assembly = Assemble(description);
+scenery::Assembly EmitModel(Job& job, const scenery::Description& description, const std::string& id) {
+    scenery::Assembly assembly = Assemble(description);
     for (const std::string& fault : assembly.faults) job.reader.Fail(job.source["groups"], fault);
 
     GlbDocument document;
@@ -103,10 +99,26 @@ void BakeScenery(Job& job) {
     materials.Set(MaterialNames[Solid], description.solidMaterial);
     materials.Set(MaterialNames[Glow], description.glowMaterial);
     Node model;
-    model.Set("file", job.WriteMedia(job.id + "/model.glb", WriteGlb(document)));
+    model.Set("file", job.WriteMedia(id + ".glb", WriteGlb(document)));
     model.Set("materials", materials);
-    job.Emit(job.id + "/model", "Model", model);
+    job.Emit(id, "Model", model);
+    return assembly;
+}
+
+}  // namespace
+
+void BakeScenery(Job& job) {
+    scenery::Description description;
+    Read(description, job.source, job.reader);
+    const scenery::Assembly assembly = EmitModel(job, description, job.id + "/model");
     EmitTexture(job, job.id + "/picture", TakePicture(description, assembly));
+}
+
+void BakeProp(Job& job) {
+    scenery::Description description;
+    Read(description, job.source, job.reader);
+    for (auto& [name, group] : description.groups) group.pivot = group.pivot.value_or(Vector3(0));
+    EmitModel(job, description, job.id);
 }
 
 }  // namespace bake

@@ -8,6 +8,8 @@ namespace bake {
 
 /// Reads a scenery::Description and gives the assets `model` and `picture` below its id.
 void BakeScenery(Job& job);
+/// The same description for a thing that moves, such as an arrow: the asset itself is the model, whole from every side.
+void BakeProp(Job& job);
 /// A texture of the white shapes that particles are tinted from: `shapes` lists their names, row by row.
 void BakeParticleAtlas(Job& job);
 /// A grey texture of smooth noise that tiles.
