@@ -18,6 +18,7 @@
 #include "platform/ui/types.h"
 #include "screens/menus/types.h"
 #include "screens/modes/types.h"
+#include "screens/settings/types.h"
 #include "screens/types.h"
 #include "services/types.h"
 #include "stage/effects/types.h"
@@ -47,6 +48,7 @@ void RegisterAllTypes() {
     RegisterScreenTypes(types);
     RegisterMenuTypes(types);
     RegisterModeTypes(types);
+    RegisterSettingsTypes(types);
     RegisterOnlineTypes(types);
     RegisterServiceTypes(types);
     RegisterStageTypes(types);

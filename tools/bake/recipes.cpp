@@ -1,4 +1,5 @@
 #include "bake/figure/figure_recipes.h"
+#include "bake/moves/move_list_picture.h"
 #include "bake/moves/move_list_recipe.h"
 #include "bake/picture/picture.h"
 #include "bake/recipe.h"
@@ -20,6 +21,7 @@ constexpr Recipe Recipes[] = {
     {"ParticleAtlas", BakeParticleAtlas, "scenery"},
     {"Noise", BakeNoise, "scenery"},
     {"MoveList", BakeMoveList, "moves"},
+    {"MoveListPicture", BakeMoveListPicture, "moves picture"},
     {"TextTable", BakeTextTable, "text"},
     {"Sound", BakeSound, "sound"},
 };

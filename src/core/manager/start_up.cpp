@@ -30,7 +30,7 @@
 #include "platform/scene/time.h"
 #include "screens/flow/process_control_config.h"
 #include "screens/modes/character_unlock_controller.h"
-#include "screens/modes/training_mode_setting_controller.h"
+#include "screens/settings/training/training_mode_setting_controller.h"
 #include "screens/starters.h"
 
 using namespace Kordo;

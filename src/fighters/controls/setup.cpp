@@ -19,7 +19,7 @@
 #include "online/network_mgr.h"
 #include "online/online_operations.h"
 #include "platform/scene/instantiate.h"
-#include "screens/modes/training_mode_setting_controller.h"
+#include "screens/settings/training/training_mode_setting_controller.h"
 #include "stage/dynamic_bone.h"
 #include "stage/effects/effect_mirror_controller.h"
 #include "stage/effects/item_enable.h"

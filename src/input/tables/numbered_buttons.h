@@ -27,6 +27,7 @@ public:
 
     /// A number that no slot can have is ignored.
     void RequestChange(int player, int number);
+    void CancelChange() { change.reset(); }
     bool IsChangePending() const { return change.has_value(); }
     /// Reports the held slots, and gives a requested number to the lowest of them.
     void Publish(int player);

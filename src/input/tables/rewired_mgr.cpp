@@ -152,6 +152,7 @@ void ChkChangeButton(int controller) {
 }
 
 void LoadButtonNo() { FButtonNo.Load(); }
+void LoadButtonNo(int playerIndex) { FButtonNo.Load(playerIndex); }
 void SaveButtonNo() { FButtonNo.SaveAll(); }
 void SaveButtonNo(int playerIndex) { FButtonNo.Save(playerIndex); }
 void SetButtonNoDefault(int playerIndex) { FButtonNo.SetDefault(playerIndex); }

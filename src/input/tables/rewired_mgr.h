@@ -57,6 +57,7 @@ bool IsChangeButton();
 void ChkChangeButton(int controller);
 
 void LoadButtonNo();
+void LoadButtonNo(int playerIndex);
 void SaveButtonNo();
 void SaveButtonNo(int playerIndex);
 void SetButtonNoDefault(int playerIndex);

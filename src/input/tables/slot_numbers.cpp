@@ -26,9 +26,11 @@ void SlotNumbers::Assign(int playerIndex, int slot, int number) {
 }
 
 void SlotNumbers::Load() {
-    for (int playerIndex = 0; playerIndex < PlayerCount; ++playerIndex) {
-        if (!TryLoad(playerIndex)) SetDefault(playerIndex);
-    }
+    for (int playerIndex = 0; playerIndex < PlayerCount; ++playerIndex) Load(playerIndex);
+}
+
+void SlotNumbers::Load(int playerIndex) {
+    if (HasIndex(numbers, playerIndex) && !TryLoad(playerIndex)) SetDefault(playerIndex);
 }
 
 bool SlotNumbers::TryLoad(int playerIndex) {

@@ -21,6 +21,7 @@ public:
 
     /// A player whose records are incomplete or break the rules above gets the defaults.
     void Load();
+    void Load(int playerIndex);
     void Save(int playerIndex) const;
     void SaveAll() const;
     void SetDefault(int playerIndex);

@@ -57,10 +57,12 @@ ButtonPress MenuButton(int player, ButtonPress button) {
 }
 
 void ChangeButton(int player, int number) { buttons.RequestChange(player, number); }
+void CancelChangeButton() { buttons.CancelChange(); }
 bool IsChangeButton() { return buttons.IsChangePending(); }
 void ChkChangeButton(int controller) { buttons.Publish(controller); }
 
 void LoadButtonNo() { buttons.numbers.Load(); }
+void LoadButtonNo(int playerIndex) { buttons.numbers.Load(playerIndex); }
 void SaveButtonNo() { buttons.numbers.SaveAll(); }
 void SaveButtonNo(int playerIndex) { buttons.numbers.Save(playerIndex); }
 void SetButtonNoDefault(int playerIndex) { buttons.numbers.SetDefault(playerIndex); }

@@ -41,11 +41,13 @@ ButtonPress MenuButton(int player, ButtonPress button);
 
 /// Gives the number to the next button that the player presses.
 void ChangeButton(int player, int number);
+void CancelChangeButton();
 bool IsChangeButton();
 void ChkChangeButton(int controller);
 
 /// `playerIndex` counts from 0.
 void LoadButtonNo();
+void LoadButtonNo(int playerIndex);
 void SaveButtonNo();
 void SaveButtonNo(int playerIndex);
 void SetButtonNoDefault(int playerIndex);

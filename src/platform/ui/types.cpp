@@ -8,6 +8,7 @@
 #include "platform/ui/row_layout.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text/font.h"
+#include "platform/ui/video_player.h"
 #include "platform/ui/widgets/dropdown.h"
 #include "platform/ui/widgets/input_field.h"
 #include "platform/ui/widgets/scroll_view.h"
@@ -31,6 +32,7 @@ void RegisterUiTypes(TypeTable& types) {
     types.AddComponent<Image>("Image");
     types.AddComponent<Text>("Text");
     types.AddComponent<ScreenText>("ScreenText");
+    types.AddComponent<VideoPlayer>("VideoPlayer");
 
     types.AddComponent<Entrance>("Entrance");
     types.AddComponent<Pulse>("Pulse");
@@ -53,4 +55,5 @@ void RegisterUiTypes(TypeTable& types) {
     types.AddOperation("Click", &Button::Click);
     types.AddOperation("SetOn", &Toggle::SetOn);
     types.AddOperation("Replay", &Entrance::Replay);
+    types.AddOperation("Skip", &VideoPlayer::Skip);
 }

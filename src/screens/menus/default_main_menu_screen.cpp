@@ -31,7 +31,7 @@
 #include "screens/screen_audio.h"
 #include "screens/menus/spinning_back_ground.h"
 #include "screens/modes/character_unlock_controller.h"
-#include "screens/modes/custom_tutorial_screen.h"
+#include "screens/settings/help/custom_tutorial_screen.h"
 #include "screens/widgets/button_menu.h"
 
 namespace {

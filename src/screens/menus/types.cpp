@@ -23,7 +23,7 @@
 #include "screens/menus/statement_screen.h"
 #include "screens/menus/texture_intro_screen.h"
 #include "screens/menus/url_controller.h"
-#include "screens/modes/custom_tutorial_screen.h"
+#include "screens/settings/help/custom_tutorial_screen.h"
 #include "screens/widgets/button_menu.h"
 #include "screens/widgets/localized_text.h"
 

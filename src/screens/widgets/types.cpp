@@ -12,6 +12,7 @@
 #include "screens/widgets/audio_options.h"
 #include "screens/widgets/button_menu.h"
 #include "screens/widgets/hint_bar.h"
+#include "screens/widgets/input_field_event.h"
 #include "screens/widgets/localized_text.h"
 #include "screens/widgets/menu_widgets.h"
 
@@ -57,6 +58,7 @@ void RegisterWidgets(TypeTable& types) {
     types.AddComponent<HintBar>("HintBar");
     types.AddComponent<KeyText>("KeyText");
     types.AddComponent<BackButton>("BackButton");
+    types.AddComponent<InputFieldEvent>("InputFieldEvent");
     types.AddComponent<LocalizedText>("LocalizedText");
 
     types.AddComponent<AudioOptionGroup>("AudioOptionGroup");

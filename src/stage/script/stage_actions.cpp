@@ -12,7 +12,7 @@
 #include "platform/graph/state_graph.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
-#include "screens/modes/default_fade_in_out_door_screen.h"
+#include "screens/extras/default_fade_in_out_door_screen.h"
 #include "stage/script/stage_controller.h"
 
 // An order with a bad parameter is logged and completes, so that its script still reaches the start of the round.

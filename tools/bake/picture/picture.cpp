@@ -140,7 +140,10 @@ Bitmap Render(Job& job, const PictureDescription& description, int depth) {
 void BakePicture(Job& job) {
     PictureDescription description;
     Read(description, job.source, job.reader);
+    EmitPicture(job, description);
+}
 
+void EmitPicture(Job& job, const PictureDescription& description) {
     Node texture;
     texture.Set("file", job.WriteMedia(job.id + ".png", Render(job, description, 0).EncodePng()));
     texture.Set("filter", Write(description.filter));

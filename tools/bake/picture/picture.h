@@ -48,6 +48,8 @@ struct PictureLayer {
     /// One line that fits the `rect` and stands in its middle, in the font file `font`.
     std::string text;
     std::string font;
+    /// The text stands at the left of the `rect` instead.
+    bool alignLeft = false;
     /// Another Picture's id. It is stretched over the `rect` and multiplied by the colour.
     std::string picture;
 
@@ -82,7 +84,7 @@ struct PictureLayer {
     float fade = 0;
     int seed = 1;
 
-    KORDO_FIELDS(rect, ellipse, polygon, line, stroke, text, font, picture, width, pressure, dry, grow, outline, soft,
+    KORDO_FIELDS(rect, ellipse, polygon, line, stroke, text, font, alignLeft, picture, width, pressure, dry, grow, outline, soft,
                  rough, slant, halftone, color, gradient, noise, blend, count, step, scatter, fade, seed)
 };
 
@@ -95,6 +97,8 @@ struct PictureDescription {
 };
 
 void BakePicture(Job& job);
+/// Paints the picture as the texture of the job's id, for recipes that compose one.
+void EmitPicture(Job& job, const PictureDescription& description);
 /// The recipe "FontFace": copies the font `file`, which may lie outside content/.
 void BakeFontFace(Job& job);
 

@@ -224,7 +224,8 @@ std::optional<PictureShape> TextShape(const PictureLayer& layer, const std::stri
         stbtt_FreeBitmap(coverage, nullptr);
     }
     const Vector2 size(bitmap.width, bitmap.height);
-    const Vector2 corner = glm::round(area.Center() - size / 2.0f);
+    Vector2 corner = glm::round(area.Center() - size / 2.0f);
+    if (layer.alignLeft) corner.x = area.x;
     return BitmapShape(std::move(bitmap), {corner.x, corner.y, size.x, size.y});
 }
 

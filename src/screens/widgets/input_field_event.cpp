@@ -1,0 +1,14 @@
+#include "screens/widgets/input_field_event.h"
+
+#include "core/players.h"
+#include "platform/ui/widgets/input_field.h"
+
+void InputFieldEvent::OnStart() {
+    field = Object().Get<InputField>();
+    if (field) field->onEndEdit.Subscribe(this, [](const std::string& /*text*/) { Kordo::IsLockInput = false; });
+}
+
+/// By the focus and not by changes: a text that code sets is followed by no end of editing to lift the lock.
+void InputFieldEvent::OnFrame() {
+    if (field && field->IsFocused()) Kordo::IsLockInput = true;
+}
