@@ -21,8 +21,8 @@
 #include "platform/render/image_effect.h"
 #include "platform/scene/instantiate.h"
 #include "screens/camera_fade.h"
-#include "screens/settings/training/training_mode_setting_controller.h"
 #include "screens/screen_switch.h"
+#include "screens/settings/training/training_mode_setting_controller.h"
 #include "stage/dynamic_bone.h"
 #include "stage/script/stage_controller.h"
 

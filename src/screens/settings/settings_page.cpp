@@ -3,9 +3,9 @@
 #include "core/overlay.h"
 #include "core/subsystems.h"
 #include "platform/base/log.h"
+#include "screens/battle/pause_screen.h"
 #include "screens/flow/process_control_config.h"
 #include "screens/kordo_screen_extensions.h"
-#include "screens/battle/pause_screen.h"
 #include "screens/screen_audio.h"
 
 namespace {

@@ -84,8 +84,8 @@ struct PictureLayer {
     float fade = 0;
     int seed = 1;
 
-    KORDO_FIELDS(rect, ellipse, polygon, line, stroke, text, font, alignLeft, picture, width, pressure, dry, grow, outline, soft,
-                 rough, slant, halftone, color, gradient, noise, blend, count, step, scatter, fade, seed)
+    KORDO_FIELDS(rect, ellipse, polygon, line, stroke, text, font, alignLeft, picture, width, pressure, dry, grow,
+                 outline, soft, rough, slant, halftone, color, gradient, noise, blend, count, step, scatter, fade, seed)
 };
 
 struct PictureDescription {

@@ -43,7 +43,8 @@ void CustomOptionSettingScreen::DoFixedUpdate(const InputTable& player1PreviousI
     }
 
     KordoScreen* page = _optionSetting == Tutorial ? tutorial : controlOptions;
-    if (page) page->DoFixedUpdate(player1PreviousInputs, player1CurrentInputs, player2PreviousInputs, player2CurrentInputs);
+    if (page)
+        page->DoFixedUpdate(player1PreviousInputs, player1CurrentInputs, player2PreviousInputs, player2CurrentInputs);
     // The tutorial closes itself on cancel.
     if (!page || (_optionSetting == Tutorial && !page->IsVisible())) GoMainOption();
 }
@@ -83,7 +84,8 @@ void CustomOptionSettingScreen::PlaceMarker() {
     for (int i = 0; i < Count(entries); ++i) {
         if (auto* button = entries[i]->Get<Button>()) button->marked = i == nowSelectIndex;
     }
-    if (_optionSetting == GameSetting && gameOptions) ChangeGameOptionTextColor(gameOptions->GameOptions, nowSelectIndex);
+    if (_optionSetting == GameSetting && gameOptions)
+        ChangeGameOptionTextColor(gameOptions->GameOptions, nowSelectIndex);
 
     const bool isOnButton = HasIndex(entries, nowSelectIndex) && !IsOnOptionRow();
     ShowObject(selectedBtnBack, isOnButton);

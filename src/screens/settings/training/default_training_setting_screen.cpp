@@ -36,7 +36,8 @@ void DefaultTrainingSettingScreen::CustomMoveCursor(const CursorPress& press) {
     const int rowCount = optionsController ? Count(optionsController->TrainingOptions) : 0;
     if (rowCount > 0 && (press.rows != 0 || press.horizontal != 0)) {
         nowSelectIndex = (nowSelectIndex + press.rows + rowCount) % rowCount;
-        if (press.horizontal != 0) optionsController->TrainingOptions[nowSelectIndex]->OnButtonClick(press.horizontal < 0);
+        if (press.horizontal != 0)
+            optionsController->TrainingOptions[nowSelectIndex]->OnButtonClick(press.horizontal < 0);
         Kordo::PlaySound(sounds.moveCursorSound);
     }
     if (press.cancelButtonDown) Leave();

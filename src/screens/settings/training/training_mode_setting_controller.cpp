@@ -71,7 +71,8 @@ void TrainingModeSettingController::InitSetting() {
 }
 
 void TrainingModeSettingController::SetupOptionSetting(int optionIndex, int selected) {
-    if (!IsValueOf(optionIndex, selected)) return Log::Error("Training option {} has no value {}", optionIndex, selected);
+    if (!IsValueOf(optionIndex, selected))
+        return Log::Error("Training option {} has no value {}", optionIndex, selected);
     trainingModeSettingOptionDatas[optionIndex].Selected = selected;
     Apply(static_cast<Digit>(optionIndex));
 }

@@ -25,7 +25,19 @@ struct TrainingModeSettingOptionData {
 class TrainingModeSettingController : public Component {
 public:
     /// The options, in the order of their digits in the store.
-    enum Digit { Position, P1Life, P2Life, P1Gauge, P2Gauge, InputDisplay, DebugDisplay, Stance, Guard, Control, Digits };
+    enum Digit {
+        Position,
+        P1Life,
+        P2Life,
+        P1Gauge,
+        P2Gauge,
+        InputDisplay,
+        DebugDisplay,
+        Stance,
+        Guard,
+        Control,
+        Digits
+    };
 
     static constexpr const char* StoreKey = "TrainingModeData";
     static constexpr std::string_view DefaultTrainingModeSettingOptionDatas = "1111111000";
