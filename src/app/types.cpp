@@ -16,6 +16,7 @@
 #include "platform/render/types.h"
 #include "platform/scene/types.h"
 #include "platform/ui/types.h"
+#include "screens/challenge/types.h"
 #include "screens/menus/types.h"
 #include "screens/modes/types.h"
 #include "screens/settings/types.h"
@@ -49,6 +50,7 @@ void RegisterAllTypes() {
     RegisterMenuTypes(types);
     RegisterModeTypes(types);
     RegisterSettingsTypes(types);
+    RegisterChallengeTypes(types);
     RegisterOnlineTypes(types);
     RegisterServiceTypes(types);
     RegisterStageTypes(types);

@@ -70,6 +70,14 @@ Characters GetDisplayCharacters() {
         [](int index, const CharacterInfo&) { return HasItem(config->storyMode.charactersDisplayInAllMode, index); });
 }
 
+int RosterIndexOf(const CharacterInfo* character) {
+    for (int index = 0; character && index < Count(config->characters); ++index) {
+        const Ref<CharacterInfo>& listed = config->characters[index];
+        if (listed && listed->characterName == character->characterName) return index;
+    }
+    return -1;
+}
+
 void LoadUnlockedCharacters() {
     unlockedCharactersInStoryMode = WithoutEmpty(Split(PlayerPrefsMgr::GetString(UnlockedInStoryModeKey), '\n'));
     unlockedCharactersInVersusMode = WithoutEmpty(Split(PlayerPrefsMgr::GetString(UnlockedInVersusModeKey), '\n'));

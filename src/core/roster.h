@@ -21,6 +21,9 @@ std::vector<Ref<CharacterInfo>> GetTrainingRoomSelectableCharacters();
 std::vector<Ref<CharacterInfo>> GetHiddenSelectableCharacters();
 std::vector<Ref<CharacterInfo>> GetDisplayCharacters();
 
+/// The position in the configuration's list, also of a fighter's own copy of a record; -1 for none.
+int RosterIndexOf(const CharacterInfo* character);
+
 void LoadUnlockedCharacters();
 void SaveUnlockedCharacters();
 /// Each of these saves.

@@ -29,9 +29,9 @@
 #include "platform/scene/instantiate.h"
 #include "platform/scene/time.h"
 #include "screens/flow/process_control_config.h"
-#include "screens/modes/character_unlock_controller.h"
 #include "screens/settings/training/training_mode_setting_controller.h"
 #include "screens/starters.h"
+#include "screens/story/unlock/character_unlock_controller.h"
 
 using namespace Kordo;
 

@@ -1,0 +1,7 @@
+#include "screens/challenge/types.h"
+
+#include "platform/content/type_table.h"
+#include "platform/ui/text.h"
+#include "screens/challenge/challenge_timer.h"
+
+void RegisterChallengeTypes(TypeTable& types) { types.AddComponent<ChallengeTimer>("ChallengeTimer"); }
