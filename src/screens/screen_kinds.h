@@ -1,6 +1,8 @@
 /// Thin bases that name the kinds of screen which the configuration refers to.
 #pragma once
 
+#include <utility>
+
 #include "platform/base/action.h"
 #include "screens/kordo_screen.h"
 
@@ -9,7 +11,8 @@ class StoryModeScreen : public KordoScreen {
 public:
     Action nextScreenAction;
 
-    virtual void GoToNextScreen() { nextScreenAction(); }
+    /// Only the first call counts: a second could skip a battle.
+    virtual void GoToNextScreen() { std::exchange(nextScreenAction, {})(); }
 };
 
 class IntroScreen : public KordoScreen {
