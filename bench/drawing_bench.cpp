@@ -36,6 +36,8 @@ void Draw(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawCalls"] = most.drawCalls;
     state.counters["triangles"] = most.triangles;
+    state.SetLabel(state.range(0) == 0 ? "target: at least 30 fps, at most 150 draw calls"
+                                       : "target: at most 150 draw calls");
     Window::Close();
 }
 

@@ -1,4 +1,4 @@
-/// The cost of a simulated frame and of a rollback. The targets for "perStep" are 250 and 16.
+/// The cost of a simulated frame and of a rollback.
 #include <benchmark/benchmark.h>
 
 #include "core/battle_flow.h"
@@ -53,7 +53,7 @@ void Frame(benchmark::State& state) {
         frame = StartRound(false);
         state.ResumeTiming();
     }
-    ReportStepShare(state);
+    ReportStepShare(state, 250);
 }
 
 /// One step of a peer that mispredicts every time: it restores, plays one frame for good and seven as a prediction.
@@ -74,7 +74,7 @@ void Rollback8(benchmark::State& state) {
         rollback.DoAction(RollbackMgr::SaveBase);
         state.ResumeTiming();
     }
-    ReportStepShare(state);
+    ReportStepShare(state, 16);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ inline SteppedFight& SharedFight() {
 }
 
 /// Reports how many iterations fit into one 60 Hz step, which is how the targets are stated.
-inline void ReportStepShare(benchmark::State& state) {
+inline void ReportStepShare(benchmark::State& state, int target) {
+    state.SetLabel("target: perStep at least " + std::to_string(target));
     constexpr double StepsPerSecond = 60;
     state.counters["perStep"] =
         benchmark::Counter(static_cast<double>(state.iterations()) / StepsPerSecond, benchmark::Counter::kIsRate);

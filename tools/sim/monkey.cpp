@@ -1,13 +1,163 @@
+#include "sim/monkey.h"
+
 #include <CLI/CLI.hpp>
 
+#include "core/game_time.h"
+#include "core/subsystems.h"
+#include "platform/base/lists.h"
+#include "platform/devices/feed.h"
+#include "platform/math/random.h"
+#include "platform/render/display.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/widgets/selectable.h"
+#include "screens/flow/process_control_config.h"
+#include "screens/screen_switch.h"
 #include "sim/commands.h"
-#include "sim/game_driver.h"
+
+namespace {
+
+/// Ten minutes in one place count as being unable to leave it.
+constexpr int LongestStay = 36000;
+constexpr float ActionsPerStep = 0.2f;
+constexpr int LongestHold = 12;
+
+/// Both players' default keys, which it presses more often than the others.
+constexpr KeyCode GameKeys[] = {
+    KeyCode::W,         KeyCode::A,         KeyCode::S,          KeyCode::D,      KeyCode::T,      KeyCode::T,
+    KeyCode::T,         KeyCode::Y,         KeyCode::H,          KeyCode::G,      KeyCode::Q,      KeyCode::UpArrow,
+    KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::Alpha8, KeyCode::Alpha8, KeyCode::Alpha9,
+    KeyCode::I,         KeyCode::O,         KeyCode::Space,      KeyCode::Return, KeyCode::Escape};
+
+/// The scene, the screen and the menu's state.
+std::string CurrentPlace() {
+    std::string place = Scenes::ActiveName();
+    if (Kordo::currentScreen) place += " " + Kordo::currentScreen->Object().name;
+    if (Kordo::processControlConfig) place += " " + std::string(Name(Kordo::processControlConfig->_nowProcessStatus));
+    return Kordo::isPaused() ? place + " (paused)" : place;
+}
+
+class Monkey {
+public:
+    explicit Monkey(const DriverOptions& options)
+        : random(~options.seed), usesFingers(options.profile == Profile::Touch) {}
+
+    void Step() {
+        ++step;
+        while (!releases.empty() && releases.begin()->first <= step) releases.extract(releases.begin()).mapped()();
+        if (random.Value() >= ActionsPerStep) return;
+
+        constexpr std::pair<float, void (Monkey::*)()> Habits[] = {
+            {0.45f, &Monkey::PressGameKey}, {0.04f, &Monkey::PressAnyKey},   {0.25f, &Monkey::PressPad},
+            {0.04f, &Monkey::PushStick},    {0.1f, &Monkey::PressAnywhere},  {0.1f, &Monkey::PressWidget},
+            {0.015f, &Monkey::Type},        {0.005f, &Monkey::PlugOrPullPad}};
+        float draw = random.Value();
+        for (const auto& [share, habit] : Habits) {
+            if ((draw -= share) < 0) return (this->*habit)();
+        }
+    }
+
+private:
+    template <class List>
+    auto AnyOf(const List& list) {
+        return list[random.Range(0, Count(list))];
+    }
+
+    /// Calls `set(true)` now and `set(false)` a little later, or within this very step.
+    void Hold(const std::function<void(bool)>& set) {
+        set(true);
+        const int length = random.Range(0, LongestHold);
+        if (length == 0) return set(false);
+        releases.emplace(step + length, [set] { set(false); });
+    }
+
+    void PressKey(KeyCode key) {
+        Hold([key](bool down) { Devices::Feed::Key(key, down); });
+    }
+    void PressGameKey() { PressKey(AnyOf(GameKeys)); }
+    void PressAnyKey() {
+        const KeyCode key = KeyCode::None + random.Range(1, static_cast<int>(KeyCode::JoystickButton0));
+        if (!KeyName(key).empty()) PressKey(key);
+    }
+
+    void PressPad() {
+        if (pads.empty()) return PlugOrPullPad();
+        const int slot = AnyOf(pads);
+        const auto button = static_cast<PadButton>(std::max(0, random.Range(-2, PadButtonCount)));
+        Hold([slot, button](bool down) { Devices::Feed::PadButton(slot, button, down); });
+    }
+    void PushStick() {
+        if (pads.empty()) return;
+        const int slot = AnyOf(pads);
+        const auto axis = static_cast<PadAxis>(random.Range(0, PadAxisCount));
+        const float value = random.Range(-1.0f, 1.0f);
+        Hold([=](bool down) { Devices::Feed::PadAxis(slot, axis, down ? value : 0); });
+    }
+    void PlugOrPullPad() {
+        if (Count(pads) <= random.Range(0, MaxPads)) return pads.push_back(Devices::Feed::ConnectPad({"Monkey's Pad"}));
+        const int slot = AnyOf(pads);
+        std::erase(pads, slot);
+        Devices::Feed::DisconnectPad(slot);
+    }
+
+    void PressAt(Vector2 position) {
+        if (usesFingers)
+            return Hold([position, finger = step](bool down) { Devices::Feed::Touch(finger, position, down); });
+        Devices::Feed::MouseMove(position);
+        PressKey(KeyCode::Mouse0);
+    }
+    void PressAnywhere() { PressAt(Display::Size() * Vector2{random.Value(), random.Value()}); }
+    void PressWidget() {
+        const std::vector<Selectable*> widgets = Scenes::FindAll<Selectable>();
+        if (widgets.empty()) return;
+        const SceneObject& object = AnyOf(widgets)->Object();
+        PressAt(Vector2(object.LocalToWorld(Vector3(LocalRectOf(object).Center(), 0))));
+    }
+
+    void Type() {
+        constexpr const char* Texts[] = {"a", "7", " ", "<b>", "&,", "拳", "\xff"};
+        Devices::Feed::Text(AnyOf(Texts));
+        Devices::Feed::Wheel(random.Range(-3.0f, 3.0f));
+    }
+
+    Random random;
+    const bool usesFingers;
+    int step = 0;
+    std::multimap<int, std::function<void()>> releases;
+    std::vector<int> pads;
+};
+
+}  // namespace
+
+MonkeyReport RunMonkey(const DriverOptions& options, int steps) {
+    GameDriver game(options);
+    Monkey monkey(options);
+    MonkeyReport report;
+    std::string place;
+    // A request to quit is ignored, and the run goes on.
+    for (int step = 0, arrival = 0; step < steps && report.trap.empty(); ++step) {
+        monkey.Step();
+        game.RunFrames();
+        const std::string before = std::exchange(place, CurrentPlace());
+        if (place != before) arrival = step;
+        ++report.places[place];
+        if (step - arrival > LongestStay) report.trap = place;
+    }
+    return report;
+}
 
 SimAction MonkeyCommand(CLI::App& command) {
-    const auto options = std::make_shared<DriverOptions>();
-    AddDriverOptions(command, *options);
-    return [options] {
-        GameDriver(*options).RunSeconds(10);
-        return EXIT_SUCCESS;
+    struct Request {
+        DriverOptions driver;
+        int steps = 20000;
+    };
+    const auto request = std::make_shared<Request>();
+    AddDriverOptions(command, request->driver);
+    command.add_option("--steps", request->steps, "Sixty make a second")->capture_default_str();
+    return [request] {
+        const MonkeyReport report = RunMonkey(request->driver, request->steps);
+        for (const auto& [place, steps] : report.places) fmt::print("{:8} {}\n", steps, place);
+        if (!report.trap.empty()) Log::Error("The monkey cannot leave {}.", report.trap);
+        return report.trap.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
     };
 }

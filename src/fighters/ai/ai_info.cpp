@@ -10,10 +10,7 @@ float AIInfo::GetDesirabilityScore(AIDesirability desirability) const {
 std::optional<InferenceSystem> AIInfo::GenerateInferenceSystem() const {
     InferenceSystem system;
     AddInputs(system);
-    const AIReactionParameters everyFilter{.enableAttackSpeedFilter = true};
-    for (const auto& outputs : {OutputsOf<AIReactionType>(), OutputsOf<AIBehavior>(), MoveFilterOutputs(everyFilter)}) {
-        for (const std::string_view output : outputs) system.AddOutputVariable(DefineOutputVariable(output));
-    }
+    for (const std::string_view output : AllOutputs()) system.AddOutputVariable(DefineOutputVariable(output));
     if (!AddRules(system)) return std::nullopt;
     return system;
 }

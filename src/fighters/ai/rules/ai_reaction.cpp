@@ -98,6 +98,15 @@ std::vector<std::string_view> MoveFilterOutputs(const AIReactionParameters& filt
     return outputs;
 }
 
+std::vector<std::string_view> AllOutputs() {
+    std::vector<std::string_view> outputs;
+    for (const auto& group :
+         {OutputsOf<AIReactionType>(), OutputsOf<AIBehavior>(), MoveFilterOutputs({.enableAttackSpeedFilter = true})}) {
+        outputs.insert(outputs.end(), group.begin(), group.end());
+    }
+    return outputs;
+}
+
 std::vector<std::string_view> AIReaction::Outputs() const {
     std::vector<std::string_view> outputs;
     if (reactionType == AIReactionType::PlayMove) outputs = WantedProperties(moveClassification, moveDamage);

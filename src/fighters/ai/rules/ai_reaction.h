@@ -113,3 +113,4 @@ std::vector<std::string_view> OutputsOf(std::string_view (*outputOf)(E) = Output
 
 /// The ratings of the move properties whose filters are switched on.
 std::vector<std::string_view> MoveFilterOutputs(const AIReactionParameters& filters);
+std::vector<std::string_view> AllOutputs();
