@@ -9,6 +9,7 @@
 #include "platform/scene/main_loop.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/deployment.h"
+#include "services/launch_services.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ bool Launch(const LaunchOptions& options) {
         MainLoop::OnShutdown.Subscribe(Audio::CloseDevice);
     }
     Devices::Install();
+    LaunchServices::CreateBridges();
 
     Scenes::Load(Deployment::Text("debug.scene", "TrainingRoom"));
     return true;

@@ -13,7 +13,7 @@
 #include "platform/math/random.h"
 #include "screens/flow/mode_starters.h"
 #include "screens/flow/process_control_config.h"
-#include "services/trusk_achi_controller.h"
+#include "services/progress/trusk_achi_controller.h"
 
 namespace Kordo {
 namespace {

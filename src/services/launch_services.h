@@ -1,18 +1,12 @@
-/// What the title screen and the main menu ask of the outside services.
+/// Bringing the outside services up.
 #pragma once
 
 namespace LaunchServices {
 
-/// Allows the publisher's operations service to start, and starts it. Only after the player has agreed.
-inline void StartOperations() {}
-inline void StartAnalytics() {}
-inline void LoadRewardVideo() {}
-inline void LoadFullScreenVideo() {}
+/// Makes the ad entry and the operations bridge, which live for the whole run. Once, before the first scene.
+void CreateBridges();
 
-/// The publisher's own pages.
-inline void OpenGameHub() {}
-inline void OpenGameDetail() {}
-
-inline bool IsCompeletedArcadeMode() { return true; }
+/// Starts the operations service and loads the videos. Only after the player has agreed.
+void StartAgreedServices(bool withFullScreenVideo);
 
 }  // namespace LaunchServices

@@ -41,6 +41,7 @@ struct Hub {
     std::bitset<DeviceState::SwitchCount> live;
     DeviceState frame, step;
     float secondsSinceStep = 0;
+    bool stepMuted = false;
 
     Vector2 mousePosition{0, 0};
     std::vector<Finger> fingers;
@@ -113,7 +114,7 @@ struct Hub {
         if (found == virtualButtons.end()) return std::nullopt;
         return DeviceState::FirstVirtualSwitch + static_cast<int>(found - virtualButtons.begin());
     }
-    bool StepHolds(int index) const { return step.held[index]; }
+    bool StepHolds(int index) const { return !stepMuted && step.held[index]; }
 
     PadSlot* Pad(int slot) { return slot >= 0 && slot < MaxPads && pads[slot] ? &*pads[slot] : nullptr; }
 };
@@ -130,6 +131,11 @@ void SetRawJoystickButton(int slot, int button, bool down) {
     bool heldOnAny = false;
     for (int joystick = 1; joystick <= MaxPads; ++joystick) heldOnAny |= hub.IsLive(JoystickButton(joystick, button));
     hub.Set(JoystickButton(0, button), heldOnAny);
+}
+
+float LiveAxis(int slot, PadAxis axis) {
+    const PadSlot* pad = hub.Pad(slot);
+    return pad ? pad->axes[static_cast<int>(axis)] : 0.0f;
 }
 
 float Direction(bool negative, bool positive, float stick) {
@@ -169,8 +175,16 @@ void BeginFrame() { hub.LatchFrame(); }
 void BeginStep() { hub.LatchStep(); }
 void DropStepBacklog() { hub.DropStepBacklog(); }
 
+void SetStepMuted(bool muted) {
+    if (std::exchange(hub.stepMuted, muted) && !muted) hub.DropStepBacklog();
+}
+bool IsStepMuted() { return hub.stepMuted; }
+
 const DeviceState& Frame() { return hub.frame; }
-const DeviceState& Step() { return hub.step; }
+const DeviceState& Step() {
+    static const DeviceState atRest;
+    return hub.stepMuted ? atRest : hub.step;
+}
 
 Vector2 MousePosition() { return hub.mousePosition; }
 std::span<const Touch> Touches() { return hub.touches; }
@@ -184,15 +198,13 @@ const PadInfo* ConnectedPad(int slot) {
     return pad ? &pad->info : nullptr;
 }
 
-float ReadPadAxis(int slot, PadAxis axis) {
-    const PadSlot* pad = hub.Pad(slot);
-    return pad ? pad->axes[static_cast<int>(axis)] : 0.0f;
-}
+float ReadPadAxis(int slot, PadAxis axis) { return hub.stepMuted ? 0.0f : LiveAxis(slot, axis); }
 
 Vector2 PadDirection(const DeviceState& view, int slot) {
     const auto held = [&](PadButton button) { return view.Pad(slot, button); };
-    return {Direction(held(PadButton::DpadLeft), held(PadButton::DpadRight), ReadPadAxis(slot, PadAxis::LeftX)),
-            Direction(held(PadButton::DpadDown), held(PadButton::DpadUp), ReadPadAxis(slot, PadAxis::LeftY))};
+    const auto stick = &view == &hub.frame ? LiveAxis : ReadPadAxis;
+    return {Direction(held(PadButton::DpadLeft), held(PadButton::DpadRight), stick(slot, PadAxis::LeftX)),
+            Direction(held(PadButton::DpadDown), held(PadButton::DpadUp), stick(slot, PadAxis::LeftY))};
 }
 
 bool VirtualButton(std::string_view name) {
@@ -202,7 +214,7 @@ bool VirtualButton(std::string_view name) {
 
 float VirtualAxis(std::string_view name) {
     const auto found = hub.virtualAxes.find(name);
-    return found == hub.virtualAxes.end() ? 0.0f : found->second;
+    return hub.stepMuted || found == hub.virtualAxes.end() ? 0.0f : found->second;
 }
 
 void Feed::Key(KeyCode key, bool down) {

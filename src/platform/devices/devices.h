@@ -80,6 +80,11 @@ void BeginStep();
 /// Forgets the presses that queued up while nobody was stepping.
 void DropStepBacklog();
 
+/// While something stands in front of the game, the step view, the pads' axes and the on-screen controls are at rest.
+/// The frame view goes on, for whatever is in front.
+void SetStepMuted(bool muted);
+bool IsStepMuted();
+
 const DeviceState& Frame();
 const DeviceState& Step();
 

@@ -34,7 +34,7 @@ Timeline& Timeline::Instance() {
 void Timeline::BeginFrame() {
     const double now = Real();
     realDelta = now - std::exchange(frameReal, now);
-    gameDelta = std::min(realDelta, LongestFrame) * scale;
+    gameDelta = held ? 0 : std::min(realDelta, LongestFrame) * scale;
     game += gameDelta;
     unstepped += gameDelta;
     ++frameCount;
@@ -66,6 +66,8 @@ void SetFixedStep(float seconds) { Timeline::Instance().fixedStep = seconds; }
 float Scale() { return Timeline::Instance().scale; }
 
 void SetScale(float scale) { Timeline::Instance().scale = std::max(0.0f, scale); }
+
+void SetHeld(bool held) { Timeline::Instance().held = held; }
 
 std::int64_t FrameCount() { return Timeline::Instance().frameCount; }
 

@@ -36,6 +36,8 @@ void SetFixedStep(float seconds);
 /// How fast game time runs. It changes how often fixed steps run, never their length; at 0 none run.
 float Scale();
 void SetScale(float scale);
+/// Stops game time whatever the scale, which stays as the game has set it.
+void SetHeld(bool held);
 std::int64_t FrameCount();
 
 /// Restarts time from zero at scale 1 on that clock, which must outlive its use. Null means the machine's clock.

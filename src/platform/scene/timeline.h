@@ -30,5 +30,6 @@ struct Timeline {
     float fixedStep = 1.0f / 60;
     float scale = 1;
     std::int64_t frameCount = 0;
+    bool held = false;
     bool inStep = false;
 };

@@ -4,7 +4,7 @@
 #include "platform/base/lists.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
-#include "services/launch_services.h"
+#include "services/progress/steam_achi.h"
 
 bool SpinUI::IsComplete() const {
     return !MenuButtonDatas.empty() && !AllButtons.empty() && !HasItem(AllButtons, nullptr);
@@ -24,8 +24,8 @@ void SpinUI::OnStart() {
 
 int SpinUI::Neighbour(int step) const {
     const int next = MenuWheel::Wrap(m_Index + step, Count(MenuButtonDatas));
-    const bool isLocked =
-        MenuButtonDatas[next]._enableStatus == EnableStatus::ArcadeComplete && !LaunchServices::IsCompeletedArcadeMode();
+    const bool isLocked = MenuButtonDatas[next]._enableStatus == EnableStatus::ArcadeComplete &&
+                          !SteamAchi::Instance().IsCompeletedArcadeMode();
     return isLocked ? MenuWheel::Wrap(next + step, Count(MenuButtonDatas)) : next;
 }
 

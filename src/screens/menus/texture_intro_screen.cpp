@@ -9,6 +9,7 @@
 #include "platform/ui/widgets/toggle.h"
 #include "screens/screen_audio.h"
 #include "services/launch_services.h"
+#include "services/operations/umeng_game_example.h"
 
 namespace {
 
@@ -39,8 +40,7 @@ void TextureIntroScreen::OnShow() {
         return;
     }
     canStart = true;
-    LaunchServices::StartOperations();
-    LaunchServices::LoadRewardVideo();
+    LaunchServices::StartAgreedServices(/*withFullScreenVideo=*/false);
 }
 
 void TextureIntroScreen::PressToStart() {
@@ -57,7 +57,7 @@ void TextureIntroScreen::PressToStart() {
 void TextureIntroScreen::Start() {
     if (std::exchange(hasStarted, true)) return;
     Kordo::StartLoading();
-    LaunchServices::StartAnalytics();
+    UmengGameExample::DoInitUmengGame();
 }
 
 void TextureIntroScreen::DoAgreePrivateNotice() {
@@ -65,9 +65,7 @@ void TextureIntroScreen::DoAgreePrivateNotice() {
     SettingsStore::Shared().Save();
     Show(AgreeNoticeUI, false);
     StartRoutine(CloseHealthNotice());
-    LaunchServices::StartOperations();
-    LaunchServices::LoadRewardVideo();
-    LaunchServices::LoadFullScreenVideo();
+    LaunchServices::StartAgreedServices(/*withFullScreenVideo=*/true);
 }
 
 Routine TextureIntroScreen::CloseHealthNotice() {

@@ -280,6 +280,13 @@ void ButtonMenu::OnFrame() {
     LetKeysLeaveField();
     if (cursor && current) cursor->SetPosition(current->Object().Position());
 
+    if (Devices::IsStepMuted()) {
+        if (!inFront) return;
+        const Press press{0, ReadDevices()};
+        if (!press.meanings.empty() && enabledInFrame != Time::FrameCount()) Take(press);
+        return;
+    }
+
     // The newest menu reads the devices for all, once per frame, but not in the frame of the press that showed it.
     static std::int64_t lastReadFrame = -1;
     if (Kordo::GetPlayer1Controller() || runningMenus.back() != this) return;

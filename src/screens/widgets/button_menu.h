@@ -36,6 +36,8 @@ public:
     bool wrap = true;
     /// Takes every press, also those that it has no use for: for dialogs.
     bool modal = false;
+    /// Always reads the devices, by the fixed keys: for a page that stands in front of the game.
+    bool inFront = false;
     /// 1 or 2; 0 for either.
     int player = 0;
     /// An object that follows the highlight, beside the widgets' own highlighted look.
@@ -43,7 +45,7 @@ public:
     Ref<AudioClip> moveSound;
     Ref<AudioClip> selectSound;
     Ref<AudioClip> cancelSound;
-    KORDO_FIELDS(bindings, highlight, first, wrap, modal, player, cursor, moveSound, selectSound, cancelSound)
+    KORDO_FIELDS(bindings, highlight, first, wrap, modal, inFront, player, cursor, moveSound, selectSound, cancelSound)
 
     /// One step of all menus, for the frame loop. A press that was used is written into the previous table, where it
     /// reads as held since before.

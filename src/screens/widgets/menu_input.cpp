@@ -54,7 +54,7 @@ std::string DirectionKeys(MenuInput input, int player) {
 }
 
 std::string KeyboardLabel(MenuInput input, int player) {
-    const KordoController* controller = Kordo::GetController(player);
+    const KordoController* controller = player == 0 ? nullptr : Kordo::GetController(player);
     if (Arrows.contains(input)) return controller ? DirectionKeys(input, player) : LabelIn(Arrows, input);
     if (!controller) return LabelIn(FixedKeys, input);
 
@@ -67,7 +67,7 @@ std::string PadLabel(MenuInput input, int player) {
     constexpr std::string_view ActionNames[ControllerPackage::ActionCount] = {
         "B", "Y", "A", "X", "", "", "LB", "RB", "Back", "Start", "", "", "LS", "RS", "↑", "↓", "→", "←", "LT", "RT"};
     if (Arrows.contains(input)) return LabelIn(Arrows, input);
-    if (!Kordo::GetController(player) || !RewiredMgr::IsUse()) return LabelIn(FixedPadButtons, input);
+    if (player == 0 || !Kordo::GetController(player) || !RewiredMgr::IsUse()) return LabelIn(FixedPadButtons, input);
 
     const ButtonPress button = ButtonOf(input, player);
     const int slot =

@@ -17,4 +17,5 @@ enum class InputDevice { Keyboard, Pad, Touch };
 /// The kind of device that was pressed last. Before any press, the one that the profile suggests.
 InputDevice LastUsedDevice();
 /// What to press on that device, as a key cap would say it. Empty where nothing gives the input.
+/// Player 0 stands for the fixed keys.
 std::string KeyLabel(MenuInput input, int player, InputDevice device);
