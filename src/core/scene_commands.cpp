@@ -26,10 +26,6 @@ void ReleasePlayer2() {
     if (p2Controller) p2Controller->cannotControl = false;
 }
 
-void PointAtNetworkEntry() {
-    if (processControlConfig) processControlConfig->_menuOption = MenuOptions::Network;
-}
-
 void SelectNetworkEntry() {
     if (processControlConfig) processControlConfig->MenuSelection(MenuOptions::Network);
 }
@@ -48,8 +44,7 @@ void LeaveStageForRoom() {
 
 void OpenNetworkRoom() {
     fluxCapacitor->SetRoomNetPlayerState();
-    if (!isConnecting()) return StartMainMenuScreen({}, PointAtNetworkEntry);
-    NetworkScreen::LeaveMode = NetworkScreenMode::Room;
+    if (isConnecting()) NetworkScreen::LeaveMode = NetworkScreenMode::Room;
     StartMainMenuScreen({}, SelectNetworkEntry);
 }
 
@@ -70,7 +65,7 @@ Action Run(SwitchCommand command) {
         case SwitchCommand::GoToOnline:
             ReleasePlayer2();
             if (!IsInMenuScene()) return LeaveStageForOnline;
-            StartMainMenuScreen({}, PointAtNetworkEntry);
+            StartMainMenuScreen({}, SelectNetworkEntry);
             break;
         case SwitchCommand::GoToNetworkRoom:
             ReleasePlayer2();

@@ -1,5 +1,6 @@
 #include "online/network_mgr.h"
 
+#include "core/config.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/multiplayer_api.h"
 #include "netcode/protocol/send_rev_message.h"
@@ -136,6 +137,12 @@ void NetworkMgr::InitSelectCharacter() {
 void NetworkMgr::InitStayInRoomTime() {
     StayInRoomTime = MaxStayInRoomTime;
     StartStayInRoomTime = Time::Real();
+}
+
+void NetworkMgr::ApplyRoundRules() const {
+    if (!roundRules) return;
+    Kordo::config->roundOptions.totalRounds = roundRules->totalRounds;
+    Kordo::config->roundOptions.timer = roundRules->timer;
 }
 
 void NetworkMgr::SetRoomData() {

@@ -61,6 +61,12 @@ public:
     std::string HostName;
     /// Wins needed to take the set.
     int RoomRule = 0;
+    /// The room's own, whatever offline play does to the configuration's. Nothing until the host has told.
+    struct RoundRules {
+        int totalRounds = 0;
+        float timer = 0;
+    };
+    std::optional<RoundRules> roundRules;
 
     // The match. -1 is no choice.
 
@@ -130,6 +136,8 @@ public:
     /// Copy the room's settings from and to the lobby screen.
     void SetRoomData();
     void SetDataToRoomScreen() const;
+    /// Writes the room's rounds and timer into the configuration.
+    void ApplyRoundRules() const;
 
     /// Takes the order that the room's first actor sent, as far as it agrees with who is known to be here.
     void AdoptActorList(std::vector<int> actors);

@@ -198,7 +198,11 @@ void SetCountDisconnect(float aMaxTime) {
 
 void UpdateOnlineTimeOuts() {
     if (HasRunOut(FIsInsideLobby, FInsideLobbyTime, MaxOnlineTime)) DisconnectOnline();
-    if (HasRunOut(FIsWillDisconnect, FWillDisconnectTime, MaxWillDisConnectTime)) LeaveRoomAndService();
+    if (HasRunOut(FIsWillDisconnect, FWillDisconnectTime, MaxWillDisConnectTime)) {
+        LeaveRoomAndService();
+        // The player left by the choice of region, which is where the next visit begins.
+        NetworkScreen::LeaveMode = NetworkScreenMode::SelectServer;
+    }
     if (HasRunOut(FIsCountDisconnect, FCountDisconnectTime, FMaxCountDisconnectTime)) LeaveRoomAndService();
     if (IsChkConnect && !isConnected() && ++chkConnectTime > MaxFramesWithoutConnection) {
         IsChkConnect = false;
@@ -240,8 +244,7 @@ SteamLobbyController* GetSteamLobbyController() { return _SteamLobbyController; 
 void OnInviteSteam(const std::string& aMatchName, const std::string& aStreamID, int aArea) {
     Log::Error("OnInviteSteam: {}, {}, {}", aMatchName, aStreamID, aArea);
     if (SteamLobbyController* friends = GetSteamLobbyController()) {
-        friends->DoSendInviteSteamFriend(
-            fmt::format("{},{},{},{}", aMatchName, aStreamID, aArea, SelectRegionServerIdx));
+        friends->DoSendInviteSteamFriend(RoomInvitation{aMatchName, aStreamID, aArea, SelectRegionServerIdx}.Text());
     }
 }
 
@@ -265,12 +268,14 @@ Routine WaitToJoinRoom(LobbyListData aData) {
         if (HasWaitedTooLong(start)) co_return;
         co_await Wait::NextFrame();
     }
+    // The player's own room, if the lobby has just resumed one.
+    NetworkScreen::LeaveRoom();
     NetworkScreen::Ins->SetScreenMode(NetworkScreenMode::Main);
     while (!PhotonNetwork::IsReadyForRooms()) {
         if (HasWaitedTooLong(start)) co_return;
         co_await Wait::NextFrame();
     }
-    if (NetworkScreen::Ins) NetworkScreen::Ins->JoinRoom(aData, NetworkScreenMode::Lobby);
+    if (NetworkScreen::Ins) NetworkScreen::Ins->JoinInvitedRoom(aData);
 }
 
 }  // namespace Kordo

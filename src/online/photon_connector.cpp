@@ -72,6 +72,7 @@ void PhotonConnector::ConnectWithBackendToken(CloudRegionCode region) {
 }
 
 void PhotonConnector::OnToken(const Backend::RoomTokenResult& result) {
+    const PhotonNetwork::PeerScope scope(peer);
     const CloudRegionCode region = std::exchange(login, nullptr)->region;
     PhotonNetwork::authValues.type = PhotonNetwork::AuthType::Custom;
     PhotonNetwork::authValues.parameters["username"] = Backend::PlayerId();
@@ -259,7 +260,7 @@ void PhotonConnector::OnPhotonCustomRoomPropertiesChanged(const RoomProperties& 
 }
 
 void PhotonConnector::OnEvent(std::uint8_t eventcode, std::span<const std::uint8_t> content, int senderid) {
-    if (eventcode != GameEventCode || content.empty()) return;
+    if (eventcode != GameEventCode || content.empty() || peer != PhotonNetwork::currentPeer) return;
     SendID = senderid;
     OnMessageReceived.Raise(Bytes(content.begin(), content.end()));
 }

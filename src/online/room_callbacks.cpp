@@ -1,3 +1,4 @@
+#include "core/config.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/multiplayer_api.h"
 #include "netcode/protocol/send_rev_message.h"
@@ -76,6 +77,7 @@ void NetworkMgr::OnMatchCreated(const CreatedMatchInformation& match) {
     ActorHostID = MyActorID();
     PlayerNum = AddActorPlayer(ActorHostID);
     RoomRule = Kordo::SelectRoomRule;
+    roundRules = {Kordo::config->roundOptions.totalRounds, Kordo::config->roundOptions.timer};
     if (NetworkScreen* lobby = ActiveLobby()) {
         lobby->RoomSteamID = HostName = SteamID;
         lobby->OnMatchCreated(match);
@@ -85,6 +87,7 @@ void NetworkMgr::OnMatchCreated(const CreatedMatchInformation& match) {
 
 void NetworkMgr::OnJoined(const JoinedMatchInformation& match) {
     IsInitActorList = false;
+    roundRules.reset();
     ClearActorPlayer();
     if (NetworkScreen* lobby = ActiveLobby()) lobby->OnJoined(match);
     EnterRoom(match.matchName);

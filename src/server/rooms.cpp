@@ -74,6 +74,14 @@ bool Rooms::Handle(PeerId peer, const wire::WatchRoomList& /*message*/) {
     return true;
 }
 
+bool Rooms::Handle(PeerId peer, const wire::AskForCounts& /*message*/) {
+    const Realm& realm = guests.at(peer).Home();
+    int inRooms = 0;
+    for (const Room& room : realm.rooms) inRooms += Count(room.members);
+    Send(peer, ServiceCounts{inRooms, realm.guestCount - inRooms, Count(realm.rooms)});
+    return true;
+}
+
 bool Rooms::Handle(PeerId peer, const wire::CreateRoom& message) {
     const Guest& guest = guests.at(peer);
     if (guest.room) return false;

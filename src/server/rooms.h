@@ -29,6 +29,7 @@ public:
     bool Handle(PeerId peer, const wire::ChangeProperties& message);
     bool Handle(PeerId peer, const wire::ChangeAccess& message);
     bool Handle(PeerId peer, const wire::RoomEvent& message);
+    bool Handle(PeerId peer, const wire::AskForCounts& message);
     bool Handle(PeerId /*peer*/, const auto& /*message*/) { return false; }
 
 private:

@@ -10,9 +10,29 @@
 KORDO_ENUM(NetworkService, Orrin, Photon, KordoOnline);
 KORDO_ENUM(PhotonHostingService, PhotonServer, PhotonCloud, PlayFab);
 
+KORDO_ENUM(ServerVariableType, Float, Integer, String, Boolean);
+KORDO_ENUM(ServerVariableUpdateType, ELO, Set, Increment);
+KORDO_ENUM(MatchMakingFilterType, Range, Equal, Different, HigherThen, LowerThen);
+
+/// A player's variable, as a lobby would match by it or change it after a match. The room service uses none.
+struct NetworkUserData {
+    std::string variableName;
+    ServerVariableType variableType = ServerVariableType::Float;
+    float floatValue = 0;
+    int intValue = 0;
+    std::string stringValue;
+    bool boolValue = false;
+    ServerVariableUpdateType variableUpdateType = ServerVariableUpdateType::ELO;
+    MatchMakingFilterType matchMakingFilterType = MatchMakingFilterType::Range;
+    bool kordoBoolean = true;
+    KORDO_FIELDS(variableName, variableType, floatValue, intValue, stringValue, boolValue, variableUpdateType,
+                 matchMakingFilterType, kordoBoolean)
+};
+
 struct LobbyOptions {
     std::string name;
-    KORDO_FIELDS(name)
+    std::vector<NetworkUserData> matchMakingUserData, winnerUserData, loserUserData;
+    KORDO_FIELDS(name, matchMakingUserData, winnerUserData, loserUserData)
 };
 
 struct NetworkOptions {

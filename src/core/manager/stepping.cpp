@@ -6,7 +6,6 @@
 #include "core/sound.h"
 #include "netcode/flux_capacitor.h"
 #include "online/network_mgr.h"
-#include "online/network_room_manager.h"
 #include "online/online_operations.h"
 #include "platform/rooms/photon_handler.h"
 #include "screens/camera_fade.h"
@@ -38,7 +37,6 @@ void KordoManager::OnFrame() {
     CloseLoadingScreenWhenDue();
     if (isReload) {
         UpdateOnlineTimeOuts();
-        NetworkRoomManager::Ins().DoUpdate();
         if (NetworkMgr::IsReady()) NetworkMgr::Ins().DoUpdate();
         if (isPaused()) StepWhilePaused();
     }

@@ -141,7 +141,8 @@ void ChkVersion(int ActorID) {
 
 void SendRoundOption(int ActorID) {
     const RoundOptions& options = Kordo::config->roundOptions;
-    NewSend(Kind::RoundOption).U8(options.totalRounds).F32(options.timer).U8(Room().RoomRule);
+    const auto rules = Room().roundRules.value_or(NetworkMgr::RoundRules{options.totalRounds, options.timer});
+    NewSend(Kind::RoundOption).U8(rules.totalRounds).F32(rules.timer).U8(Room().RoomRule);
     DoSend(ActorID);
 }
 

@@ -85,8 +85,8 @@ void _RevRoundOption(WireReader& reader) {
     const int roomRule = reader.U8();
     const bool isInRange = totalRounds >= 1 && totalRounds <= MaxTotalRounds && timer > 0;
     if (!reader.IsSound() || !isInRange || Kordo::isConnected()) return;
-    Kordo::config->roundOptions.totalRounds = totalRounds;
-    Kordo::config->roundOptions.timer = timer;
+    NetworkMgr::Ins().roundRules = {totalRounds, timer};
+    NetworkMgr::Ins().ApplyRoundRules();
     NetworkMgr::Ins().RoomRule = roomRule;
 }
 

@@ -41,5 +41,8 @@ struct Bitmap {
 
     /// Reads a PNG or JPEG file's bytes. Nothing when they are damaged.
     static std::optional<Bitmap> Decode(std::string_view bytes);
+    /// For a stranger's bytes: nothing, too, for another format or a picture wider or higher than `maxSide`.
+    static std::optional<Bitmap> DecodeJpeg(std::string_view bytes, int maxSide);
     std::string EncodePng() const;
+    std::string EncodeJpeg() const;
 };

@@ -53,6 +53,14 @@ CloudRegionCode Region() { return Client().region; }
 
 int GetPing() { return Client().link ? Client().link->RoundTripMilliseconds() : 0; }
 
+void RequestCounts() {
+    if (IsConnected()) Client().link->Send(wire::AskForCounts());
+}
+
+const ServiceCounts& Counts() { return Client().counts; }
+
+Peer NewPeer() { return std::make_shared<RoomClient>(); }
+
 const std::vector<RoomInfo>& GetRoomList() { return Client().roomList; }
 
 bool CreateRoom(const std::string& name, const RoomOptions& options, const std::string& password) {

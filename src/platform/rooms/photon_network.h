@@ -5,6 +5,7 @@
 #include <span>
 
 #include "platform/base/event.h"
+#include "platform/rooms/peer.h"
 #include "platform/wire/room_types.h"
 
 namespace PhotonNetwork {
@@ -50,6 +51,9 @@ bool IsInsideLobby();
 CloudRegionCode Region();
 /// The round trip in milliseconds.
 int GetPing();
+/// Asks the service for its counts, and gives its last answer.
+void RequestCounts();
+const ServiceCounts& Counts();
 
 /// The visible rooms, oldest first. Empty outside the lobby.
 const std::vector<RoomInfo>& GetRoomList();

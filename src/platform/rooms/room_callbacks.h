@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/rooms/peer.h"
 #include "platform/scene/component.h"
 #include "platform/wire/room_types.h"
 
@@ -16,11 +17,12 @@ public:
         all.emplace_back(this);
     }
 
-    /// Calls one of the handlers below on every running listener.
+    /// Calls one of the handlers below on every running listener of the current peer.
     template <class... Parameters, class... Arguments>
     static void Notify(void (RoomCallbacks::*handler)(Parameters...), const Arguments&... arguments) {
         for (RoomCallbacks* listener : std::vector(all)) {
-            if (listener && listener->IsRunning()) (listener->*handler)(arguments...);
+            if (listener && listener->IsRunning() && listener->peer == PhotonNetwork::currentPeer)
+                (listener->*handler)(arguments...);
         }
     }
 
@@ -54,6 +56,10 @@ public:
     /// Before the old master's OnPhotonPlayerDisconnected.
     virtual void OnMasterClientSwitched(const RoomPlayer& /*newMaster*/) {}
     virtual void OnPhotonCustomRoomPropertiesChanged(const RoomProperties& /*changed*/) {}
+
+protected:
+    /// The client that it listens to: the one that was current when it was made.
+    const PhotonNetwork::Peer peer = PhotonNetwork::currentPeer;
 
 private:
     static inline std::vector<Handle<RoomCallbacks>> all;

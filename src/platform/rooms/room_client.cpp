@@ -6,7 +6,7 @@
 
 RoomClient& RoomClient::Instance() {
     static RoomClient client;
-    return client;
+    return PhotonNetwork::currentPeer ? *PhotonNetwork::currentPeer : client;
 }
 
 void RoomClient::Connect(const wire::Address& address, const wire::Hello& hello) {

@@ -12,6 +12,7 @@ class RoomClient {
 public:
     enum class Phase { Disconnected, Connecting, Outside, Creating, Joining, JoiningRandom, InRoom, Leaving };
 
+    /// The current peer's, or else the game's own.
     static RoomClient& Instance();
 
     void Connect(const wire::Address& address, const wire::Hello& hello);
@@ -33,6 +34,7 @@ public:
     bool isInsideLobby = false;
     std::vector<RoomInfo> roomList;
     wire::EnteredRoom entered;
+    ServiceCounts counts;
 
 private:
     bool DispatchOne();
@@ -50,6 +52,7 @@ private:
     void Handle(const wire::ChangeProperties& message);
     void Handle(const wire::ChangeAccess& message);
     void Handle(const wire::RoomEvent& message);
+    void Handle(const ServiceCounts& message) { counts = message; }
     /// The store client's messages.
     void Handle(const auto& /*message*/) {}
 

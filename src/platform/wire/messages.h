@@ -60,6 +60,10 @@ struct JoinRoom {
 struct LeaveRoom {
     KORDO_FIELDS()
 };
+/// Answered with ServiceCounts.
+struct AskForCounts {
+    KORDO_FIELDS()
+};
 
 // In both directions
 
@@ -179,10 +183,10 @@ struct FriendLobby {
 
 using ClientMessage =
     std::variant<Hello, WatchRoomList, CreateRoom, JoinRoom, LeaveRoom, ChangeProperties, ChangeAccess, RoomEvent,
-                 StoreHello, CreateFriendLobby, JoinFriendLobby, LeaveFriendLobby, Invitation, Chat>;
+                 StoreHello, CreateFriendLobby, JoinFriendLobby, LeaveFriendLobby, Invitation, Chat, AskForCounts>;
 using ServerMessage =
     std::variant<Welcome, Refused, RoomList, EnteredRoom, LeftRoom, ActorJoined, ActorLeft, ChangeProperties,
-                 ChangeAccess, RoomEvent, StoreWelcome, Presence, FriendLobby, Invitation, Chat>;
+                 ChangeAccess, RoomEvent, StoreWelcome, Presence, FriendLobby, Invitation, Chat, ServiceCounts>;
 
 std::string EncodeForServer(const ClientMessage& message);
 std::string EncodeForClient(const ServerMessage& message);

@@ -42,3 +42,12 @@ struct RoomInfo {
     RoomProperties customProperties;
     KORDO_FIELDS(name, playerCount, maxPlayers, isOpen, isVisible, customProperties)
 };
+
+/// How busy one room list is.
+struct ServiceCounts {
+    int playersInRooms = 0;
+    /// Connected, and in no room.
+    int playersOnMaster = 0;
+    int rooms = 0;
+    KORDO_FIELDS(playersInRooms, playersOnMaster, rooms)
+};
