@@ -102,4 +102,46 @@ TEST_F(RoomTest, ASpectatorWhoAsksBetweenTheTwoAnnouncementsStillFollows) {
     EXPECT_EQ(Buffer(2).Count(), 2);
 }
 
+TEST_F(RoomTest, ASpectatorNeverPlaysOneRoundsInputsInAnother) {
+    BeginMatch(Watcher);
+    service->Receive(First, {77});
+    service->Receive(First, {68, 7});
+    for (const int fighter : {First, Second}) service->Receive(fighter, {70, 15, 15, 15});
+    // It gets to the round just when one fighter has left it for the next.
+    Announce(Second, CastNewRound);
+    Loop().SetLocalNetPlayerState(CastNewRound);
+    Announce(First, CastNewRound);
+    for (const int fighter : {First, Second}) SendInputs(fighter, 100);
+    Step();
+    for (const int player : {1, 2}) EXPECT_EQ(Buffer(player).GetInputBuffer(), std::vector<FrameInput>(100));
+}
+
+TEST_F(RoomTest, ASpectatorBeginsARoundWithTheFightersStanceAndGauge) {
+    constexpr int TwoStyles = 6;
+    Start({.p1 = TwoStyles});
+    Seat(First);
+    FakeRoom::BeginMatch();
+    Room().PlayerCharacterIndex = {TwoStyles, 1};
+    Room().PlayerColorSelect = Room().PlayerSelectStance = {0, 0};
+    P1().MoveSet().ChangeMoveStances(CombatStances::Stance2);
+    Gauge(2) = 40.5f;
+    P2().state.roundsWon = 1;
+    Loop().SetLocalNetPlayerState(CastNewRound);
+    Announce(Second, CastNewRound);
+    const std::string fightersView = StateDump::Take();
+    const std::vector<FakeRoom::Sent> told = service->sent;
+
+    P1().MoveSet().ChangeMoveStances(CombatStances::Stance1);
+    Gauge(2) = 0;
+    P2().state.roundsWon = 0;
+    Seat(Watcher);
+    FakeRoom::BeginMatch();
+    for (const int fighter : {First, Second}) service->Receive(fighter, {70});
+    for (const FakeRoom::Sent& message : told) service->Receive(First, message.bytes);
+    Announce(Second, CastNewRound);
+    Loop().SetLocalNetPlayerState(CastNewRound);
+    EXPECT_EQ(StateDump::FirstDifference(fightersView, StateDump::Take()), std::nullopt);
+    EXPECT_EQ(P1().myInfo->state.currentCombatStance, CombatStances::Stance2);
+}
+
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "core/battle_flow.h"
 #include "core/config.h"
-#include "core/match_events.h"
+#include "core/players.h"
 #include "fighters/character_info.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/protocol/send_rev_message.h"
@@ -106,6 +106,9 @@ private:
         FluxCapacitor& loop = *Kordo::fluxCapacitor;
         if (!hasBegun && NetworkMgr::Ins().PlayerCount() > std::max(index, 1)) Begin();
         if (plan.skipsIntro && !Kordo::isIntroPlayed()) loop.IsSkipIntro = Time::Now() > IntroSkipTime;
+        // As the character selection does on a spectator.
+        Kordo::P1SelectStance = std::max(NetworkMgr::Ins().PlayerSelectStance[0], 0);
+        Kordo::P2SelectStance = std::max(NetworkMgr::Ins().PlayerSelectStance[1], 0);
         driver.RunFrames();
     }
 

@@ -90,6 +90,10 @@ void FluxCapacitor::CatchUp(std::int64_t& frame) {
         ReadNullInput(2, frame);
         ApplyInputs(frame);
     }
+    // A round whose inputs were discarded for the next one's cannot end, and must not go on with those.
+    if (HasItem(RemoteNetPlayerStateList, NetPlayerState::CastNewRound)) {
+        SetLocalNetPlayerState(NetPlayerState::CastNewRound);
+    }
     RemoteNetPlayerStateList.clear();
     isMute = isCatchingUp = false;
 }

@@ -104,6 +104,8 @@ void _RevRoundWon(WireReader& reader) {
     const std::array gauges{reader.U8(), reader.U8()};
     const int round = reader.U8();
     if (!reader.IsSound()) return;
+    // An earlier round that is still queued cannot be played from these values.
+    std::erase(Loop().RemoteNetPlayerStateList, NetPlayerState::CastNewRound);
     NetworkMgr& room = Room();
     room.PlayerWinNum = wins;
     room.P1RoundsWon = roundsWon[0];

@@ -88,20 +88,22 @@ void FightWitness::OnFightFrame(std::int64_t frame) {
     std::vector<std::uint64_t>& hashes = testimony.rounds[round];
     hashes.resize(static_cast<std::size_t>(frame));
     hashes.push_back(HashBytes(dump));
-    if (!loop.IsFake) NoteSights();
+    if (!loop.IsFake) NoteSights(frame == 0);
     if (!Kordo::IsGameEnd) return;
     round.clear();
     ++testimony.roundsEnded;
 }
 
-void FightWitness::NoteSights() {
+void FightWitness::NoteSights(bool isRoundStart) {
     std::set<std::string>& sights = testimony.sights;
     if (!Kordo::IsGameEnd && Kordo::timeScale() < Kordo::config->gameSpeed) sights.insert("slow motion");
     for (const int player : {1, 2}) {
         const ControlsScript& fighter = *Kordo::GetControlsScript(player);
         if (fighter.state.currentMove) sights.insert(fighter.state.currentMove->moveName);
         if (!fighter.projectiles.empty()) sights.insert("projectile");
-        if (fighter.myInfo->state.currentCombatStance != CombatStances::Stance1) sights.insert("stance");
+        if (fighter.myInfo->state.currentCombatStance != CombatStances::Stance1) {
+            sights.insert(isRoundStart ? "stance carried over" : "stance");
+        }
         if (!Kordo::GetBuffManager()->GetBuffEffectControllerByNum(player)->state.AllBuffEffect.empty()) {
             sights.insert("buff");
         }

@@ -18,7 +18,7 @@ struct Testimony {
     /// How often a round was announced to be over, and how many rounds really ended.
     int endingsShown = 0;
     int roundsEnded = 0;
-    /// What the confirmed frames had in them: the names of moves, and "projectile", "buff", "slow motion", "stance".
+    /// What the confirmed frames had in them: the names of moves, and words such as "projectile" and "buff".
     std::set<std::string> sights;
 
     std::string ToText() const;
@@ -49,7 +49,7 @@ public:
 
 private:
     void OnFightFrame(std::int64_t frame);
-    void NoteSights();
+    void NoteSights(bool isRoundStart);
 
     const std::string dumpPrefix;
     Testimony testimony;
