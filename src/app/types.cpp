@@ -20,6 +20,7 @@
 #include "screens/menus/types.h"
 #include "screens/modes/types.h"
 #include "screens/settings/types.h"
+#include "screens/story/types.h"
 #include "screens/types.h"
 #include "services/types.h"
 #include "stage/effects/types.h"
@@ -50,6 +51,7 @@ void RegisterAllTypes() {
     RegisterMenuTypes(types);
     RegisterModeTypes(types);
     RegisterSettingsTypes(types);
+    RegisterStoryTypes(types);
     RegisterChallengeTypes(types);
     RegisterOnlineTypes(types);
     RegisterServiceTypes(types);

@@ -7,6 +7,7 @@
 #include "platform/base/lists.h"
 #include "platform/base/strings.h"
 #include "platform/math/math.h"
+#include "platform/sdk/leaderboards.h"
 #include "platform/storage/deployment.h"
 #include "screens/challenge/clock_reading.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 /// The longest time that the clock can show.
 constexpr float NoBestTime = 3599.99f;
+constexpr float MillisecondsPerSecond = 1000;
 
 constexpr const char* LeaderboardSettings[] = {
     "CHARACTER_ONE_LEADERBOARD", "CHARACTER_TWO_LEADERBOARD", "CHARACTER_THR_LEADERBOARD", "CHARACTER_FOU_LEADERBOARD",
@@ -50,4 +52,5 @@ void LeaderboardDatas::SetCharacterLeaderboardData(int index, float score) {
         PlayerPrefsMgr::SetFloat(BestTimeKey(index), score);
         PlayerPrefsMgr::Save();
     }
+    Leaderboards::ReportScore(Math::ToInt(BestTime(index) * MillisecondsPerSecond), GetLeaderboardID(index));
 }

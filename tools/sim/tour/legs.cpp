@@ -2,8 +2,8 @@
 
 std::vector<TourLeg> TourLegs() {
     TourLegList legs;
-    for (const auto add : {AddThemeLegs, AddMenuLegs, AddVersusLegs, AddModeLegs, AddOnlineLegs, AddServiceLegs,
-                           AddFighterLegs, AddStageLegs}) {
+    for (const auto add : {AddThemeLegs, AddMenuLegs, AddVersusLegs, AddStoryLegs, AddModeLegs, AddOnlineLegs,
+                           AddServiceLegs, AddFighterLegs, AddStageLegs}) {
         add(legs);
     }
     return legs;

@@ -8,6 +8,7 @@ using TourLegList = std::vector<TourLeg>;
 void AddThemeLegs(TourLegList& legs);
 void AddMenuLegs(TourLegList& legs);
 void AddVersusLegs(TourLegList& legs);
+void AddStoryLegs(TourLegList& legs);
 void AddModeLegs(TourLegList& legs);
 void AddOnlineLegs(TourLegList& legs);
 void AddServiceLegs(TourLegList& legs);

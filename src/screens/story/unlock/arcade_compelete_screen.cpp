@@ -1,0 +1,98 @@
+#include "screens/story/unlock/arcade_compelete_screen.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/config/ai_options.h"
+#include "core/sound.h"
+#include "core/subsystems.h"
+#include "screens/flow/process_control_config.h"
+#include "screens/story/battle_result_screen.h"
+#include "screens/story/rewarded_video.h"
+#include "screens/widgets/show.h"
+
+namespace {
+
+/// Seconds.
+constexpr float CongratulationTime = 4;
+constexpr float BonusOfferDelay = 2;
+
+/// One on Easy and below, two on Normal, three from Hard on.
+int BlocksEarned() {
+    using enum AIDifficultyLevel;
+    const ProcessControlConfig* flow = Kordo::processControlConfig;
+    return static_cast<int>(std::clamp(flow ? flow->_cpuDifficult : Easy, Easy, Hard));
+}
+
+}  // namespace
+
+void ArcadeCompeleteScreen::OnShow() {
+    BlockRevealScreen::OnShow();
+    StartRoutine(Congratulate());
+}
+
+Routine ArcadeCompeleteScreen::Congratulate() {
+    co_await Wait::Seconds(CongratulationTime);
+    if (!CharacterUnlockController::Instance().HasCharacterToUnlock()) co_return BackToMainMenu();
+    SetShown(congratulationUI, false);
+    SetShown(unlockUI, true);
+    tempUnlockTimes = BlocksEarned();
+    doGuar = true;
+    DoRandomUnlockBlock();
+}
+
+void ArcadeCompeleteScreen::OnRoundShown() {
+    if (isShowBonusNotice) {
+        AwardIfComplete();
+    } else {
+        StartRoutine(AwardOrOfferBonus());
+    }
+}
+
+Routine ArcadeCompeleteScreen::AwardOrOfferBonus() {
+    co_await Wait::Seconds(BonusOfferDelay);
+    if (AwardIfComplete()) co_return;
+    SetShown(bonusNotice, true);
+    isShowBonusNotice = true;
+}
+
+void ArcadeCompeleteScreen::OnFrame() {
+    if (isShowedBonusNoticeUI && !startAct && !IsAwardNoticeShown()) SetShown(BackBtn, true);
+}
+
+void ArcadeCompeleteScreen::ShowBonusRewardVideo() {
+    Kordo::PlaySound(selectSound);
+    RewardedVideo::Request(this, {this, &ArcadeCompeleteScreen::RewardVedioEnd},
+                           {this, &ArcadeCompeleteScreen::RewardVedioFail});
+}
+
+void ArcadeCompeleteScreen::RewardVedioEnd() {
+    SetShown(GetRewardUI, true);
+    SetShown(bonusNotice, false);
+}
+
+void ArcadeCompeleteScreen::GetReward() {
+    if (std::exchange(isShowedBonusNoticeUI, true)) return;
+    SetShown(GetRewardUI, false);
+    tempUnlockTimes = BlocksPerVideo;
+    DoRandomUnlockBlock();
+}
+
+void ArcadeCompeleteScreen::DoNotGetBonus() {
+    Kordo::PlaySound(cancelSound);
+    RewardedVideo::Forget(this);
+    SetShown(bonusNotice, false);
+    isShowedBonusNoticeUI = true;
+}
+
+void ArcadeCompeleteScreen::CloseUnlockNoticeUI() {
+    Kordo::PlaySound(selectSound);
+    SetShown(completeUnlockNotice, false);
+    isShowedBonusNoticeUI = true;
+}
+
+void ArcadeCompeleteScreen::BackToMainMenu() {
+    Kordo::PlaySound(cancelSound);
+    CharacterUnlockController::Instance().DoSaveDataToCloud();
+    AbandonRunForMainMenu();
+}

@@ -1,0 +1,33 @@
+/// The end of a cleared story: a block for each step of the difficulty, a video for two more, and the main menu.
+#pragma once
+
+#include "screens/story/unlock/block_reveal_screen.h"
+
+class ArcadeCompeleteScreen : public BlockRevealScreen {
+public:
+    /// The offer of the video, and the way out that is shown when all else is done.
+    Handle<SceneObject> bonusNotice, BackBtn;
+    Ref<AudioClip> selectSound, cancelSound;
+    KORDO_FIELDS_WITH_BASE(BlockRevealScreen, bonusNotice, BackBtn, selectSound, cancelSound)
+
+    /// The video has been offered.
+    bool isShowBonusNotice = false;
+    /// The offer, or the notice of a new character, has been answered.
+    bool isShowedBonusNoticeUI = false;
+
+    void ShowBonusRewardVideo();
+    void RewardVedioEnd();
+    void RewardVedioFail() { BackToMainMenu(); }
+    void GetReward();
+    void DoNotGetBonus();
+    void CloseUnlockNoticeUI();
+    void BackToMainMenu();
+
+    void OnShow() override;
+    void OnFrame() override;
+
+private:
+    Routine Congratulate();
+    void OnRoundShown() override;
+    Routine AwardOrOfferBonus();
+};

@@ -1,0 +1,82 @@
+#include "screens/story/unlock/block_reveal_screen.h"
+
+#include <utility>
+
+#include "core/config.h"
+#include "fighters/character_info.h"
+#include "platform/base/lists.h"
+#include "platform/base/log.h"
+#include "platform/math/random.h"
+#include "platform/ui/image.h"
+#include "screens/story/unlock/unlock_block_act.h"
+#include "screens/widgets/show.h"
+
+void BlockRevealScreen::OnShow() {
+    ScoredStoryScreen::OnShow();
+    const CharacterUnlockController& store = CharacterUnlockController::Instance();
+    if (!store.HasCharacterToUnlock()) return;
+
+    ShowCharacter(store.characterUnlockData.OnUnlockingCharacterIndex);
+    unlockedBlock = store.GetUnlockedBlock();
+    for (int index = 0; index < UnlockBlockCount; ++index) {
+        UnlockBlockAct* block = Block(index);
+        if (block && unlockedBlock[index]) block->HideImage();
+    }
+}
+
+void BlockRevealScreen::ShowCharacter(int index) {
+    const auto& roster = Kordo::config->characters;
+    if (!HasIndex(roster, index) || !roster[index]) return Log::Error("There is no character {} to reveal", index);
+    if (CharacterImage) CharacterImage->sprite = roster[index]->SelectBigPicture;
+    SetText(unlockedCharacterName, roster[index]->characterName);
+    SetText(unlockedCharacterDescription, LocalizedString(roster[index]->DescriptionIndex));
+}
+
+UnlockBlockAct* BlockRevealScreen::Block(int index) const {
+    if (blockObjs[index]) return blockObjs[index]->GetOrAdd<UnlockBlockAct>();
+    Log::ErrorOnce("{} has no block {}", Object().name, index);
+    return nullptr;
+}
+
+bool BlockRevealScreen::CheckUnlockComplete() const { return !HasItem(unlockedBlock, false); }
+
+int BlockRevealScreen::DrawBlock() {
+    const bool mustBeCovered = std::exchange(doGuar, false) && !CheckUnlockComplete();
+    int index = 0;
+    do {
+        index = Random::Shared().Range(0, UnlockBlockCount);
+    } while (mustBeCovered && unlockedBlock[index]);
+    unlockedBlock[index] = true;
+    return index;
+}
+
+void BlockRevealScreen::DoRandomUnlockBlock() {
+    std::vector<int> drawn(tempUnlockTimes);
+    for (int& index : drawn) index = DrawBlock();
+
+    // On disk before it is on screen, so that quitting takes back nothing that was shown.
+    CharacterUnlockController& store = CharacterUnlockController::Instance();
+    store.UpdateUnlockBlock(unlockedBlock);
+    store.DoSaveDataToCloud();
+    StartRoutine(ShowRound(std::move(drawn)));
+}
+
+Routine BlockRevealScreen::ShowRound(std::vector<int> drawn) {
+    startAct = true;
+    for (int step = 0; step < Count(drawn); ++step) {
+        if (step > 0) co_await Wait::RealSeconds(Interval);
+        if (UnlockBlockAct* block = Block(drawn[step])) {
+            block->SetUnlockFX(UnlockFX, UnlockFXSound);
+            block->StartAct();
+        }
+    }
+    startAct = false;
+    OnRoundShown();
+}
+
+bool BlockRevealScreen::AwardIfComplete() {
+    if (!CheckUnlockComplete()) return false;
+    CharacterUnlockController::Instance().DoCompleteUnlcokProgress();
+    SetShown(completeUnlockNotice, true);
+    return true;
+}

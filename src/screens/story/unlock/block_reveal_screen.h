@@ -1,0 +1,57 @@
+/// The base of the screens that uncover blocks over the picture of the character being earned.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/scene/template.h"
+#include "screens/story/scored_story_screen.h"
+#include "screens/story/unlock/character_unlock_controller.h"
+
+class UnlockBlockAct;
+
+class BlockRevealScreen : public ScoredStoryScreen {
+public:
+    Handle<Image> CharacterImage;
+    Handle<Text> unlockedCharacterName, unlockedCharacterDescription;
+    std::array<Handle<SceneObject>, UnlockBlockCount> blockObjs;
+    Handle<SceneObject> congratulationUI, unlockUI, GetRewardUI, completeUnlockNotice;
+    Template<> UnlockFX;
+    Ref<AudioClip> UnlockFXSound;
+    /// Seconds between two blocks.
+    float Interval = 1;
+    KORDO_FIELDS_WITH_BASE(ScoredStoryScreen, CharacterImage, unlockedCharacterName, unlockedCharacterDescription,
+                           blockObjs, congratulationUI, unlockUI, GetRewardUI, completeUnlockNotice, UnlockFX,
+                           UnlockFXSound, Interval)
+
+    /// A video's reward.
+    static constexpr int BlocksPerVideo = 2;
+
+    /// Runs ahead of the covers: a block is in it from the moment that it is drawn.
+    UnlockBlocks unlockedBlock{};
+    /// The blocks that the next round draws.
+    int tempUnlockTimes = 0;
+    /// A round is being shown.
+    bool startAct = false;
+
+    /// Draws a round's blocks, saves them, and then shows them one by one. A draw may hit an uncovered block.
+    void DoRandomUnlockBlock();
+    bool CheckUnlockComplete() const;
+
+    void OnShow() override;
+
+protected:
+    virtual void OnRoundShown() = 0;
+    /// When the picture is whole, awards the character and says so.
+    bool AwardIfComplete();
+    bool IsAwardNoticeShown() const { return completeUnlockNotice && completeUnlockNotice->IsActiveSelf(); }
+
+    /// The next draw hits a covered block, if there is one.
+    bool doGuar = false;
+
+private:
+    void ShowCharacter(int index);
+    UnlockBlockAct* Block(int index) const;
+    int DrawBlock();
+    Routine ShowRound(std::vector<int> drawn);
+};

@@ -1,0 +1,177 @@
+#include <fmt/core.h>
+
+#include "core/battle_flow.h"
+#include "core/config.h"
+#include "core/players.h"
+#include "fighters/character_info.h"
+#include "foundation/player_prefs_mgr.h"
+#include "platform/base/lists.h"
+#include "platform/base/strings.h"
+#include "platform/content/content.h"
+#include "screens/challenge/leaderboard_datas.h"
+#include "screens/flow/mode_starters.h"
+#include "screens/starters.h"
+#include "screens/story/dialog/dialog_controller.h"
+#include "screens/story/unlock/character_unlock_controller.h"
+#include "services/ads/control_custom_ads.h"
+#include "sim/tour/legs.h"
+
+namespace {
+
+constexpr int Kaxos = 2;
+/// Seconds for a screen's entrances to play.
+constexpr double Settle = 1.5;
+
+/// At the main menu, as if the player had chosen a fighter.
+GameDriver& LaunchWithFighter(Tour& tour) {
+    GameDriver& game = tour.Launch({.settings = {"debug.start=menu"}});
+    PlayerPrefsMgr::SetInt("GameFirstOpen", 1);
+    tour.Expect(game.WaitFor("MainMenuScreen_New_V2"), "the main menu opens");
+    game.RunSeconds(1);
+    Kordo::SetPlayer1(Kordo::config->characters[Kaxos]);
+    return game;
+}
+
+void Show(KordoScreen* screen, Action next = {}) {
+    Kordo::HideScreen(Kordo::currentScreen);
+    Kordo::ShowScreen(screen, std::move(next));
+}
+
+KordoScreen* StoryScreen(const std::string& id) {
+    return Content::LoadTemplate("screens/story/" + id)->Get<KordoScreen>();
+}
+
+void ShootAfter(Tour& tour, GameDriver& game, const std::string& path, const std::string& name) {
+    if (!tour.Expect(game.WaitFor(path), path + " is shown")) return;
+    game.RunSeconds(Settle);
+    tour.Shoot(name);
+}
+
+void WatchVideo(GameDriver& game) {
+    game.Click("Accept");
+    ControlCustomAds::Instance().VideoAdComplete();
+}
+
+void WalkScenes(Tour& tour) {
+    const struct {
+        std::string id;
+        std::vector<std::string> slides;
+    } scenes[] = {{"opening", {"Tyrant", "Champions", "Letter"}},
+                  {"gates", {"Road", "Gates"}},
+                  {"epilogue", {"Fall", "Crown", "Spring"}},
+                  {"congratulations", {"Champion"}},
+                  {"game_over", {"GameOver"}},
+                  {"blank", {}}};
+
+    GameDriver& game = LaunchWithFighter(tour);
+    for (const auto& scene : scenes) {
+        const auto hasEnded = std::make_shared<bool>(false);
+        Show(StoryScreen("scenes/" + scene.id), [hasEnded] { *hasEnded = true; });
+        for (const std::string& slide : scene.slides) {
+            ShootAfter(tour, game, "Slides/" + slide, fmt::format("story_{}_{}", scene.id, ToLower(slide)));
+        }
+        if (scene.slides.empty()) tour.Shoot("story_" + scene.id);
+        tour.Expect(game.RunUntil([&] { return *hasEnded; }), scene.id + " ends by itself");
+    }
+}
+
+void WalkConversations(Tour& tour) {
+    GameDriver& game = LaunchWithFighter(tour);
+    for (const FightsGroup& group : Kordo::config->storyMode.defaultStory->fightsGroups) {
+        for (const StoryModeBattle& battle : group.opponents) {
+            const int index = battle.opponentCharacterIndex;
+            const std::string opponent = ToLower(Kordo::config->characters[index]->characterName);
+            Kordo::SetPlayer1(Kordo::config->characters[(index + 1) % CharacterUnlockController::CharacterCount]);
+            Show(battle.conversationBeforeBattle);
+            const auto* dialog = Kordo::currentScreen->Object().Get<DialogController>();
+            for (int page = 1; page <= Count(dialog->dialogDatas); ++page) {
+                game.RunFrames(2);
+                game.Press(KeyCode::T);
+                game.RunSeconds(1);
+                tour.Shoot(fmt::format("story_talk_{}_{}", opponent, page));
+                game.Press(KeyCode::T);
+            }
+        }
+    }
+}
+
+void WalkReveals(Tour& tour) {
+    GameDriver& game = LaunchWithFighter(tour);
+    CharacterUnlockController& store = CharacterUnlockController::Instance();
+    store.UpdateUnlockBlock({false, true, false, false, false, true, true, false, false});
+    Show(StoryScreen("reveal"));
+    ShootAfter(tour, game, "Congratulation", "story_reveal_offer");
+    WatchVideo(game);
+    ShootAfter(tour, game, "Reward", "story_reveal_reward");
+    game.Click("Accept");
+    game.RunSeconds(0.1);
+    tour.Shoot("story_reveal_block");
+
+    Show(StoryScreen("clear"));
+    ShootAfter(tour, game, "Congratulation", "story_clear");
+    ShootAfter(tour, game, "Bonus", "story_clear_bonus");
+    game.Click("Decline");
+    ShootAfter(tour, game, "Farewell", "story_clear_farewell");
+
+    // The first draw after a cleared story cannot miss the last block.
+    while (store.HasCharacterToUnlock()) {
+        const int index = store.characterUnlockData.OnUnlockingCharacterIndex;
+        store.UpdateUnlockBlock({true, false, true, true, true, true, true, true, true});
+        Show(StoryScreen("clear"));
+        ShootAfter(tour, game, "Earned", "story_earned_" + ToLower(Kordo::config->characters[index]->characterName));
+        if (store.characterUnlockData.OnUnlockingCharacterIndex == index) return;
+    }
+}
+
+void WalkContinue(Tour& tour) {
+    GameDriver& game = LaunchWithFighter(tour);
+    Kordo::StartArcadeContinueScreen();
+    ShootAfter(tour, game, "Question", "story_continue");
+    WatchVideo(game);
+    ShootAfter(tour, game, "Revived", "story_continue_reward");
+
+    Kordo::StartArcadeContinueScreen();
+    game.RunSeconds(Settle);
+    game.Click("Decline");
+    ShootAfter(tour, game, "GameOver", "story_continue_refused");
+}
+
+void WalkCredits(Tour& tour) {
+    constexpr int Pictures = 5;
+    constexpr double SecondsBetween = 6.5;
+
+    GameDriver& game = LaunchWithFighter(tour);
+    Kordo::StartCreditsScreen();
+    ShootAfter(tour, game, "CreditsPage", "credits_page");
+    Kordo::StartCustomCreditsScreen();
+    game.RunSeconds(1);
+    for (int picture = 0; picture < Pictures; ++picture) {
+        tour.Shoot(fmt::format("credits_{}", picture));
+        game.RunSeconds(SecondsBetween);
+    }
+    tour.Expect(game.WaitFor("MainMenuScreen_New_V2"), "the credits end in the main menu");
+}
+
+void WalkChallengeResult(Tour& tour) {
+    constexpr float Seconds = 83.456f;
+
+    GameDriver& game = LaunchWithFighter(tour);
+    Kordo::completeChallengeTime = Seconds;
+    Kordo::StartAfterChallengeScreen();
+    ShootAfter(tour, game, "Failed", "challenge_failed");
+    Kordo::isChallengeComplete = true;
+    LeaderboardDatas::Instance().SetCharacterLeaderboardData(Kaxos, Seconds);
+    Kordo::StartAfterChallengeScreen();
+    ShootAfter(tour, game, "Complete", "challenge_complete");
+}
+
+}  // namespace
+
+void AddStoryLegs(TourLegList& legs) {
+    legs.push_back({"story_scenes", WalkScenes});
+    legs.push_back({"story_conversations", WalkConversations});
+    legs.push_back({"story_reveals", WalkReveals});
+    legs.push_back({"story_continue", WalkContinue});
+    legs.push_back({"credits", WalkCredits});
+    legs.push_back({"challenge_result", WalkChallengeResult});
+}
