@@ -1,4 +1,6 @@
 // The shipped frame data as it plays: what is safe, what combos, and that a combo ends.
+#include "platform/render/camera.h"
+#include "platform/render/image_effect.h"
 #include "support/fight_fixture.h"
 
 namespace {
@@ -61,6 +63,61 @@ TEST_F(FrameData, BoruunsCombosConnect) {
     EXPECT_EQ(Combo({"L", "M", "H", "2 3 6 6L"}), 4);
     EXPECT_EQ(Combo({"H", "2 3 6 6T"}), 2);
     EXPECT_EQ(Combo({"2 1 4 4M", "5*34 H"}), 2) << "the bounce leaves time for a blow";
+}
+
+TEST_F(FrameData, KaxossCombosConnect) {
+    Start({.p1 = 2, .p2 = 0});
+    EXPECT_EQ(Combo({"L", "M", "H", "2 3 6 6L", "L", "L"}), 6);
+    EXPECT_EQ(Combo({"2 3 6 6L", "L", "M"}), 3);
+    EXPECT_EQ(Combo({"2 3 6 6L", "L", "2 3 6 6T"}), 9);
+    EXPECT_EQ(Combo({"8*6 5*24 L", "M"}), 2) << "normals chain in the air";
+}
+
+TEST_F(FrameData, VethrasCombosConnectAndHerSuperGivesTheColourBack) {
+    Start({.p1 = 3, .p2 = 0});
+    EXPECT_EQ(Combo({"L", "M", "H", "2 3 6 6L"}), 4);
+    EXPECT_EQ(Combo({"2*3 2M", "2 1 4 4M"}), 4);
+    EXPECT_EQ(Combo({"H", "2 3 6 6T"}), 6);
+
+    const Grayscale& grey = *Camera::Main()->Object().Get<Grayscale>();
+    for (const char* answer : {"5", "1", "8"}) {
+        Reset();
+        Gauge(1) = 100;
+        Hold(2, answer);
+        Play("2 3 6 6T 5*10");
+        EXPECT_TRUE(grey.IsEnabled()) << answer;
+        StepUntil([] { return IsFree(1); });
+        EXPECT_FALSE(grey.IsEnabled()) << answer;
+    }
+}
+
+TEST_F(FrameData, HaldriksCombosConnect) {
+    Start({.p1 = 4, .p2 = 0});
+    EXPECT_EQ(Combo({"1*40 1M 1*8", "6 6L"}), 2);
+    EXPECT_EQ(Combo({"1*40 6 6H", "5*60 H"}), 3) << "the wall bounce leaves time for a blow";
+    EXPECT_EQ(Combo({"H", "2 3 6 6T"}), 4);
+}
+
+TEST_F(FrameData, MirellesCombosConnectAndHerSpellsTakeHold) {
+    Start({.p1 = 5, .p2 = 0});
+    EXPECT_EQ(Combo({"L", "M", "2 1 4 4L"}), 3);
+    EXPECT_EQ(Combo({"H", "2 3 6 6T"}), 6);
+
+    const struct {
+        const char* spell;
+        const char* answer;
+        bool drains;
+    } cases[] = {{"2 1 4 4L", "5", true}, {"2 1 4 4L", "1", false}, {"2 1 4 4M", "1", true}, {"2 1 4 4M", "4", false}};
+    for (const auto& c : cases) {
+        StepUntil([] { return P1().projectiles.empty(); });
+        Reset();
+        Hold(2, c.answer);
+        Play(c.spell);
+        Step(150);
+        const float life = Life(2);
+        Step(60);
+        EXPECT_EQ(Life(2) < life, c.drains) << c.spell << " against " << c.answer;
+    }
 }
 
 TEST_F(FrameData, MashingInTheCornerIsNoEndlessCombo) {
