@@ -1,0 +1,77 @@
+#include "support/online_fixture.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+constexpr std::chrono::seconds LongestWait(120);
+constexpr double LongestPlay = 480;
+
+std::string Passed(int player) { return "passed" + std::to_string(player); }
+std::string Died(int player) { return "died" + std::to_string(player); }
+std::string Ended(int player) { return "ended" + std::to_string(player); }
+
+}  // namespace
+
+void OnlineTest::AddPlayer(const PlayerOptions& options, const Script& script) {
+    ++playerCount;
+    players.emplace_back([&] {
+        DriverOptions launch{.settings = {"debug.start=menu", server.Setting()}, .pace = options.pace};
+        launch.settings.insert(launch.settings.end(), options.settings.begin(), options.settings.end());
+        launch.seed = playerCount;
+        GameDriver game(launch);
+        LobbyVisitor player(game, options.device);
+        script(player);
+        std::fflush(stdout);
+        if (!HasFailure()) Tell(Passed(playerCount));
+        Tell(Ended(playerCount));
+        return game.RunUntil([this] { return WasTold("finished"); }, LongestPlay * options.pace);
+    });
+}
+
+void OnlineTest::Die() const {
+    Tell(Died(playerCount));
+    if (!HasFailure()) Tell(Passed(playerCount));
+    Tell(Ended(playerCount));
+    std::fflush(stdout);
+    std::raise(SIGKILL);
+}
+
+void OnlineTest::Finish() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(LongestPlay);
+    int number = 0;
+    for (ChildProcess& player : players) {
+        ++number;
+        while (!WasTold(Ended(number)) && !player.HasEnded() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_TRUE(WasTold(Passed(number))) << "player " << number;
+    }
+    Tell("finished");
+    number = 0;
+    for (ChildProcess& player : players) {
+        ++number;
+        EXPECT_TRUE(player.Finish(LongestWait.count()) || WasTold(Died(number))) << "player " << number << " crashed";
+    }
+}
+
+void OnlineTest::Tell(const std::string& event) const { std::ofstream(events.path + "/" + event).flush(); }
+
+bool OnlineTest::WasTold(const std::string& event) const { return std::filesystem::exists(events.path + "/" + event); }
+
+bool OnlineTest::Heard(LobbyVisitor& player, const std::string& event) const {
+    const auto deadline = std::chrono::steady_clock::now() + LongestWait;
+    while (!WasTold(event) && std::chrono::steady_clock::now() < deadline) player.game.RunFrames();
+    return WasTold(event);
+}
+
+bool OnlineTest::Heard(const std::string& event) const {
+    const auto deadline = std::chrono::steady_clock::now() + LongestWait;
+    while (!WasTold(event) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return WasTold(event);
+}
