@@ -1,6 +1,11 @@
 #include "screens/types.h"
 
-#include "platform/content/type_table.h"
+#include "screens/battle/types.h"
+#include "screens/selection/types.h"
 #include "screens/widgets/types.h"
 
-void RegisterScreenTypes(TypeTable& types) { RegisterScreenFrameworkTypes(types); }
+void RegisterScreenTypes(TypeTable& types) {
+    RegisterScreenFrameworkTypes(types);
+    RegisterSelectionTypes(types);
+    RegisterBattleScreenTypes(types);
+}

@@ -13,7 +13,7 @@
 #include "online/network_msg.h"
 #include "online/online_operations.h"
 #include "platform/base/lists.h"
-#include "screens/modes/versus_mode_after_battle_screen.h"
+#include "screens/battle/versus_mode_after_battle_screen.h"
 
 namespace {
 

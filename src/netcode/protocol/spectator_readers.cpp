@@ -8,7 +8,7 @@
 #include "online/network_mgr.h"
 #include "online/online_operations.h"
 #include "platform/scene/time.h"
-#include "screens/modes/default_character_selection_screen.h"
+#include "screens/selection/default_character_selection_screen.h"
 #include "stage/script/stage_controller.h"
 
 namespace SendRevMessage {

@@ -6,6 +6,7 @@
 #include "platform/scene/time.h"
 #include "platform/ui/text.h"
 #include "screens/screen_switch.h"
+#include "screens/widgets/show.h"
 
 namespace {
 
@@ -13,20 +14,11 @@ constexpr float AlertSeconds = 2;
 /// A frame this far behind the last one shown means that the counter has started again.
 constexpr std::int64_t CounterRestartGap = 10'000'000;
 
-void Show(SceneObject* object, bool visible) {
-    if (object) object->SetActive(visible);
-}
-
-void Restart(SceneObject* object) {
-    Show(object, false);
-    Show(object, true);
-}
-
 SceneObject* ObjectOf(const Text* text) { return text ? &text->Object() : nullptr; }
 
 /// During an online round only the state changes at once, and the objects follow after the batch of frames.
 void ShowUnlessPredicting(SceneObject* object, bool visible) {
-    if (!Kordo::isConnected() || Kordo::fluxCapacitor->IsNotWaitInput) Show(object, visible);
+    if (!Kordo::isConnected() || Kordo::fluxCapacitor->IsNotWaitInput) SetShown(object, visible);
 }
 
 void StepAlert(float& timer, bool& active, SceneObject* object) {
@@ -60,8 +52,8 @@ void PlayerAlertControl::ShowFirstHit() {
 
 void PlayerAlertControl::ShowCounterHit() {
     if (const std::int64_t frame = Kordo::fluxCapacitor->NowApplyFrame; MaxCounterFrame < frame) {
-        Restart(CounterHit);
-        Restart(CounterFX);
+        ShowAgain(CounterHit);
+        ShowAgain(CounterFX);
         MaxCounterFrame = frame;
     }
     state.CounterHit_Active = true;
@@ -69,24 +61,24 @@ void PlayerAlertControl::ShowCounterHit() {
 }
 
 void PlayerAlertControl::StartCombo(int combos) {
-    Show(Hits, true);
-    Show(HitsFx, true);
+    SetShown(Hits, true);
+    SetShown(HitsFx, true);
     const std::int64_t frame = Kordo::fluxCapacitor->NowApplyFrame;
     if (!Kordo::isConnected() || Combos_Playframe < frame || Combos_Playframe - frame > CounterRestartGap) {
-        Show(ObjectOf(Combos), false);
+        SetShown(Combos, false);
         Combos_Playframe = frame;
     }
     if (Combos) Combos->text = std::to_string(combos);
-    Show(ObjectOf(Combos), true);
+    SetShown(Combos, true);
     state.Combos_Active = state.isInCombo = true;
     state.HideComboTimer = HideComboTime;
 }
 
 void PlayerAlertControl::SetNowCombox() {
-    Show(Hits, state.Combos_Active);
-    Show(ObjectOf(Combos), state.Combos_Active);
-    Show(FirstHit, state.FirstHit_Active);
-    Show(CounterHit, state.CounterHit_Active);
+    SetShown(Hits, state.Combos_Active);
+    SetShown(Combos, state.Combos_Active);
+    SetShown(FirstHit, state.FirstHit_Active);
+    SetShown(CounterHit, state.CounterHit_Active);
 }
 
 void PlayerAlertControl::DoFixedUpdate(const InputTable&, const InputTable&, const InputTable&, const InputTable&) {
@@ -98,10 +90,10 @@ void PlayerAlertControl::DoFixedUpdate(const InputTable&, const InputTable&, con
 void PlayerAlertControl::StepCombo() {
     if (state.HideComboTimer > 0) {
         state.HideComboTimer -= Time::FixedStep();
-        if (state.HideComboTimer < HideComboFxTime) Show(HitsFx, false);
+        if (state.HideComboTimer < HideComboFxTime) SetShown(HitsFx, false);
         return;
     }
-    Show(Hits, false);
+    SetShown(Hits, false);
     ShowUnlessPredicting(ObjectOf(Combos), false);
     state.Combos_Active = state.isInCombo = false;
 }

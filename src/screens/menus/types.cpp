@@ -11,7 +11,6 @@
 #include "platform/ui/widgets/toggle.h"
 #include "screens/flow/process_control_config.h"
 #include "screens/flow/ui_process_control.h"
-#include "screens/hud/player_alert_control.h"
 #include "screens/menus/backdrop.h"
 #include "screens/menus/default_loading_battle_screen.h"
 #include "screens/menus/default_main_menu_screen.h"
@@ -76,5 +75,4 @@ void RegisterMenuTypes(TypeTable& types) {
     RegisterFlow(types);
     RegisterLaunchScreens(types);
     RegisterMainMenu(types);
-    types.AddComponent<PlayerAlertControl>("PlayerAlertControl");
 }

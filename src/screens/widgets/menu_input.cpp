@@ -6,6 +6,7 @@
 
 #include "core/config.h"
 #include "core/players.h"
+#include "input/input_table.h"
 #include "input/kordo_controller.h"
 #include "input/mapping/keyvane.h"
 #include "input/tables/rewired_mgr.h"
@@ -113,4 +114,17 @@ std::string KeyLabel(MenuInput input, int player, InputDevice device) {
     if (input == MenuInput::Any) input = MenuInput::Confirm;
     if (device == InputDevice::Keyboard) return KeyboardLabel(input, player);
     return device == InputDevice::Pad ? PadLabel(input, player) : "";
+}
+
+std::vector<ButtonPress> NewPresses(const InputTable& previous, const InputTable& current) {
+    std::vector<ButtonPress> presses;
+    for (const auto& [reference, events] : current) {
+        if (reference->IsAxis() || !events.button || previous.Get(reference).button) continue;
+        presses.push_back(reference->engineRelatedButton);
+    }
+    return presses;
+}
+
+bool WentDown(ButtonPress button, const InputTable& previous, const InputTable& current) {
+    return HasItem(NewPresses(previous, current), button);
 }

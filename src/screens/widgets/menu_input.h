@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "input/button_press.h"
 
@@ -11,6 +12,12 @@ KORDO_ENUM(MenuInput, Confirm, Cancel, Start, Up, Down, Left, Right, Horizontal,
 
 /// The player's game button behind an input; `None` for the directions and for `Any`.
 ButtonPress ButtonOf(MenuInput input, int player);
+
+class InputTable;
+
+/// The buttons that are down in the second table and were not in the first.
+std::vector<ButtonPress> NewPresses(const InputTable& previous, const InputTable& current);
+bool WentDown(ButtonPress button, const InputTable& previous, const InputTable& current);
 
 enum class InputDevice { Keyboard, Pad, Touch };
 

@@ -6,10 +6,10 @@
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/dropdown.h"
 #include "platform/ui/widgets/slider.h"
+#include "screens/flow/menu_flow.h"
 
 KORDO_ENUM(SettingOption, InputSetting, CPUDifficultSetting, BattleRuleSetting, ArcadeRuleSetting);
 KORDO_ENUM(CanSelectOption, DropDown, Button, Slider);
-KORDO_ENUM(PreGameControlOption, CPU_Difficult, GameRounds, GameTiming);
 
 struct SimpleDropdown {
     Handle<Dropdown> m_dropdown;

@@ -1,0 +1,35 @@
+#include "screens/battle/leaving.h"
+
+#include "core/battle_flow.h"
+#include "core/game_time.h"
+#include "core/scene_commands.h"
+#include "core/subsystems.h"
+#include "screens/flow/process_control_config.h"
+#include "screens/kordo_screen.h"
+
+namespace Kordo {
+namespace {
+
+void StopBattle(StopActions action, SwitchCommand command) {
+    if (processControlConfig) {
+        processControlConfig->_stopActions = action;
+        processControlConfig->_actionSelet = true;
+    }
+    if (isPaused()) PauseGame(false);
+    LeaveBattle(command);
+}
+
+}  // namespace
+
+void LeaveBattle(SwitchCommand command) {
+    if (battleGUI) battleGUI->OnHide();
+    LoadMenuScene(command);
+}
+
+void LeaveBattleForMainMenu() { StopBattle(StopActions::BackMenu, SwitchCommand::GoToMainMenu); }
+
+void LeaveBattleForCharacterSelection() {
+    StopBattle(StopActions::ReSelectCharacter, SwitchCommand::GoToCharacterSelection);
+}
+
+}  // namespace Kordo
