@@ -59,7 +59,3 @@ void CloseOptionSettingScreen() {
 void ClearSelection() {
     if (Kordo::eventSystem) Kordo::eventSystem->SetSelected(nullptr);
 }
-
-void ShowObject(SceneObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}

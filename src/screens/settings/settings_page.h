@@ -66,5 +66,3 @@ KordoScreen* FindMainMenuScreen();
 void CloseOptionSettingScreen();
 /// For screens with a cursor of their own, beside which a clicked widget must not stay lit.
 void ClearSelection();
-/// Nothing happens for a missing object.
-void ShowObject(SceneObject* object, bool shown);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "input/mapping/keyvane.h"
 #include "platform/base/application.h"
 #include "platform/base/log.h"
 #include "platform/devices/devices.h"
@@ -49,10 +50,10 @@ const InputField* FindField(const char* name) {
     return field;
 }
 
-/// A page in front of the game, or a text field that is being typed in, keeps the back key for itself.
+/// A page in front of the game, a wait for a key to bind, or a text field in use keeps the back key for itself.
 bool IsBackKeyTaken() {
     const std::vector<InputField*> fields = Scenes::FindAll<InputField>();
-    return Devices::IsStepMuted() ||
+    return Devices::IsStepMuted() || Keyvane::scanning ||
            std::any_of(fields.begin(), fields.end(), [](const InputField* field) { return field->IsFocused(); });
 }
 

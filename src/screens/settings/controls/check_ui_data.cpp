@@ -3,6 +3,7 @@
 #include "platform/ui/widgets/button.h"
 #include "screens/settings/controls/default_control_setting_screen.h"
 #include "screens/settings/controls/input_setting_gui.h"
+#include "screens/widgets/show.h"
 
 void CheckUIData::DoInit(InputSettingGUI* panel) {
     inputSettingGUI = panel;
@@ -15,8 +16,8 @@ void CheckUIData::DoInit(InputSettingGUI* panel) {
 }
 
 void CheckUIData::SetShown(bool shown) {
-    ShowObject(UIObj, shown);
-    ShowObject(Mask, shown);
+    SetShown(UIObj, shown);
+    SetShown(Mask, shown);
 }
 
 void CheckUIData::SetHorizontal(int horizontal) {

@@ -9,6 +9,7 @@
 #include "screens/settings/controls/input_setting_gui.h"
 #include "screens/settings/options/custom_option_setting_screen.h"
 #include "screens/widgets/menu_widgets.h"
+#include "screens/widgets/show.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ void DefaultControlSettingScreen::Leave() {
 }
 
 void DefaultControlSettingScreen::SwitchExchangeInputUI(bool isOpen) {
-    ShowObject(ExchangeControllerUI, isOpen);
+    SetShown(ExchangeControllerUI, isOpen);
     StartExchange = isOpen;
     if (isOpen && inputSettingGUI) Kordo::PlaySound(inputSettingGUI->selectSound);
     for (SControlGroup* marker : {p1Exchange, p2Exchange}) {

@@ -13,6 +13,7 @@
 #include "platform/ui/widgets/button.h"
 #include "screens/settings/controls/input_setting_gui.h"
 #include "screens/settings/settings_page.h"
+#include "screens/widgets/show.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void InputSubSetting::Init(int aPlayer, int index, const RemappableInput& input,
 }
 
 void InputSubSetting::DoEnableHightLight(bool enable) {
-    for (SceneObject* light : SelectLight) ShowObject(light, enable);
+    for (SceneObject* light : SelectLight) SetShown(light, enable);
 }
 
 std::string InputSubSetting::ReplaceJoystickString(const std::string& content) {
@@ -116,7 +117,7 @@ void InputSubSetting::BeginChange(int infoIndex) {
     }
     if (HasChangeEnded()) return OnSubSettingDone.Raise();
     StartUpdate = true;
-    ShowObject(NoticeUI, true);
+    SetShown(NoticeUI, true);
 }
 
 bool InputSubSetting::HasChangeEnded() const {
@@ -143,7 +144,7 @@ void InputSubSetting::AbandonChange() {
 void InputSubSetting::EndChange() {
     StartUpdate = false;
     BufferTimer = FramesAfterScan;
-    ShowObject(NoticeUI, false);
+    SetShown(NoticeUI, false);
     Keyvane::scanning = false;
     RewiredMgr::SetInitChangeButton();
     SwitchInput::CancelChangeButton();

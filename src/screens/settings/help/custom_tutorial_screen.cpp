@@ -7,6 +7,7 @@
 #include "platform/base/lists.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
+#include "screens/widgets/show.h"
 
 void CustomTutorialScreen::OnStart() {
     KordoScreen::OnStart();
@@ -14,7 +15,7 @@ void CustomTutorialScreen::OnStart() {
 }
 
 void CustomTutorialScreen::IsFirstOpen() {
-    ShowObject(firstOpenBack, true);
+    SetShown(firstOpenBack, true);
     SetBackLocked(true);
 }
 
@@ -26,7 +27,7 @@ void CustomTutorialScreen::SetBackLocked(bool locked) {
 
 void CustomTutorialScreen::UpdateDisplayPage(int nexPageIndex) {
     pageIndex = nexPageIndex;
-    for (int i = 0; i < Count(Pages); ++i) ShowObject(Pages[i], i == pageIndex);
+    for (int i = 0; i < Count(Pages); ++i) SetShown(Pages[i], i == pageIndex);
     if (pageIndex >= Count(Pages) - 1) SetBackLocked(false);
     if (DisplayPage) DisplayPage->text = fmt::format("{0} / {1}", pageIndex + 1, Pages.size());
 }

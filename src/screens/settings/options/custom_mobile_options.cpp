@@ -6,13 +6,14 @@
 #include "platform/base/lists.h"
 #include "platform/ui/widgets/toggle.h"
 #include "screens/screen_switch.h"
+#include "screens/widgets/show.h"
 
 void CustomMobileOptions::OnStart() {
     Kordo::AddShowScreen(this);
     KordoScreen::OnStart();
     const int language = OptionHelper::GetLanuageValueIndex();
     if (HasIndex(Lan_Toggles, language) && Lan_Toggles[language]) Lan_Toggles[language]->SetOnWithoutNotify(true);
-    ShowObject(RestoreBtn, false);
+    SetShown(RestoreBtn, false);
 }
 
 void CustomMobileOptions::CustomMoveCursor(const CursorPress& press) {
@@ -40,12 +41,12 @@ void CustomMobileOptions::OnToggleChange(int toggleIndex) {
 
 void CustomMobileOptions::DoOpenCredits() {
     Kordo::PlaySound(SelectAudio);
-    ShowObject(CreditsScreen, true);
+    SetShown(CreditsScreen, true);
 }
 
 void CustomMobileOptions::DoOpenTutorialScreen() {
     Kordo::PlaySound(SelectAudio);
-    ShowObject(TutorialScreen, true);
+    SetShown(TutorialScreen, true);
 }
 
 void CustomMobileOptions::PressBackBtn() { CMobileInput::BackBtnPress = true; }

@@ -8,6 +8,7 @@
 #include "platform/ui/widgets/button.h"
 #include "screens/screen_switch.h"
 #include "screens/settings/options/game_options_controller.h"
+#include "screens/widgets/show.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void CustomOptionSettingScreen::PlaceMarker() {
         ChangeGameOptionTextColor(gameOptions->GameOptions, nowSelectIndex);
 
     const bool isOnButton = HasIndex(entries, nowSelectIndex) && !IsOnOptionRow();
-    ShowObject(selectedBtnBack, isOnButton);
+    SetShown(selectedBtnBack, isOnButton);
     if (!selectedBtnBack || !isOnButton) return;
     Canvas::UpdateLayouts();
     selectedBtnBack->SetPosition(entries[nowSelectIndex]->Position());
@@ -96,7 +97,7 @@ void CustomOptionSettingScreen::PlaceMarker() {
 
 void CustomOptionSettingScreen::ChangeGameOptionTextColor(std::span<const Handle<GameOptionGroup>> rows,
                                                           int nowSelect) {
-    for (int i = 0; i < Count(rows); ++i) ShowObject(rows[i]->SelectBack, i == nowSelect);
+    for (int i = 0; i < Count(rows); ++i) SetShown(rows[i]->SelectBack, i == nowSelect);
 }
 
 void CustomOptionSettingScreen::ChangeOptionTextColor(std::span<const Handle<SceneObject>> objects, int nowSelect) {
@@ -122,12 +123,12 @@ void CustomOptionSettingScreen::OpenPage(OptionsSetting page) {
 }
 
 void CustomOptionSettingScreen::ShowPage(OptionsSetting page) {
-    ShowObject(mainOptions.uiGroup, page == Option);
-    ShowObject(systemPage, page == GameSetting);
+    SetShown(mainOptions.uiGroup, page == Option);
+    SetShown(systemPage, page == GameSetting);
     if (controlOptions) controlOptions->Object().SetActive(page == ControlSetting);
     if (tutorial) tutorial->Object().SetActive(page == Tutorial);
-    ShowObject(_title, page == Option || page == GameSetting);
-    ShowObject(selectedBtnBack, false);
+    SetShown(_title, page == Option || page == GameSetting);
+    SetShown(selectedBtnBack, false);
 }
 
 void CustomOptionSettingScreen::GoMainOption() {
