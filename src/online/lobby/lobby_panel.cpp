@@ -5,6 +5,7 @@
 #include "platform/devices/devices.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/input_field.h"
 #include "screens/kordo_screen_extensions.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr float DimmedAlpha = 0.49f;
 constexpr float ClickEffectSeconds = 0.1f;
+constexpr Color SelectedTextColor{1, 0.99215686f, 0.015686275f, 1};
 
 SceneObject* CursorOf(const SceneObject& item) {
     SceneObject* cursor = item.FindChild("Select");
@@ -142,4 +144,9 @@ void LobbyPanel::SetBtnInteractable(Button* aBtn, bool aInteractable, bool aColo
     for (SceneObject* child : object.Children()) {
         if (child != CursorOf(object)) child->GetOrAdd<CanvasGroup>()->alpha = alpha;
     }
+}
+
+void LobbyPanel::SetSelectUIText(const SceneObject& aSelectObj, bool isSel) {
+    const SceneObject* holder = aSelectObj.Get<Text>() ? &aSelectObj : aSelectObj.FindChild("Str");
+    if (Text* text = holder ? holder->Get<Text>() : nullptr) text->color = isSel ? SelectedTextColor : Color::White();
 }

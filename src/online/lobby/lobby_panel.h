@@ -40,6 +40,8 @@ public:
     /// Dims a button that cannot be pressed, but not the cursor on it.
     static void SetBtnInteractable(Button* aBtn, bool aInteractable);
     static void SetBtnInteractable(Button* aBtn, bool aInteractable, bool aColorEnable);
+    /// Marks an item by the colour of its text, or of its child "Str".
+    static void SetSelectUIText(const SceneObject& aSelectObj, bool isSel);
 
 protected:
     /// What the cancel button does.

@@ -37,9 +37,10 @@ constexpr int BestCentiseconds = 16;
 constexpr int CentisecondsPerQuality = 5;
 
 Ref<AudioClip> MoveAudioS, SelectAudioS, CancelAudioS;
+bool IsPlayAudio = true;
 
 void PlayIfSet(const Ref<AudioClip>& clip) {
-    if (clip) Kordo::PlaySound(clip);
+    if (clip && IsPlayAudio) Kordo::PlaySound(clip);
 }
 
 /// The lists can also be the first page of a lobby, after a match that lost its connection.
@@ -196,6 +197,7 @@ void NetworkScreen::GoToConnectionLostScreen() {
 void NetworkScreen::PlayMoveAudio() { PlayIfSet(MoveAudioS); }
 void NetworkScreen::PlaySelectAudio() { PlayIfSet(SelectAudioS); }
 void NetworkScreen::PlayCancelAudio() { PlayIfSet(CancelAudioS); }
+void NetworkScreen::SetIsPlayerAudio(bool isPlay) { IsPlayAudio = isPlay; }
 
 void NetworkScreen::ChkPing() {
     if (!Kordo::isConnecting() || Math::Abs(Time::Now() - FPingTime) < PingInterval) return;

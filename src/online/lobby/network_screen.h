@@ -121,6 +121,7 @@ public:
     static void PlayMoveAudio();
     static void PlaySelectAudio();
     static void PlayCancelAudio();
+    static void SetIsPlayerAudio(bool isPlay);
 
     // Connection quality
 
@@ -136,6 +137,8 @@ public:
     virtual void StartSearchingGames(Action aActSearching);
     virtual void StartSearchingGames();
     virtual void StopSearchingMatchGames();
+    /// Turns the manager to the room service, and searches.
+    void ChkOnline();
     void ClearFilter() { filter = {}; }
     void OnMatchesDiscovered(const std::vector<MatchInformation>& matches);
     void OnMatchDiscoveryError(NetworkConnectionError error);
@@ -155,6 +158,10 @@ public:
     /// The same for a room that is known only by an invitation, which does not say whether it is locked.
     void JoinInvitedRoom(const LobbyListData& aData);
     static void LeaveRoom();
+    /// The same a frame later, and away from the room page.
+    Routine WaitForLeaveRoom();
+    /// Takes the room over as its host.
+    void OnMasterClientLeave();
     /// Leaves the room page for character selection.
     static void SetCharacterSelect();
 

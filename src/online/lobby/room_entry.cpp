@@ -142,6 +142,18 @@ void NetworkScreen::LeaveRoom() {
     NetworkMgr::Ins().ClearActorPlayer();
 }
 
+Routine NetworkScreen::WaitForLeaveRoom() {
+    co_await Wait::NextFrame();
+    LeaveRoom();
+    if (FScreenMode == NetworkScreenMode::Room) networkRoomScreen->DoLeave("");
+}
+
+void NetworkScreen::OnMasterClientLeave() {
+    SetScreenMode(NetworkScreenMode::Room);
+    OnMatchCreated(NetworkRoomManager::Ins().match);
+    PhotonNetwork::SetRoomProperties({{Key_StreamID, SteamID}});
+}
+
 void NetworkScreen::SetCharacterSelect() {
     NetworkMgr& room = NetworkMgr::Ins();
     room.FightPlayerNum = room.PlayerNum;

@@ -19,6 +19,11 @@ bool RoomFilter::Keeps(const LobbyListData& room) const {
            (FilterState == AnyState || (FilterState == LockedOnly) == room.IsLock);
 }
 
+void NetworkScreen::ChkOnline() {
+    Kordo::SetMultiplayerMode(Kordo::MultiplayerMode::Online);
+    StartSearchingGames();
+}
+
 void NetworkScreen::StartSearchingGames(Action aActSearching) {
     FActSearching = std::move(aActSearching);
     if (!FIsSearching) StartRoutine(WaitForSearch());

@@ -56,6 +56,8 @@ public:
     /// The page to which leaving the room leads.
     void SetLeaveMode(NetworkScreenMode aMode);
     static bool IsMyFight();
+    /// Whether the second slot is taken.
+    bool GetRoomHavePlayer() const { return !FRoomPlayerItem[1].ImgWaiting->IsActiveSelf(); }
 
     void OnReady();
     void OnInvite();
