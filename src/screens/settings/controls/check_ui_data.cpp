@@ -15,7 +15,7 @@ void CheckUIData::DoInit(InputSettingGUI* panel) {
     UpdateSelect();
 }
 
-void CheckUIData::SetShown(bool shown) {
+void CheckUIData::Show(bool shown) {
     SetShown(UIObj, shown);
     SetShown(Mask, shown);
 }
@@ -41,7 +41,7 @@ void CheckUIData::DoPressBtn(int choice) {
 }
 
 void CheckUIData::DoPressSubmitBtn(int choice) {
-    SetShown(false);
+    Show(false);
     nowSelect = Keep;
     UpdateSelect();
     if (!inputSettingGUI) return;

@@ -19,7 +19,7 @@ public:
     int nowSelect = Keep;
 
     void DoInit(InputSettingGUI* panel);
-    void SetShown(bool shown);
+    void Show(bool shown);
     bool UIObjectIsActive() const { return UIObj && UIObj->IsActiveSelf(); }
     /// Moves the choice by that many buttons.
     void SetHorizontal(int horizontal);

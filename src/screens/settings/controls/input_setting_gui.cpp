@@ -63,7 +63,7 @@ void InputSettingGUI::OnEnable() {
     for (const int player : Players) {
         RenewUndoList(player);
         SideOf(player).IsOnExchangeBtn = false;
-        if (CheckUIData* dialog = SideOf(player).CheckUI) dialog->SetShown(false);
+        if (CheckUIData* dialog = SideOf(player).CheckUI) dialog->Show(false);
         SelectHightLight(player, 0);
     }
 }
@@ -244,7 +244,7 @@ void InputSettingGUI::CancelUnconfirmed() {
 
 bool InputSettingGUI::DoCheckInputChanged() {
     for (const Side* side : {&p1, &p2}) {
-        if (side->IsChanged && side->CheckUI) side->CheckUI->SetShown(true);
+        if (side->IsChanged && side->CheckUI) side->CheckUI->Show(true);
     }
     return DoCheckUIIsActive();
 }
