@@ -15,6 +15,7 @@
 #include "screens/settings/controls/default_control_setting_screen.h"
 #include "screens/settings/options/game_options_controller.h"
 #include "sim/child_process.h"
+#include "sim/player.h"
 #include "sim/settings_walk.h"
 
 namespace {
@@ -31,7 +32,7 @@ protected:
     void LastLaunch(const std::string& start, const Play& play) {
         settings.push_back("debug.start=" + start);
         GameDriver game({.profile = profile, .settings = settings, .dataFolder = folder.path});
-        ASSERT_TRUE(start == "menu" ? OpenOptions(game) : WaitForFight(game));
+        ASSERT_TRUE(start == "menu" ? OpenOptions(game) : Player(game).WaitForFight());
         play(game);
         EXPECT_THAT(game.Complaints(), testing::Each(testing::StartsWith("Clearing out"))) << "but for a reset";
     }

@@ -6,9 +6,11 @@
 #include "core/players.h"
 #include "core/subsystems.h"
 #include "foundation/player_prefs_mgr.h"
+#include "input/kordo_controller.h"
 #include "platform/ui/image.h"
 #include "screens/settings/training/training_mode_setting_controller.h"
 #include "sim/child_process.h"
+#include "sim/player.h"
 #include "sim/settings_walk.h"
 #include "support/fight_fixture.h"
 
@@ -122,19 +124,38 @@ TEST_F(Training, BadStoredDigitsMeanTheirDefaults) {
     }
 }
 
+TEST(TrainingFromTheMenu, ByPadAloneAndTheDummyDoesNotOutlastIt) {
+    GameDriver game({.settings = {"debug.start=menu"}});
+    Player player(game, Hands::Pad);
+    ASSERT_TRUE(player.ReachMainMenu() && player.OpenMode(MenuOptions::Training));
+    ASSERT_TRUE(player.ChooseFighter(1, 0));
+    ASSERT_TRUE(player.WaitForFight() && player.OpenPause() && player.Pick("Training", 2));
+    player.Move(0, 1);
+    player.Move(0, 1);
+    player.Move(1, 0);
+    player.Cancel();
+    EXPECT_EQ(Kordo::GetAIDifficulty()->difficultyLevel, AIDifficultyLevel::StandBlock);
+
+    ASSERT_TRUE(player.Pick("Quit", 4));
+    player.Move(-1, 0);
+    ASSERT_TRUE(player.Confirm("Yes") && player.Reach(Player::MainMenu));
+    EXPECT_EQ(Kordo::GetAIDifficulty()->difficultyLevel, Kordo::Init_AIDifficulty);
+    EXPECT_FALSE(Kordo::GetPlayer2Controller()->cannotControl);
+}
+
 TEST(TrainingRestart, AllTenOptionsReload) {
     const TempFolder folder;
     const DriverOptions options{.settings = {"debug.start=training"}, .dataFolder = folder.path};
     ASSERT_TRUE(RunInChild([&] {
         GameDriver game(options);
-        if (!WaitForFight(game) || !OpenPausePage(game, "Training")) return false;
+        if (!Player(game).WaitForFight() || !OpenPausePage(game, "Training")) return false;
         ChangeOptions(game, {{0, 1}, {1, -1}, {2, 1}, {3, 1}, {4, -1}, {5, -1}, {6, -1}, {7, 2}, {8, 1}, {9, 2}});
         // Leaving the page has saved them: no orderly end is needed.
         std::_Exit(0);
     }));
 
     GameDriver game(options);
-    ASSERT_TRUE(WaitForFight(game));
+    ASSERT_TRUE(Player(game).WaitForFight());
     EXPECT_EQ(HeldDigits(), "2022000212");
     EXPECT_EQ(Kordo::config->trainingModeOptions.p2Gauge, LifeBarTrainingMode::Infinite);
     EXPECT_NEAR(Kordo::GetControlsScript(2)->Object().Position().x, Kordo::config->roundOptions.p2XPositionR, 0.1f);

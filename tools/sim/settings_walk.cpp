@@ -1,11 +1,7 @@
 #include "sim/settings_walk.h"
 
-#include "core/battle_flow.h"
-#include "core/config.h"
 #include "core/game_time.h"
-#include "core/subsystems.h"
-#include "foundation/player_prefs_mgr.h"
-#include "screens/flow/process_control_config.h"
+#include "sim/player.h"
 
 namespace {
 
@@ -15,10 +11,8 @@ constexpr double SettleSeconds = 0.7;
 }  // namespace
 
 bool OpenOptions(GameDriver& game) {
-    PlayerPrefsMgr::SetInt("GameFirstOpen", 1);
-    if (!game.WaitFor("MainMenuScreen_New_V2")) return false;
-    game.RunSeconds(1);
-    Kordo::processControlConfig->MenuSelection(MenuOptions::Option);
+    Player player(game, Hands::Pointer);
+    if (!player.ReachMainMenu() || !player.OpenMode(MenuOptions::Option)) return false;
     game.RunSeconds(SettleSeconds);
     return game.WaitFor("OptionSetting", 1);
 }
@@ -29,8 +23,4 @@ bool OpenPausePage(GameDriver& game, const std::string& entry) {
     const bool opened = game.Click("PauseScreen_New_V2/Main/Menu/" + entry);
     game.RunSeconds(SettleSeconds);
     return opened;
-}
-
-bool WaitForFight(GameDriver& game) {
-    return game.RunUntil([] { return Kordo::gameRunning && !Kordo::config->lockInputs && !Kordo::isPauseTimer(); });
 }

@@ -9,5 +9,3 @@
 bool OpenOptions(GameDriver& game);
 /// From a running battle to a page of the pause screen, by the name of its entry.
 bool OpenPausePage(GameDriver& game, const std::string& entry);
-/// Until the fighters obey their players.
-bool WaitForFight(GameDriver& game);

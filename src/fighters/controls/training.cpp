@@ -7,8 +7,10 @@
 namespace {
 
 void KeepRefillQueued(ControlsScript& fighter, LifeBarTrainingMode mode, void (ControlsScript::*refill)()) {
-    if (mode != LifeBarTrainingMode::Refill) return;
+    if (!IsTraining()) return;
     const Action action(&fighter, refill);
+    // One that was queued before the player changed the option must not run after it.
+    if (mode != LifeBarTrainingMode::Refill) return Kordo::delayedSynchronizedActions.Remove(action);
     if (!Kordo::FindDelaySynchronizedAction(action)) {
         Kordo::DelaySynchronizedAction(action, Rules().trainingModeOptions.refillTime);
     }

@@ -83,11 +83,11 @@ enum class Section { Specials, Supers, Others, Unlisted };
 Section SectionOf(const Node& move) {
     const std::string& group = move["group"].text;
     if (ItemsOf(move["buttonExecution"]).empty()) return Section::Unlisted;
-    if (group == "Special") return Section::Specials;
     if (group == "Super") return Section::Supers;
     const bool isFollowUp = !group.empty() && !ItemsOf(move["previousMoves"]).empty();
+    if (group == "Special" || isFollowUp) return Section::Specials;
     const bool hasMotion = !ItemsOf(move["buttonSequence"]).empty() && !move.key.starts_with("FastRecovery");
-    return group == "Throw" || isFollowUp || hasMotion ? Section::Others : Section::Unlisted;
+    return group == "Throw" || hasMotion ? Section::Others : Section::Unlisted;
 }
 
 class Chart {

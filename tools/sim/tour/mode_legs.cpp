@@ -9,6 +9,7 @@
 #include "screens/extras/default_fade_in_out_door_screen.h"
 #include "screens/flow/mode_starters.h"
 #include "screens/starters.h"
+#include "sim/player.h"
 #include "sim/settings_walk.h"
 #include "sim/tour/legs.h"
 
@@ -74,7 +75,7 @@ void WalkTutorial(Tour& tour) {
 
 void WalkTraining(Tour& tour) {
     GameDriver& game = tour.Launch({.settings = {"debug.start=training", "debug.stage=1"}});
-    if (!tour.Expect(WaitForFight(game) && OpenPausePage(game, "Training"), "the training page opens")) return;
+    if (!tour.Expect(Player(game).WaitForFight() && OpenPausePage(game, "Training"), "the training page opens")) return;
     game.Press(S, 7);
     game.Press(D);
     Shoot(tour, game, "pause_training");

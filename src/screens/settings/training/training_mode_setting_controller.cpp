@@ -1,9 +1,11 @@
 #include "screens/settings/training/training_mode_setting_controller.h"
 
 #include "core/ai_settings.h"
+#include "core/battle_flow.h"
 #include "core/config.h"
 #include "core/overlay.h"
 #include "core/players.h"
+#include "fighters/controls_script.h"
 #include "foundation/player_prefs_mgr.h"
 #include "input/kordo_controller.h"
 #include "platform/base/lists.h"
@@ -110,6 +112,9 @@ void TrainingModeSettingController::ApplyOpponent() const {
     if (KordoController* controller = Kordo::GetPlayer2Controller()) {
         controller->cannotControl = !level && control == TControlType::None;
     }
+    // The computer does not drop a guard by letting go of back, so one would outlast the order to hold it.
+    if (ControlsScript* dummy = Kordo::GetControlsScript(2))
+        dummy->state.potentialBlock = dummy->state.isBlocking = false;
     if (!level) return;
     Kordo::SetTrainingAIDifficulty(*level);
     Kordo::SetFuzzyAI(2, Kordo::GetPlayer2());
