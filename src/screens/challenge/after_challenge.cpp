@@ -11,7 +11,7 @@
 
 namespace {
 
-/// Seconds.
+/// Seconds of game time, which stands while a video plays over the screen.
 constexpr float ButtonsDelay = 1;
 
 }  // namespace
@@ -28,7 +28,7 @@ void AfterChallenge::OnShow() {
 }
 
 Routine AfterChallenge::ShowButtonsLater() {
-    co_await Wait::RealSeconds(ButtonsDelay);
+    co_await Wait::Seconds(ButtonsDelay);
     SetShown(ButtonsGroup, true);
 }
 

@@ -2,13 +2,11 @@
 
 #include <utility>
 
-#include "core/battle_flow.h"
 #include "core/delayed_actions.h"
-#include "core/scene_commands.h"
 #include "core/subsystems.h"
+#include "screens/battle/leaving.h"
 #include "screens/flow/process_control_config.h"
 #include "screens/screen_audio.h"
-#include "screens/screen_switch.h"
 
 void BattleResultScreen::OnShow() {
     KordoScreen::OnShow();
@@ -27,8 +25,7 @@ Routine BattleResultScreen::LeaveLater() {
 }
 
 void AbandonRunForMainMenu() {
-    Kordo::HideScreen(Kordo::battleGUI);
     Kordo::ClearSynchronizedAction();
     if (Kordo::processControlConfig) Kordo::processControlConfig->ResetAllStatus();
-    Kordo::LoadMenuScene(SwitchCommand::GoToMainMenu);
+    Kordo::LeaveBattle(SwitchCommand::GoToMainMenu);
 }

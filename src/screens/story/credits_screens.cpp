@@ -1,14 +1,13 @@
 #include "screens/story/credits_screens.h"
 
 #include "core/battle_flow.h"
-#include "core/scene_commands.h"
 #include "core/subsystems.h"
 #include "online/network_room_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/devices/devices.h"
+#include "screens/battle/leaving.h"
 #include "screens/flow/mode_starters.h"
 #include "screens/flow/process_control_config.h"
-#include "screens/screen_switch.h"
 
 namespace {
 
@@ -20,8 +19,7 @@ void ReturnToMainMenu() {
     }
     Kordo::PauseGame(false);
     Kordo::p1WinCounter = Kordo::p2WinCounter = 0;
-    Kordo::HideScreen(Kordo::battleGUI);
-    Kordo::LoadMenuScene(SwitchCommand::GoToMainMenu);
+    Kordo::LeaveBattle(SwitchCommand::GoToMainMenu);
 }
 
 }  // namespace

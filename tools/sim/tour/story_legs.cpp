@@ -4,7 +4,6 @@
 #include "core/config.h"
 #include "core/players.h"
 #include "fighters/character_info.h"
-#include "foundation/player_prefs_mgr.h"
 #include "platform/base/lists.h"
 #include "platform/base/strings.h"
 #include "platform/content/content.h"
@@ -13,7 +12,8 @@
 #include "screens/starters.h"
 #include "screens/story/dialog/dialog_controller.h"
 #include "screens/story/unlock/character_unlock_controller.h"
-#include "services/ads/control_custom_ads.h"
+#include "services/ads/ad_entry.h"
+#include "sim/player.h"
 #include "sim/tour/legs.h"
 
 namespace {
@@ -25,9 +25,7 @@ constexpr double Settle = 1.5;
 /// At the main menu, as if the player had chosen a fighter.
 GameDriver& LaunchWithFighter(Tour& tour) {
     GameDriver& game = tour.Launch({.settings = {"debug.start=menu"}});
-    PlayerPrefsMgr::SetInt("GameFirstOpen", 1);
-    tour.Expect(game.WaitFor("MainMenuScreen_New_V2"), "the main menu opens");
-    game.RunSeconds(1);
+    tour.Expect(Player(game).ReachMainMenu(), "the main menu opens");
     Kordo::SetPlayer1(Kordo::config->characters[Kaxos]);
     return game;
 }
@@ -48,8 +46,9 @@ void ShootAfter(Tour& tour, GameDriver& game, const std::string& path, const std
 }
 
 void WatchVideo(GameDriver& game) {
+    main::Instance->LoadRewardVideo();
+    game.RunFrames(2);
     game.Click("Accept");
-    ControlCustomAds::Instance().VideoAdComplete();
 }
 
 void WalkScenes(Tour& tour) {
@@ -123,15 +122,19 @@ void WalkReveals(Tour& tour) {
     }
 }
 
+/// In the touch profile, whose controls must make way.
 void WalkContinue(Tour& tour) {
-    GameDriver& game = LaunchWithFighter(tour);
-    Kordo::StartArcadeContinueScreen();
+    GameDriver& game = tour.Launch({.profile = Profile::Touch, .settings = {"debug.start=menu"}});
+    Player player(game, Hands::Pointer);
+    const bool hasLost = player.ReachMainMenu() && player.OpenMode(MenuOptions::Arcade) && player.Confirm("Easy") &&
+                         player.Reach("CharacterSelection") && player.ChooseFighter(1, 0) &&
+                         player.Reach("ConversationScreen") && player.Confirm("Hints/Skip") && player.WinMatch(2);
+    if (!tour.Expect(hasLost, "the first battle is lost")) return;
     ShootAfter(tour, game, "Question", "story_continue");
     WatchVideo(game);
     ShootAfter(tour, game, "Revived", "story_continue_reward");
 
-    Kordo::StartArcadeContinueScreen();
-    game.RunSeconds(Settle);
+    tour.Expect(player.Confirm("Accept") && player.WinMatch(2) && player.Reach("Question"), "it is fought again");
     game.Click("Decline");
     ShootAfter(tour, game, "GameOver", "story_continue_refused");
 }
@@ -149,7 +152,7 @@ void WalkCredits(Tour& tour) {
         tour.Shoot(fmt::format("credits_{}", picture));
         game.RunSeconds(SecondsBetween);
     }
-    tour.Expect(game.WaitFor("MainMenuScreen_New_V2"), "the credits end in the main menu");
+    tour.Expect(game.WaitFor(Player::MainMenu), "the credits end in the main menu");
 }
 
 void WalkChallengeResult(Tour& tour) {
