@@ -154,7 +154,6 @@ TEST_F(StoryScreens, AClearDrawsOneToThreeBlocksAndStoresThemBeforeShowingAny) {
         Store(512, 1, 512);
         Kordo::processControlConfig->_cpuDifficult = level;
         const auto& screen = Show<ArcadeCompeleteScreen>("clear");
-        ASSERT_TRUE(game.WaitFor("BlockFlash"));
         const int stored = PlayerPrefsMgr::GetInt("OnUnlockingProgress");
         EXPECT_EQ(screen.tempUnlockTimes, blocks) << Name(level);
         EXPECT_NE(stored, 512);

@@ -8,6 +8,7 @@
 #include "core/config.h"
 #include "core/players.h"
 #include "core/roster.h"
+#include "core/sound.h"
 #include "core/stored_keys.h"
 #include "fighters/character_info.h"
 #include "foundation/player_prefs_mgr.h"
@@ -86,6 +87,7 @@ void LoseAndContinue(StoryPlayer& player) {
     ASSERT_TRUE(player.WaitForFight());
     EXPECT_EQ(Kordo::GetPlayer2()->characterName, opponent);
     EXPECT_FALSE(SceneObject::Find("ContinueScreen"));
+    EXPECT_EQ(Kordo::GetMusicClip(), Kordo::NowBGAudio);
 }
 
 void PlayTournament(StoryPlayer& player) {
@@ -99,7 +101,10 @@ void PlayTournament(StoryPlayer& player) {
         ASSERT_TRUE(player.WinMatch(1));
 
         if (battle == 1) {
-            ASSERT_TRUE(player.Accept("RevealScreen") && player.Accept("Reward"));
+            ASSERT_TRUE(player.Accept("RevealScreen") && player.Reach("Reward"));
+            EXPECT_NE(PlayerPrefsMgr::GetInt("OnUnlockingProgress", NoBlocks), NoBlocks) << "stored as it is promised";
+            EXPECT_EQ(BlocksOnScreen(), NoBlocks);
+            ASSERT_TRUE(player.Accept("Reward"));
             EXPECT_NE(BlocksOnScreen(), NoBlocks);
         } else if (battle < Battles - 1) {
             ASSERT_TRUE(player.Decline("RevealScreen"));

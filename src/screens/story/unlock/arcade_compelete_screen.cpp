@@ -28,6 +28,8 @@ int BlocksEarned() {
 
 void ArcadeCompeleteScreen::OnShow() {
     BlockRevealScreen::OnShow();
+    doGuar = true;
+    if (CharacterUnlockController::Instance().HasCharacterToUnlock()) DrawRound(BlocksEarned());
     StartRoutine(Congratulate());
 }
 
@@ -36,8 +38,6 @@ Routine ArcadeCompeleteScreen::Congratulate() {
     if (!CharacterUnlockController::Instance().HasCharacterToUnlock()) co_return BackToMainMenu();
     SetShown(congratulationUI, false);
     SetShown(unlockUI, true);
-    tempUnlockTimes = BlocksEarned();
-    doGuar = true;
     DoRandomUnlockBlock();
 }
 
@@ -67,6 +67,7 @@ void ArcadeCompeleteScreen::ShowBonusRewardVideo() {
 }
 
 void ArcadeCompeleteScreen::RewardVedioEnd() {
+    DrawRound(BlocksPerVideo);
     SetShown(GetRewardUI, true);
     SetShown(bonusNotice, false);
 }
@@ -74,7 +75,6 @@ void ArcadeCompeleteScreen::RewardVedioEnd() {
 void ArcadeCompeleteScreen::GetReward() {
     if (std::exchange(isShowedBonusNoticeUI, true)) return;
     SetShown(GetRewardUI, false);
-    tempUnlockTimes = BlocksPerVideo;
     DoRandomUnlockBlock();
 }
 

@@ -50,15 +50,19 @@ int BlockRevealScreen::DrawBlock() {
     return index;
 }
 
-void BlockRevealScreen::DoRandomUnlockBlock() {
-    std::vector<int> drawn(tempUnlockTimes);
-    for (int& index : drawn) index = DrawBlock();
+void BlockRevealScreen::DrawRound(int count) {
+    tempUnlockTimes = count;
+    doActList.resize(count);
+    for (int& index : doActList) index = DrawBlock();
 
-    // On disk before it is on screen, so that quitting takes back nothing that was shown.
     CharacterUnlockController& store = CharacterUnlockController::Instance();
     store.UpdateUnlockBlock(unlockedBlock);
     store.DoSaveDataToCloud();
-    StartRoutine(ShowRound(std::move(drawn)));
+}
+
+void BlockRevealScreen::DoRandomUnlockBlock() {
+    if (doActList.empty()) DrawRound(BlocksPerVideo);
+    StartRoutine(ShowRound(std::exchange(doActList, {})));
 }
 
 Routine BlockRevealScreen::ShowRound(std::vector<int> drawn) {

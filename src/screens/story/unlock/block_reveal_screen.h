@@ -29,12 +29,12 @@ public:
 
     /// Runs ahead of the covers: a block is in it from the moment that it is drawn.
     UnlockBlocks unlockedBlock{};
-    /// The blocks that the next round draws.
+    /// The number of draws in the latest round.
     int tempUnlockTimes = 0;
     /// A round is being shown.
     bool startAct = false;
 
-    /// Draws a round's blocks, saves them, and then shows them one by one. A draw may hit an uncovered block.
+    /// Uncovers a round's blocks one by one, drawing them first unless that was done ahead.
     void DoRandomUnlockBlock();
     bool CheckUnlockComplete() const;
 
@@ -42,6 +42,9 @@ public:
 
 protected:
     virtual void OnRoundShown() = 0;
+    /// Draws that many blocks and saves them, without showing them yet. A draw may hit an uncovered block. It is done
+    /// as soon as the draws are earned, so that quitting takes nothing back.
+    void DrawRound(int count);
     /// When the picture is whole, awards the character and says so.
     bool AwardIfComplete();
     bool IsAwardNoticeShown() const { return completeUnlockNotice && completeUnlockNotice->IsActiveSelf(); }
@@ -54,4 +57,7 @@ private:
     UnlockBlockAct* Block(int index) const;
     int DrawBlock();
     Routine ShowRound(std::vector<int> drawn);
+
+    /// Drawn, and not shown yet.
+    std::vector<int> doActList;
 };

@@ -25,6 +25,7 @@ void StoryModeTextureScreen::ShowAds() {
 }
 
 void StoryModeTextureScreen::OnAdsCompelete() {
+    DrawRound(BlocksPerVideo);
     SetShown(congratulationUI, false);
     SetShown(GetRewardUI, true);
 }
@@ -33,7 +34,6 @@ void StoryModeTextureScreen::GetReward() {
     if (std::exchange(isPressAds, true)) return;
     SetShown(GetRewardUI, false);
     SetShown(unlockUI, true);
-    tempUnlockTimes = BlocksPerVideo;
     DoRandomUnlockBlock();
 }
 
