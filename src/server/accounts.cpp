@@ -130,7 +130,12 @@ Answer<GetCharacterInventory> Accounts::Serve(const GetCharacterInventory& reque
     const CatalogItem* kind = title.FindItem(rows->front()[1]);
     for (const std::string& itemId : kind ? kind->bundledItems : std::vector<std::string>()) {
         const std::string instanceId = request.characterId + "-" + std::to_string(result.inventory.size());
-        result.inventory.push_back({itemId, instanceId, {{"Owner", rows->front()[0]}}});
+        ItemInstance instance{itemId, instanceId, {{"Owner", rows->front()[0]}}};
+        if (const CatalogItem* item = title.FindItem(itemId)) {
+            instance.itemClass = item->itemClass;
+            instance.displayName = item->displayName;
+        }
+        result.inventory.push_back(std::move(instance));
     }
     return result;
 }

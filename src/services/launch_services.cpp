@@ -1,8 +1,10 @@
 #include "services/launch_services.h"
 
 #include "online/online_operations.h"
+#include "platform/base/action.h"
 #include "platform/base/log.h"
 #include "platform/sdk/service_view.h"
+#include "platform/storage/deployment.h"
 #include "services/ads/ad_entry.h"
 #include "services/operations/ea_orrin_demo.h"
 
@@ -12,7 +14,9 @@ void LaunchServices::CreateBridges() {
 
     SceneObject* bridges = SceneObject::Create("Services");
     bridges->Add<EaOrrinDemo>();
-    bridges->Add<main>();
+    const Handle<main> adEntry = bridges->Add<main>();
+    // A debug start passes the title screen by, which is what loads the video.
+    if (!Deployment::Text("debug.start").empty()) Host::Post(Action(adEntry, &main::LoadRewardVideo));
 }
 
 void LaunchServices::StartAgreedServices(bool withFullScreenVideo) {

@@ -5,8 +5,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/ads/ad_entry.h"
+#include "services/economy/login_or_register.h"
 #include "services/operations/ea_orrin_demo.h"
 #include "services/operations/umeng_game_example.h"
+#include "services/progress/steam_achi_ui.h"
 
 namespace {
 
@@ -41,9 +43,23 @@ void RegisterOperations(TypeTable& types) {
     types.AddOperation("DoUseGiftCode", &EaOrrinDemo::DoUseGiftCode);
 }
 
+void RegisterDebugPanels(TypeTable& types) {
+    types.AddComponent<PlayfabTest::LoginOrRegister>("LoginOrRegister");
+    types.AddComponent<SteamAchiUI>("SteamAchiUI");
+    types.AddOperation("ShowDebugUI", &SteamAchiUI::ShowDebugUI);
+    types.AddOperation("CloseDebugUI", &SteamAchiUI::CloseDebugUI);
+    types.AddOperation("UnluckAchi", &SteamAchiUI::UnluckAchi);
+    types.AddOperation("ClearAchi", &SteamAchiUI::ClearAchi);
+    types.AddOperation("AddStats", &SteamAchiUI::AddStats);
+    types.AddOperation("SetStats", &SteamAchiUI::SetStats);
+    types.AddOperation("GetStats", &SteamAchiUI::GetStats);
+    types.AddOperation("ResetStats", &SteamAchiUI::ResetStats);
+}
+
 }  // namespace
 
 void RegisterServiceTypes(TypeTable& types) {
     RegisterAds(types);
     RegisterOperations(types);
+    RegisterDebugPanels(types);
 }

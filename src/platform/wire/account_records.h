@@ -2,7 +2,9 @@
 /// `Result` with status 200, or else an Error. A session travels in the header "Authorization: Bearer".
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,13 @@ struct GetTitleData {
     KORDO_FIELDS(keys)
 };
 
+struct Consumable {
+    std::optional<unsigned> usageCount;
+    /// In seconds.
+    std::optional<unsigned> usagePeriod;
+    std::string usagePeriodGroup;
+    KORDO_FIELDS(usageCount, usagePeriod, usagePeriodGroup)
+};
 struct CatalogItem {
     std::string itemId;
     std::string itemClass;
@@ -97,7 +106,13 @@ struct CatalogItem {
     std::string customData;
     /// The items that a character of this kind starts with.
     std::vector<std::string> bundledItems;
-    KORDO_FIELDS(itemId, itemClass, displayName, customData, bundledItems)
+    std::string description;
+    bool canBecomeCharacter = false;
+    bool isStackable = false;
+    bool isTradable = false;
+    Consumable consumable;
+    KORDO_FIELDS(itemId, itemClass, displayName, customData, bundledItems, description, canBecomeCharacter, isStackable,
+                 isTradable, consumable)
 };
 struct CatalogResult {
     std::vector<CatalogItem> catalog;
@@ -151,7 +166,12 @@ struct ItemInstance {
     std::string itemId;
     std::string itemInstanceId;
     Texts customData;
-    KORDO_FIELDS(itemId, itemInstanceId, customData)
+    std::string itemClass;
+    std::string displayName;
+    /// Seconds since 1970, UTC.
+    std::optional<std::int64_t> purchaseDate;
+    std::optional<int> remainingUses;
+    KORDO_FIELDS(itemId, itemInstanceId, customData, itemClass, displayName, purchaseDate, remainingUses)
 };
 struct InventoryResult {
     std::vector<ItemInstance> inventory;

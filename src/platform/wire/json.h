@@ -62,6 +62,17 @@ struct nlohmann::adl_serializer<Record> {
     }
 };
 
+/// Nothing is null.
+template <class T>
+struct nlohmann::adl_serializer<std::optional<T>> {
+    static void to_json(nlohmann::json& json, const std::optional<T>& value) {
+        json = value ? nlohmann::json(*value) : nlohmann::json();
+    }
+    static void from_json(const nlohmann::json& json, std::optional<T>& value) {
+        value = json.is_null() ? std::nullopt : std::optional<T>(json.get<T>());
+    }
+};
+
 /// By name; an unknown one reads as the default.
 template <NamedEnum E>
 struct nlohmann::adl_serializer<E> {
