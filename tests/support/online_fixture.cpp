@@ -8,11 +8,11 @@
 namespace {
 
 constexpr std::chrono::seconds LongestWait(120);
+constexpr std::chrono::milliseconds PollInterval(20);
 constexpr double LongestPlay = 480;
 
 std::string Passed(int player) { return "passed" + std::to_string(player); }
 std::string Died(int player) { return "died" + std::to_string(player); }
-std::string Ended(int player) { return "ended" + std::to_string(player); }
 
 }  // namespace
 
@@ -25,18 +25,19 @@ void OnlineTest::AddPlayer(const PlayerOptions& options, const Script& script) {
         GameDriver game(launch);
         LobbyVisitor player(game, options.device);
         script(player);
-        std::fflush(stdout);
-        if (!HasFailure()) Tell(Passed(playerCount));
-        Tell(Ended(playerCount));
+        EndScript();
         return game.RunUntil([this] { return WasTold("finished"); }, LongestPlay * options.pace);
     });
 }
 
+void OnlineTest::EndScript() const {
+    std::fflush(stdout);
+    Tell(HasFailure() ? "failed" : Passed(playerCount));
+}
+
 void OnlineTest::Die() const {
     Tell(Died(playerCount));
-    if (!HasFailure()) Tell(Passed(playerCount));
-    Tell(Ended(playerCount));
-    std::fflush(stdout);
+    EndScript();
     std::raise(SIGKILL);
 }
 
@@ -44,17 +45,18 @@ void OnlineTest::Finish() {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(LongestPlay);
     int number = 0;
     for (ChildProcess& player : players) {
-        ++number;
-        while (!WasTold(Ended(number)) && !player.HasEnded() && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const std::string passed = Passed(++number);
+        while (!WasTold(passed) && !WasTold("failed") && !player.HasEnded() &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(PollInterval);
         }
-        EXPECT_TRUE(WasTold(Passed(number))) << "player " << number;
+        ASSERT_TRUE(WasTold(passed)) << "player " << number << " did not get through its script";
     }
     Tell("finished");
     number = 0;
     for (ChildProcess& player : players) {
         ++number;
-        EXPECT_TRUE(player.Finish(LongestWait.count()) || WasTold(Died(number))) << "player " << number << " crashed";
+        EXPECT_TRUE(WasTold(Died(number)) || player.Finish(LongestWait.count())) << "player " << number << " crashed";
     }
 }
 
@@ -70,8 +72,8 @@ bool OnlineTest::Heard(LobbyVisitor& player, const std::string& event) const {
 
 bool OnlineTest::Heard(const std::string& event) const {
     const auto deadline = std::chrono::steady_clock::now() + LongestWait;
-    while (!WasTold(event) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    while (!WasTold(event) && !WasTold("failed") && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(PollInterval);
     }
     return WasTold(event);
 }

@@ -23,7 +23,7 @@ protected:
 
     /// Starts a game in its main menu.
     void AddPlayer(const PlayerOptions& options, const Script& script);
-    /// Waits for all players. Each stays in the game until every script has ended.
+    /// Waits for all players, or for the first failure. Each stays in the game until every script has ended.
     void Finish();
 
     /// One player says that something has happened, and another plays on until then.
@@ -37,6 +37,7 @@ protected:
     ServerProcess server;
 
 private:
+    void EndScript() const;
     bool WasTold(const std::string& event) const;
 
     const TempFolder events;

@@ -4,6 +4,7 @@
 #include "core/delayed_actions.h"
 #include "core/sound.h"
 #include "core/subsystems.h"
+#include "netcode/flux_capacitor.h"
 #include "netcode/multiplayer_api.h"
 #include "netcode/protocol/send_rev_message.h"
 #include "online/disconnect_handling.h"
@@ -120,6 +121,8 @@ Action NetworkScreen::GoTo(NetworkScreenMode aMode) {
 void NetworkScreen::DoFixedUpdate(const InputTable& player1PreviousInputs, const InputTable& player1CurrentInputs,
                                   const InputTable& player2PreviousInputs, const InputTable& player2CurrentInputs) {
     ChkPing();
+    // Entering a room restarts the frame loop, and in its first frame a button that is still held looks newly pressed.
+    if (Kordo::fluxCapacitor->NowApplyFrame == 0) return;
     if (KordoScreen* receiver = InputReceiver()) {
         receiver->DoFixedUpdate(player1PreviousInputs, player1CurrentInputs, player2PreviousInputs,
                                 player2CurrentInputs);

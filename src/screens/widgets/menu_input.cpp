@@ -54,8 +54,13 @@ std::string DirectionKeys(MenuInput input, int player) {
     }
 }
 
+/// Not the side's controller: online this machine plays with player 1's keys, whichever side it is on.
+const KordoController* DeviceControllerOf(int player) {
+    return player == 1 ? Kordo::p1Controller.Get() : player == 2 ? Kordo::p2Controller.Get() : nullptr;
+}
+
 std::string KeyboardLabel(MenuInput input, int player) {
-    const KordoController* controller = player == 0 ? nullptr : Kordo::GetController(player);
+    const KordoController* controller = DeviceControllerOf(player);
     if (Arrows.contains(input)) return controller ? DirectionKeys(input, player) : LabelIn(Arrows, input);
     if (!controller) return LabelIn(FixedKeys, input);
 
@@ -68,7 +73,7 @@ std::string PadLabel(MenuInput input, int player) {
     constexpr std::string_view ActionNames[ControllerPackage::ActionCount] = {
         "B", "Y", "A", "X", "", "", "LB", "RB", "Back", "Start", "", "", "LS", "RS", "↑", "↓", "→", "←", "LT", "RT"};
     if (Arrows.contains(input)) return LabelIn(Arrows, input);
-    if (player == 0 || !Kordo::GetController(player) || !RewiredMgr::IsUse()) return LabelIn(FixedPadButtons, input);
+    if (!DeviceControllerOf(player) || !RewiredMgr::IsUse()) return LabelIn(FixedPadButtons, input);
 
     const ButtonPress button = ButtonOf(input, player);
     const int slot =

@@ -125,6 +125,7 @@ TEST_F(Lobby, AKeptRoomCallsItsHostBackAndKeepsItsRules) {
     AddPlayer({}, [this](LobbyVisitor& guest) {
         ASSERT_TRUE(OpenRoomList(guest) && Heard(guest, "kept") && guest.ChooseFirstRoom() && guest.AwaitRoom(2));
         EXPECT_EQ(TextAt("Room/Facts/Rounds/Value"), "3");
+        EXPECT_EQ(Room().ReadyState[1], 0) << "the press that joined must not also declare ready";
     });
     Finish();
 }

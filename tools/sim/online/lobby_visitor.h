@@ -46,12 +46,12 @@ public:
     bool ChooseFirstRoom();
 
     GameDriver& game;
+    const Device device;
 
 private:
     bool MoveTo(const std::string& path);
     void Push(int x, int y);
     void Confirm();
 
-    const Device device;
     int pad = 0;
 };
