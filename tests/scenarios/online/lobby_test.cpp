@@ -196,21 +196,29 @@ TEST_F(Lobby, AKilledServerIsReportedInARoomAndBehindTheMenuAndSoIsItsAbsence) {
 }
 
 TEST_F(Lobby, ARefusalIsReportedOnceAndByItsOwnMessage) {
-    const ServerProcess full([](server::Options& options) { options.rules.maxPlayers = 0; });
-    const auto expect = [](const std::string& message) {
-        return [&message](LobbyVisitor& player) {
-            ASSERT_TRUE(player.OpenLobby());
-            // Without a token, which only this way of hosting fetches.
-            if (&message == &NetworkMsg::AuthenticateFail) {
-                Kordo::config->networkOptions.photonHostingService = PhotonHostingService::PhotonCloud;
-            }
-            ASSERT_TRUE(player.Choose("SelectServer/Items/Connect") && player.AwaitText(message));
-            player.game.RunSeconds(1);
-            ASSERT_TRUE(player.Acknowledge(message) && player.AwaitMainMenu());
-        };
+    const ServerProcess picky([](server::Options& options) {
+        options.rules.maxPlayers = 0;
+        options.rules.latestVersion = "99.0.0";
+    });
+    const auto expect = [](LobbyVisitor& player, const std::string& message) {
+        ASSERT_TRUE(player.Choose("SelectServer/Items/Connect") && player.AwaitText(message));
+        player.game.RunSeconds(1);
+        ASSERT_TRUE(player.Acknowledge(message) && player.AwaitMainMenu());
     };
-    AddPlayer({.settings = {full.Setting()}}, expect(NetworkMsg::PlayerFull));
-    AddPlayer({}, expect(NetworkMsg::AuthenticateFail));
+    AddPlayer({.settings = {picky.Setting()}}, [&](LobbyVisitor& player) {
+        ASSERT_TRUE(player.OpenLobby());
+        expect(player, NetworkMsg::PlayerFull);
+    });
+    AddPlayer({.settings = {picky.Setting(), "store.enabled=true"}}, [&](LobbyVisitor& player) {
+        ASSERT_TRUE(player.Await("the store", Store::IsConnected) && player.OpenLobby());
+        expect(player, NetworkMsg::NeedUpdate);
+    });
+    AddPlayer({}, [&](LobbyVisitor& player) {
+        ASSERT_TRUE(player.OpenLobby());
+        // This way of hosting fetches no token.
+        Kordo::config->networkOptions.photonHostingService = PhotonHostingService::PhotonCloud;
+        expect(player, NetworkMsg::AuthenticateFail);
+    });
     Finish();
 }
 

@@ -81,17 +81,17 @@ protected:
         return ChooseAfterBattle(visitor, Rematch) && visitor.Await("the rematch", IsFighting);
     }
 
+    /// A screen takes no input until both fighters have reached it.
+    static bool AwaitPeer(LobbyVisitor& visitor) {
+        return visitor.Await("the other fighter", [] { return Kordo::fluxCapacitor->ChkCanInput(); });
+    }
+
 private:
     static std::string Seated(int place) { return "seated" + std::to_string(place); }
 
     static bool OpenRoom(LobbyVisitor& host) {
         return host.Choose("RoomList/Items/Create") && host.Change("CreateRoom/Items/Rounds", -2) &&
                host.Change("CreateRoom/Items/Time", -1) && host.Choose("CreateRoom/Items/Create");
-    }
-
-    /// A screen takes no input until both fighters have reached it.
-    static bool AwaitPeer(LobbyVisitor& visitor) {
-        return visitor.Await("the other fighter", [] { return Kordo::fluxCapacitor->ChkCanInput(); });
     }
 };
 
