@@ -226,6 +226,7 @@ private:
     void CheckAbandonedNetworkGame();
     StepEnd StepOffline(std::int64_t frame);
     StepEnd StepOnline(std::int64_t& frame);
+    StepEnd StepPausedOnline();
     StepEnd StepFighterBetweenRounds(std::int64_t frame);
     StepEnd StepFighterInRound(std::int64_t& frame);
     StepEnd StepSpectator(std::int64_t& frame);

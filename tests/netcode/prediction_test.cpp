@@ -92,6 +92,14 @@ TEST_F(PredictionTest, TheLocalSidePlaysWhatItSendsAtTheFramesOwnTime) {
     EXPECT_EQ(service->sent[5].bytes, Bytes{15});
 }
 
+TEST_F(PredictionTest, APauseUsesUpNoInput) {
+    BeginRound();
+    Kordo::PauseGame(true);
+    StepInPace(20);
+    EXPECT_EQ(Loop().playFrame, 0);
+    EXPECT_EQ(Buffer(2).Count(), 20);
+}
+
 TEST_F(PredictionTest, ASideThatIsBehindForASecondMakesUpTheFramesAtOnce) {
     BeginRound();
     SendInputs(Second, 120);

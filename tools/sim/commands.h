@@ -15,6 +15,7 @@ SimAction TourCommand(CLI::App& command);
 
 SimAction MatchCommand(CLI::App& command);
 SimAction SyncTestCommand(CLI::App& command);
+SimAction OnlineCommand(CLI::App& command);
 SimAction RecordCommand(CLI::App& command);
 SimAction ReplayCommand(CLI::App& command);
 

@@ -13,6 +13,7 @@ constexpr struct {
 
     {"match", "Play computer against computer to the end, and print the result", MatchCommand},
     {"synctest", "Check that undoing wrong frames leaves a fight exactly as it was", SyncTestCommand},
+    {"online", "Play an online match between processes through a lossy relay, and compare what all saw", OnlineCommand},
     {"record", "Play a scripted round and write its inputs into the data folder", RecordCommand},
     {"replay", "Replay the data folder's recording and log the positions of every frame", ReplayCommand},
 

@@ -97,11 +97,22 @@ FluxCapacitor::StepEnd FluxCapacitor::StepOffline(std::int64_t frame) {
 }
 
 FluxCapacitor::StepEnd FluxCapacitor::StepOnline(std::int64_t& frame) {
+    if (Kordo::isPaused()) return StepPausedOnline();
     const int restartsBefore = restartCount;
     const StepEnd end = !NetworkMgr::Ins().IsFighter() ? StepSpectator(frame)
                         : IsNotWaitInput               ? StepFighterBetweenRounds(frame)
                                                        : StepFighterInRound(frame);
     return restartCount == restartsBefore ? end : StepEnd::Hold;
+}
+
+/// A frame applied now would use up its inputs without moving the fight, so only the screens go on.
+FluxCapacitor::StepEnd FluxCapacitor::StepPausedOnline() {
+    for (const int player : {1, 2}) {
+        const KordoController& controller = *Kordo::GetController(player);
+        frameTables[player - 1] = {controller.previousInputs(), controller.inputs()};
+    }
+    UpdateGUI(frameTables[0], frameTables[1]);
+    return StepEnd::Hold;
 }
 
 FluxCapacitor::StepEnd FluxCapacitor::StepFighterBetweenRounds(std::int64_t frame) {
