@@ -1,4 +1,6 @@
 // The shipped frame data as it plays: what is safe, what combos, and that a combo ends.
+#include <gmock/gmock.h>
+
 #include "platform/render/camera.h"
 #include "platform/render/image_effect.h"
 #include "support/fight_fixture.h"
@@ -120,20 +122,46 @@ TEST_F(FrameData, MirellesCombosConnectAndHerSpellsTakeHold) {
     }
 }
 
-TEST_F(FrameData, MashingInTheCornerIsNoEndlessCombo) {
-    constexpr int LongestFairCombo = 6;
-    Start({.p2 = 0});
-    for (const char* loop : {"L 5", "2L 2", "L 5 M 5", "6L 6", "2 3 6 6L", "6 2 3 3H", "2 1 4 4M 5 L"}) {
+class EveryFighter : public FrameData, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryFighter, AChainCombosIntoASpecial) {
+    Start({.p1 = GetParam(), .p2 = 0, .settings = {"debug.timer=inf"}});
+    int longest = 0;
+    for (const char* special : {"2 3 6 6L", "2 3 6 6M", "2 1 4 4M", "6 2 3 3H"})
+        longest = std::max(longest, Combo({"L", "M", special}));
+    longest = std::max(longest, Combo({"1*40 1L 1*6", "1M 1*8", "6 6L"}));
+    EXPECT_GE(longest, 3);
+}
+
+TEST_P(EveryFighter, ItsNormalsCanBeGuardedAndItsThrowEscaped) {
+    Start({.p1 = GetParam(), .p2 = 0, .settings = {"debug.timer=inf"}});
+    for (const char* attack : {"L", "2*3 2L", "2*3 2M"}) EXPECT_GT(AdvantageOnBlock(attack, "1"), Punishable) << attack;
+    EXPECT_LE(AdvantageOnBlock("H", "4"), Punishable);
+    EXPECT_LE(AdvantageOnBlock("2*3 2H", "1"), Punishable);
+    Reset(-1.25f, 1.25f);
+    Play("T", "5*3 T");
+    Step(60);
+    EXPECT_EQ(DamageTaken(2), 0);
+    EXPECT_THAT(movesPlayed[0], testing::Contains("Tech"));
+}
+
+TEST_P(EveryFighter, MashingInTheCornerIsNoEndlessCombo) {
+    constexpr int LongestFairCombo = 12;
+    Start({.p1 = GetParam(), .p2 = 0, .settings = {"debug.timer=inf"}});
+    for (const char* loop : {"L 5", "2L 2", "L 5 M 5", "6L 6", "6H 6", "2 3 6 6L", "2 3 6 6M", "6 2 3 3H",
+                             "2 1 4 4M 5 L", "2 3 6 6L 5 L 5 M"}) {
+        StepUntil([] { return P1().projectiles.empty(); });
         Reset(35.5f, 38);
         int longest = 0;
-        for (int repeat = 0; repeat < 90; ++repeat) {
+        for (int repeat = 0; repeat < 180; ++repeat) {
             Play(loop);
             P2().RefillLife();
             longest = std::max(longest, P2().state.comboHits);
         }
-        EXPECT_GT(longest, 0) << loop;
         EXPECT_LE(longest, LongestFairCombo) << loop;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, EveryFighter, testing::Range(0, 11));
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr int LastChampion = 9;
+
 bool PumpForEver(LossyRelay& relay) {
     while (true) relay.Pump();
 }
@@ -19,6 +21,8 @@ bool PumpForEver(LossyRelay& relay) {
 void DeclareOptions(CLI::App& command, OnlineMatchOptions& options) {
     const CLI::Range spectatorCount(0, NetworkMgr::MaxPlayerCount - NetworkMgr::FighterCount);
     options.battle.Declare(command);
+    // The boss is in no selection grid.
+    for (const char* side : {"--p1", "--p2"}) command.get_option(side)->check(CLI::Range(0, LastChampion));
     command.remove_option(command.get_option("--stage"));
     command.remove_option(command.get_option("--data-dir"));
     command.add_option("--delay", options.network.delay, "Milliseconds from one peer to another")

@@ -1,0 +1,148 @@
+/// The battle HUD and the pause screen over a real fight.
+#include <gmock/gmock.h>
+
+#include "core/config.h"
+#include "core/game_time.h"
+#include "platform/audio/audio.h"
+#include "platform/base/lists.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "screens/battle/pause_screen.h"
+#include "screens/hud/default_battle_gui.h"
+#include "sim/player.h"
+#include "support/fight_fixture.h"
+
+namespace {
+
+DefaultBattleGUI& Hud() { return *DefaultBattleGUI::Current(); }
+
+class BattleHud : public FightTest {};
+
+TEST_F(BattleHud, TheTrailWaitsBehindTheLifeBarAndThenCatchesUp) {
+    Start();
+    const PlayerGUI& bars = Hud().player2GUI;
+    Reset();
+    Play("H 5*25");
+    const float share = Life(2) / Hud().Player2().totalLife;
+    ASSERT_LT(share, 1);
+    EXPECT_FLOAT_EQ(bars.lifeBar->fillAmount, share);
+    EXPECT_EQ(bars.LifeBarDelay->fillAmount, 1);
+    EXPECT_TRUE(SceneObject::Find("Side1/Alerts/FirstHit"));
+    Step(120);
+    EXPECT_FLOAT_EQ(bars.LifeBarDelay->fillAmount, share);
+    EXPECT_EQ(Hud().player1GUI.lifeBar->fillAmount, 1);
+}
+
+TEST_F(BattleHud, TheGaugeFillsInASecondEmptiesAtOnceAndRollsBack) {
+    Start();
+    DefaultBattleGUI::Snapshot halfWay;
+    Gauge(1) = 100;
+    Step(30);
+    Hud().Save(halfWay);
+    EXPECT_NEAR(Hud().player1GUI.gaugeMeter->fillAmount, 0.5f, 0.02f);
+    Step(32);
+    EXPECT_TRUE(Hud().p1GaugeFillFx->IsActive());
+
+    Hud().Restore(halfWay);
+    Step();
+    EXPECT_NEAR(Hud().player1GUI.gaugeMeter->fillAmount, 0.5f, 0.04f);
+    Step(32);
+    Gauge(1) = 20;
+    Step();
+    EXPECT_FLOAT_EQ(Hud().player1GUI.gaugeMeter->fillAmount, 0.2f);
+    EXPECT_FALSE(Hud().p1GaugeFillFx->IsActive());
+}
+
+TEST_F(BattleHud, TheMarkersFollowTheRoundsToWin) {
+    Start({.settings = {"debug.rounds=7"}});
+    const PlayerGUI& side = Hud().player2GUI;
+    ASSERT_EQ(Count(side.wonRoundsImages), 4);
+    EXPECT_NEAR(side.wonRoundsImages[3]->Object().LocalPosition().x, 358, 0.01f);
+    EXPECT_NEAR(Hud().player1GUI.wonRoundsImages[2]->Object().LocalPosition().x, -238, 0.01f);
+
+    Player player(*game);
+    for (int round = 0; round < 3; ++round) ASSERT_TRUE(player.WinRound(2));
+    EXPECT_TRUE(side.roundGlows[2]->IsActive());
+    EXPECT_FALSE(side.roundGlows[3]->IsActive());
+    EXPECT_FALSE(Hud().player1GUI.roundGlows[0]->IsActive());
+}
+
+TEST_F(BattleHud, TheAnnouncerCallsAMatch) {
+    std::vector<std::string> heard;
+    Launch({.settings = {"debug.rounds=3"}});
+    const auto listening = Audio::OnVoiceStarted.Subscribe([&](const AudioClip& clip, auto) {
+        const std::vector<std::string> calls{"Round1", "Round2", "FinalRound", "Fight", "KO", "Perfect", "TimeOver"};
+        if (HasItem(calls, clip.name)) heard.push_back(clip.name);
+    });
+    Player player(*game);
+    ASSERT_TRUE(player.WinRound(1) && player.WaitForFight());
+    Life(1) = 100;
+    Kordo::SetTimer(0);
+    ASSERT_TRUE(game->WaitFor("Round/Final") && player.WaitForFight());
+    Audio::OnVoiceStarted.Unsubscribe(listening);
+    EXPECT_THAT(heard, testing::ElementsAre("Round1", "Fight", "KO", "Perfect", "Round2", "Fight", "TimeOver",
+                                            "FinalRound", "Fight"));
+}
+
+TEST_F(BattleHud, StartSkipsTheIntroAndPausesOnlyInARound) {
+    Launch();
+    Step(30);
+    game->Press(KeyCode::Q);
+    ASSERT_TRUE(game->WaitFor("Announcer/Round", 0.5));
+    game->Press(KeyCode::Q);
+    EXPECT_FALSE(Kordo::isPaused());
+
+    ASSERT_TRUE(StepUntil(IsFighting));
+    Hold(2, "S");
+    ASSERT_TRUE(StepUntil(Kordo::isPaused, 5));
+    EXPECT_EQ(Hud().whoPressPause, 2);
+    Hold(2, "5");
+    Step(2);
+    PauseScreen::Ins->ResumeGame();
+    EXPECT_TRUE(Kordo::isPaused()) << "too soon";
+
+    Step(10);
+    game->Press(KeyCode::Q);
+    EXPECT_FALSE(Kordo::isPaused()) << "the Start that resumes does not pause again";
+}
+
+TEST_F(BattleHud, TheQuestionReturnsTheCursorToWhereItWas) {
+    Start();
+    Player player(*game);
+    ASSERT_TRUE(player.OpenPause() && player.Pick("", -1));
+    ASSERT_TRUE(SceneObject::Find("Question"));
+    player.Cancel();
+    EXPECT_TRUE(Kordo::isPaused());
+    player.Confirm("");
+    EXPECT_TRUE(SceneObject::Find("Question"));
+}
+
+class ChallengeHud : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(player.ReachMainMenu() && player.OpenMode(MenuOptions::BossBattle));
+        ASSERT_TRUE(player.Reach("CharacterSelection") && player.ChooseFighter(1, 0) && player.WaitForFight());
+    }
+
+    GameDriver game{{.settings = {"debug.start=menu"}}};
+    Player player{game};
+};
+
+TEST_F(ChallengeHud, OnlyTheBossesFallCompletesIt) {
+    ASSERT_TRUE(player.WinRound(2));
+    EXPECT_FALSE(Kordo::isChallengeComplete);
+    Kordo::RepeatBattle();
+    ASSERT_TRUE(player.WinRound(1));
+    EXPECT_TRUE(Kordo::isChallengeComplete);
+}
+
+TEST_F(ChallengeHud, StartDoesNothingAfterGivingUp) {
+    ASSERT_TRUE(player.OpenPause());
+    PauseScreen::Ins->GoToMainMenu();
+    game.RunFrames(5);
+    EXPECT_TRUE(Kordo::isChallengeGiveUp);
+    player.PressStart();
+    EXPECT_FALSE(Kordo::isPaused());
+}
+
+}  // namespace
