@@ -77,6 +77,7 @@ TEST_F(BattleHud, TheAnnouncerCallsAMatch) {
     Player player(*game);
     ASSERT_TRUE(player.WinRound(1) && player.WaitForFight());
     Life(1) = 100;
+    Life(2) = 200;
     Kordo::SetTimer(0);
     ASSERT_TRUE(game->WaitFor("Round/Final") && player.WaitForFight());
     Audio::OnVoiceStarted.Unsubscribe(listening);

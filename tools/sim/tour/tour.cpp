@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 
+#include "platform/base/lists.h"
+#include "platform/render/display.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/text.h"
 #include "sim/child_process.h"
@@ -16,6 +18,7 @@ GameDriver& Tour::Launch(DriverOptions options) {
     options.settings.insert(options.settings.end(), settings.begin(), settings.end());
     game = std::make_unique<GameDriver>(options);
     SettingsStore::Shared().Set("LanuageIndexKey_2", language);
+    if (options.drawn) SettingsStore::Shared().Set("QualityValueKey", Count(Quality::Names()) - 1);
     return *game;
 }
 
