@@ -46,6 +46,21 @@ inline Event<bool> OnDrawGame;
 /// The inputs pressed in this step, and the player's number.
 inline Event<InputsArg, int> OnInput;
 
+using MeterHandler = decltype(OnLifePointsChange)::Handler;
+using IntHandler = decltype(OnRoundBegins)::Handler;
+using StringHandler = decltype(OnNewAlert)::Handler;
+using HitHandler = decltype(OnHit)::Handler;
+using MoveHandler = decltype(OnMove)::Handler;
+using GameBeginHandler = decltype(OnGameBegin)::Handler;
+using GameEndsHandler = decltype(OnGameEnds)::Handler;
+using GamePausedHandler = decltype(OnGamePaused)::Handler;
+using ScreenChangedHandler = decltype(OnScreenChanged)::Handler;
+using StoryModeHandler = decltype(OnStoryModeStarted)::Handler;
+using TimerHandler = decltype(OnTimer)::Handler;
+using TimeOverHandler = decltype(OnTimeOver)::Handler;
+using DrawGameHandler = decltype(OnDrawGame)::Handler;
+using InputHandler = decltype(OnInput)::Handler;
+
 inline void SetLifePoints(float newValue, CharacterArg player) { OnLifePointsChange.Raise(newValue, player); }
 inline void FireAlert(const std::string& alertMessage, CharacterArg player) { OnNewAlert.Raise(alertMessage, player); }
 inline void FireHit(const HitBox* strokeHitBox, MoveArg move, CharacterArg player) {

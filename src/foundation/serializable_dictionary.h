@@ -30,7 +30,11 @@ public:
         : SerializableDictionary(static_cast<int>(dictionary.size())) {
         for (const auto& entry : dictionary) Add(entry.first, entry.second);
     }
+    /// The dictionary's size goes before the capacity.
+    SerializableDictionary(int /*capacity*/, const std::map<TKey, TValue>& dictionary)
+        : SerializableDictionary(dictionary) {}
 
+    bool IsReadOnly() const { return false; }
     int Count() const { return static_cast<int>(_keys.size()); }
     std::vector<TKey> Keys() const { return _keys; }
     std::vector<TValue> Values() const { return _values; }
@@ -98,7 +102,8 @@ public:
         }
         bool operator==(const Enumerator& other) const { return position == other.position; }
     };
-    Enumerator begin() const { return {this, Count(), 0}; }
+    Enumerator GetEnumerator() const { return {this, Count(), 0}; }
+    Enumerator begin() const { return GetEnumerator(); }
     Enumerator end() const { return {this, Count(), Count()}; }
 
     KORDO_FIELDS(_keys, _values)

@@ -18,8 +18,10 @@ std::string Bundle_Dir();
 inline constexpr const char* Bundle_Ext = ".orrin3d";
 inline constexpr const char* GlobalInfoName = "GlobalInfo";
 inline constexpr const char* StartConfigName = "StartConfig";
+inline constexpr const char* CharacterName = "character";
 inline constexpr const char* LoadingName = "Loading";
 inline constexpr const char* CharacterMoveName = "characters_moves";
+inline constexpr const char* AudioName = "Audio";
 
 inline std::string PathOf(const std::string& name) { return Bundle_Dir() + name + Bundle_Ext; }
 
