@@ -5,9 +5,10 @@
 
 #include "sim/fight/stepped_fight.h"
 
-/// Launched at the first call, and left to the end of the process.
+/// Oriwen against Ilmara, the costliest pairing in the sync test. Launched at the first call, and left to the end of
+/// the process.
 inline SteppedFight& SharedFight() {
-    static SteppedFight& fight = *new SteppedFight(BattleOptions());
+    static SteppedFight& fight = *new SteppedFight({.p1 = 6, .p2 = 9});
     return fight;
 }
 

@@ -1,6 +1,6 @@
 /// Feeds the message reader from every sender's role, to a participant in every role, with steps in between.
 ///
-///     cmake -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DKORDO_FUZZ=ON -DKORDO_SANITIZE=address,undefined
+///     cmake --preset fuzz
 ///     cmake --build build-fuzz --target fuzz_messages content && build-fuzz/fuzz_messages -max_total_time=60
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -4,6 +4,7 @@
 
 #include "core/game_time.h"
 #include "core/subsystems.h"
+#include "input/touch_controls.h"
 #include "platform/base/lists.h"
 #include "platform/devices/feed.h"
 #include "platform/math/random.h"
@@ -108,7 +109,9 @@ private:
     }
     void PressAnywhere() { PressAt(Display::Size() * Vector2{random.Value(), random.Value()}); }
     void PressWidget() {
-        const std::vector<Selectable*> widgets = Scenes::FindAll<Selectable>();
+        std::vector<Component*> widgets;
+        for (Selectable* widget : Scenes::FindAll<Selectable>()) widgets.push_back(widget);
+        for (TouchButton* button : Scenes::FindAll<TouchButton>()) widgets.push_back(button);
         if (widgets.empty()) return;
         const SceneObject& object = AnyOf(widgets)->Object();
         PressAt(Vector2(object.LocalToWorld(Vector3(LocalRectOf(object).Center(), 0))));
