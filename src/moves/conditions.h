@@ -36,7 +36,11 @@ struct PlayerConditions {
     std::vector<BasicMoveReference> basicMoveLimitation;
     std::vector<PossibleMoveStates> possibleMoveStates;
 
-    KORDO_FIELDS(basicMoveLimitation, possibleMoveStates)
+    // For editing tools; play ignores them.
+    bool basicMovesToggle = false;
+    bool statesToggle = false;
+
+    KORDO_FIELDS(basicMoveLimitation, possibleMoveStates, basicMovesToggle, statesToggle)
 };
 
 /// A pull towards a point. As part of a hit, it brings a body part of each fighter together.

@@ -90,8 +90,11 @@ struct OpponentOverride {
     bool characterSpecific = false;
     Ref<MoveInfo> move;
     std::vector<CharacterSpecificMoves> characterSpecificMoves;
+    // For editing tools; play ignores them.
+    bool animationPreview = false;
+    bool movesToggle = false;
     KORDO_FIELDS(position, castingFrame, blendSpeed, stun, stunTime, overrideHitAnimations, resetAppliedForces,
-                 standUpOptions, characterSpecific, move, characterSpecificMoves)
+                 standUpOptions, characterSpecific, move, characterSpecificMoves, animationPreview, movesToggle)
 
     bool casted = false;
 };
@@ -101,7 +104,9 @@ struct SoundEffect {
     Ref<AudioClip> sound;
     /// One of these is played.
     std::vector<Ref<AudioClip>> sounds;
-    KORDO_FIELDS(castingFrame, sound, sounds)
+    // For editing tools; play ignores it.
+    bool soundEffectsToggle = false;
+    KORDO_FIELDS(castingFrame, sound, sounds, soundEffectsToggle)
 
     bool casted = false;
 };
@@ -163,10 +168,16 @@ struct FrameLink {
     /// The follow-up is drawn from the move's `RandomMoves`.
     bool IsUseRandomForChainMove = false;
 
+    // For editing tools; play ignores them.
+    bool linkableMovesToggle = false;
+    bool hitConfirmToggle = false;
+    bool counterMoveToggle = false;
+
     KORDO_FIELDS(linkType, allowBuffer, onStrike, onBlock, onParry, isProjectilesNone, activeFramesBegins,
                  activeFramesEnds, counterMoveType, counterMoveFilter, disableHitImpact, anyHitStrength, hitStrength,
                  anyStrokeHitBox, hitBoxType, anyHitType, hitType, ignoreInputs, ignorePlayerConditions,
-                 nextMoveStartupFrame, linkableMoves, IsUseRandomForChainMove)
+                 nextMoveStartupFrame, linkableMoves, IsUseRandomForChainMove, linkableMovesToggle, hitConfirmToggle,
+                 counterMoveToggle)
 
     bool cancelable = false;
     bool counterCancelable = false;

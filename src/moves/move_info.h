@@ -131,6 +131,12 @@ public:
     // For the computer opponent
     MoveClassification moveClassification;
 
+    // For editing tools; play ignores them.
+    bool gaugeToggle = false;
+    bool speedKeyFrameToggle = false;
+    std::vector<PossibleStates> possibleStates;
+    std::vector<PossibleMoveStates> possibleMoveStates;
+
     KORDO_FIELDS(characterPrefab, moveName, description, fps, totalFrames, startUpFrames, activeFrames, recoveryFrames,
                  tempFrameScale, animationClip, wrapMode, fixedSpeed, animationSpeed, animSpeedKeyFrame,
                  overrideBlendingIn, overrideBlendingOut, blendingIn, blendingOut, disableHeadLook, ignoreGravity,
@@ -145,7 +151,8 @@ public:
                  RageUsage, RageSkill, TriggerOnRage, OverrideMoveOnRaged, MoveOnRaged, particleEffects,
                  MoveAnimationEvents, appliedForces, slowMoEffects, bodyPartVisibilityChanges, opponentOverride,
                  soundEffects, inGameAlert, stanceChanges, cameraMovements, hits, projectiles, blockableArea,
-                 invincibleBodyParts, armorOptions, IsCanCounterAttack, moveClassification)
+                 invincibleBodyParts, armorOptions, IsCanCounterAttack, moveClassification, gaugeToggle,
+                 speedKeyFrameToggle, possibleStates, possibleMoveStates)
 
     /// How far the running copy has come.
     struct State {

@@ -41,8 +41,11 @@ struct ParticleInfo {
     Vector3 MirrorEulerAngles{0};
     std::string BindingBone;
 
+    // For editing tools; play ignores it.
+    bool editorToggle = false;
+
     KORDO_FIELDS(prefab, duration, stick, offSet, bodyPart, Behaviour, FollowBoneName, MirrorFollowBoneName,
                  IsNormalRotation, IsNormalScale, Type, SpineInfo, PlaygroundInfo, DurationType, bodyPartEnd, BoneName,
                  BodyPartEndOffset, BodyPartStartOffset, MirrorRightSide, MirrorQuaternionVector, MirrorEulerAngles,
-                 BindingBone)
+                 BindingBone, editorToggle)
 };

@@ -154,6 +154,13 @@ struct Projectile {
     Ref<MoveInfo> moveLinkOnParry;
     bool forceGrounded = false;
 
+    // For editing tools; play ignores them.
+    bool OpMovesToggle = false;
+    bool moveLinksToggle = false;
+    bool damageOptionsToggle = false;
+    bool hitStunOptionsToggle = false;
+    bool preview = false;
+
     KORDO_FIELDS(castingFrame, projectilePrefab, Type, PlaygroundInfo, overrideRagedParticle, overrideProjectilePrefab,
                  HaveToOverrideSkinProjectile, SkinProjectiles, bodyPart, MoveOffSet, castingOffSet, BindPosX, BindPosY,
                  fixedZAxis, FollowBone, FollowBoneName, FollowPlayer, OnSelfPos, EnableMirror, EnableCountLimit,
@@ -170,7 +177,7 @@ struct Projectile {
                  impactPrefab, impactDuration, ImpactPrefabOnBlock, ImpactDurationOnBlock, ImpactPrefabOnProjectile,
                  ImpactDurationOnProjectile, ImpactPrefabOnGround, ImpactDurationOnGround, HitProjectileSound,
                  OpMoveLinkOnHit, CharacterSpecificMoves, moveLinkOnStrike, moveLinkOnBlock, moveLinkOnParry,
-                 forceGrounded)
+                 forceGrounded, OpMovesToggle, moveLinksToggle, damageOptionsToggle, hitStunOptionsToggle, preview)
 
     bool casted = false;
     // Taken from the move at every launch.

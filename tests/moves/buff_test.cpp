@@ -2,6 +2,7 @@
 
 #include "core/subsystems.h"
 #include "moves/buffs/buff_manager.h"
+#include "netcode/rollback/rollback_data.h"
 #include "support/move_fixture.h"
 
 namespace {
@@ -134,6 +135,28 @@ TEST_F(Buffs, ARangeBuffActsAndShowsOnlyDuringContact) {
         Step(4);
         EXPECT_EQ(DamageOf100(), inside ? 200 : 100);
         EXPECT_EQ(Of(1).BuffParticles.at(0).rageParticle->IsActive(), inside);
+    }
+}
+
+TEST_F(Buffs, ARestoreGoesBackOverEnteringAndLeavingARange) {
+    Define("Mire", EffectMoveForwardSpeed, Times, 0.5f).m_BuffTriggerType = BuffTriggerType::Range;
+    const float& speed = P1().myInfo->physics.moveForwardSpeed;
+    const float full = speed;
+    const float centre = Cast("Mire")->TPosition().x;
+    const auto goTo = [&](bool inside) {
+        Place(inside ? centre : -8, 8);
+        Step(4);
+    };
+    for (const bool inside : {false, true}) {
+        goTo(inside);
+        RRollbackData before;
+        before.Save();
+        goTo(!inside);
+        before.Restore();
+        Step(4);
+        EXPECT_EQ(speed, inside ? full / 2 : full);
+        goTo(!inside);
+        EXPECT_EQ(speed, inside ? full : full / 2);
     }
 }
 

@@ -111,8 +111,6 @@ SkinnedMeshRenderer* FindMesh(const CommandParameters& parameters) {
 
 std::vector<AnimationEventPool::AnimationEventAttribute> AnimationEventPool::Commands() {
     using Pool = AnimationEventPool;
-    constexpr auto toggle = &Pool::SwitchWeaponForName;
-    constexpr auto hide = &Pool::DisappearCross;
     return {
         {"LightPunch", "Test", &Pool::Test},
         {"Rage", "GrayscaleEffect", &Pool::GrayscaleEffect},
@@ -121,39 +119,39 @@ std::vector<AnimationEventPool::AnimationEventAttribute> AnimationEventPool::Com
         {"PradanSuperStart", "PradanSuperStart", &Pool::PradanSuperStart},
 
         // Props
-        {"Intro", "DisappearArrow", &Pool::SwitchCrossForTag},
-        {"Intro", "DisappearCup", hide},
+        {"Intro", "DisappearArrow", &Pool::IlmaraIntroEvent},
+        {"Intro", "DisappearCup", &Pool::HaldrikIntroEvent},
         {"Intro", "DisplayBackCross", &Pool::DisplayBackCross},
         {"Intro", "SwitchCross", &Pool::SwitchCross},
-        {"Intro", "DisappearCross", hide},
+        {"Intro", "DisappearCross", &Pool::DisappearCross},
         {"GoAndBackL", "SwitchCrossForTag", &Pool::SwitchCrossForTag},
-        {"skill", "DisappearCard", hide},
+        {"skill", "DisappearCard", &Pool::QuessaEvent},
 
         // Weapons
-        {"SuperStart", "SwitchWeaponForName", toggle},
-        {"PradanSkill01", "PradanSkill01", toggle},
-        {"VethraSuperStartL", "VethraSuperStartL", toggle},
-        {"VethraSuperStartL", "VethraSuperStartExL", toggle},
-        {"VethraSuperStartM", "VethraSuperStartM", toggle},
-        {"VethraSuperStartM", "VethraSuperStartExM", toggle},
-        {"VethraSuperStartH", "VethraSuperStartH", toggle},
-        {"VethraSuperStartH", "VethraSuperStartExH", toggle},
+        {"SuperStart", "SwitchWeaponForName", &Pool::SwitchWeaponForName},
+        {"PradanSkill01", "PradanSkill01", &Pool::PradanSkill01},
+        {"VethraSuperStartL", "VethraSuperStartL", &Pool::VethraSuperStartL},
+        {"VethraSuperStartL", "VethraSuperStartExL", &Pool::VethraSuperStartExL},
+        {"VethraSuperStartM", "VethraSuperStartM", &Pool::VethraSuperStartM},
+        {"VethraSuperStartM", "VethraSuperStartExM", &Pool::VethraSuperStartExM},
+        {"VethraSuperStartH", "VethraSuperStartH", &Pool::VethraSuperStartH},
+        {"VethraSuperStartH", "VethraSuperStartExH", &Pool::VethraSuperStartExH},
 
         // Companions
-        {"GrimpupStand", "SwitchStand", toggle},
-        {"GrimpupSecondStand", "SwitchSecondStand", toggle},
-        {"ShellpupStand", "SwitchStand", toggle},
-        {"ShellpupSecondStand", "SwitchSecondStand", toggle},
-        {"ShellpupThirdStand", "SwitchThirdStand", toggle},
-        {"FenwynStand", "SwitchStand", toggle},
-        {"NeyraStand", "SwitchStand", toggle},
-        {"NeyraThrowStand", "SwitchThrowStand", toggle},
-        {"KorrinStand", "SwitchStand", toggle},
-        {"KorrinSecondStand", "SwitchSecondStand", toggle},
-        {"LankpawStand", "SwitchStand", toggle},
-        {"LankpawSecondStand", "SwitchSecondStand", toggle},
-        {"RavostStand", "SwitchStand", toggle},
-        {"RavostSecondStand", "SwitchSecondStand", toggle},
+        {"GrimpupStand", "SwitchStand", &Pool::SwitchGrimpupStand},
+        {"GrimpupSecondStand", "SwitchSecondStand", &Pool::SwitchGrimpupSecondStand},
+        {"ShellpupStand", "SwitchStand", &Pool::SwitchShellpupStand},
+        {"ShellpupSecondStand", "SwitchSecondStand", &Pool::SwitchShellpupSecondStand},
+        {"ShellpupThirdStand", "SwitchThirdStand", &Pool::SwitchShellpupThirdStand},
+        {"FenwynStand", "SwitchStand", &Pool::SwitchFenwynStand},
+        {"NeyraStand", "SwitchStand", &Pool::SwitchNeyraStand},
+        {"NeyraThrowStand", "SwitchThrowStand", &Pool::SwitchThrowStand},
+        {"KorrinStand", "SwitchStand", &Pool::SwitchKorrinStand},
+        {"KorrinSecondStand", "SwitchSecondStand", &Pool::SwitchKorrinSecondStand},
+        {"LankpawStand", "SwitchStand", &Pool::SwitchLankpawStand},
+        {"LankpawSecondStand", "SwitchSecondStand", &Pool::SwitchLankpawSecondStand},
+        {"RavostStand", "SwitchStand", &Pool::SwitchRavostStand},
+        {"RavostSecondStand", "SwitchSecondStand", &Pool::SwitchRavostSecondStand},
     };
 }
 

@@ -36,6 +36,32 @@ private:
     /// Swaps the event's objects "0" and "1" for "2" and "3".
     bool SwitchCross(const CommandParameters& parameters);
 
+    // Particular props, weapons and companions, each switched in one of the ways above.
+    bool IlmaraIntroEvent(const CommandParameters& p) { return SwitchCrossForTag(p); }
+    bool HaldrikIntroEvent(const CommandParameters& p) { return DisappearCross(p); }
+    bool QuessaEvent(const CommandParameters& p) { return DisappearCross(p); }
+    bool PradanSkill01(const CommandParameters& p) { return SwitchWeaponForName(p); }
+    bool VethraSuperStartL(const CommandParameters& p) { return SwitchWeaponForName(p); }
+    bool VethraSuperStartExL(const CommandParameters& p) { return SwitchWeaponForName(p); }
+    bool VethraSuperStartM(const CommandParameters& p) { return SwitchWeaponForName(p); }
+    bool VethraSuperStartExM(const CommandParameters& p) { return SwitchWeaponForName(p); }
+    bool VethraSuperStartH(const CommandParameters& p) { return SwitchWeaponForName(p); }
+    bool VethraSuperStartExH(const CommandParameters& p) { return SwitchWeaponForName(p); }
+    bool SwitchGrimpupStand(const CommandParameters& p) { return SwitchWeaponForName(p); }
+    bool SwitchGrimpupSecondStand(const CommandParameters& p) { return SwitchWeaponForName(p); }
+    bool SwitchShellpupStand(const CommandParameters& p) { return SwitchWeaponForName(p); }
+    bool SwitchShellpupSecondStand(const CommandParameters& p) { return SwitchWeaponForName(p); }
+    bool SwitchShellpupThirdStand(const CommandParameters& p) { return SwitchWeaponForName(p); }
+    bool SwitchFenwynStand(const CommandParameters& p) { return SwitchWeaponForName(p); }
+    bool SwitchNeyraStand(const CommandParameters& p) { return SwitchWeaponForName(p); }
+    bool SwitchThrowStand(const CommandParameters& p) { return SwitchWeaponForName(p); }
+    bool SwitchKorrinStand(const CommandParameters& p) { return SwitchWeaponForName(p); }
+    bool SwitchKorrinSecondStand(const CommandParameters& p) { return SwitchWeaponForName(p); }
+    bool SwitchLankpawStand(const CommandParameters& p) { return SwitchWeaponForName(p); }
+    bool SwitchLankpawSecondStand(const CommandParameters& p) { return SwitchWeaponForName(p); }
+    bool SwitchRavostStand(const CommandParameters& p) { return SwitchWeaponForName(p); }
+    bool SwitchRavostSecondStand(const CommandParameters& p) { return SwitchWeaponForName(p); }
+
     /// Shakes the camera with the given density.
     bool PradanSuperStart(const CommandParameters& parameters);
     /// Turns all but the fighters and effects grey, or with 0 back to colour.

@@ -5,6 +5,7 @@
 
 #include "core/subsystems.h"
 #include "fighters/controls_script.h"
+#include "foundation/debug/debug_utils.h"
 #include "moves/buffs/buff_manager.h"
 #include "moves/projectiles/spawned_objects.h"
 #include "platform/base/lists.h"
@@ -53,18 +54,27 @@ public:
         state.player = &player;
         DoSetBuff(player);
     }
-    void ActionDone() final {
-        if (state.OnSetBuff && state.player) DoReduction(*state.player);
-    }
+    void ActionDone() override { Undo(); }
     void ActionReduction() final {
-        ActionDone();
+        Undo();
         state.OnSetBuff = false;
     }
     bool CheckIsThisOnceBuff() const final { return true; }
 
 private:
+    void Undo() {
+        if (state.OnSetBuff && state.player) DoReduction(*state.player);
+    }
     virtual void DoSetBuff(ControlsScript& player) = 0;
     virtual void DoReduction(ControlsScript& player) = 0;
+};
+
+/// A lasting change that notes its end in the development log.
+class TracedAction : public LastingAction {
+    void ActionDone() final {
+        DebugUtils::Log(fmt::format("ActionDone{}", state.OnSetBuff));
+        LastingAction::ActionDone();
+    }
 };
 
 class EffectDamageAction : public LastingAction {
@@ -85,7 +95,7 @@ class EffectDamageAction : public LastingAction {
 };
 
 /// Faster moves are shorter, so the speed divides the frame scale.
-class EffectAttackSpeedAction : public LastingAction {
+class EffectAttackSpeedAction : public TracedAction {
     void DoSetBuff(ControlsScript& player) override { Scale(player, 1 / AsDivisor(m_VariableData._value)); }
     void DoReduction(ControlsScript& player) override { Scale(player, AsDivisor(m_VariableData._value)); }
 
@@ -126,7 +136,7 @@ using MoveBackSpeedAction = PhysicsAction<&PhysicsData::moveBackSpeed>;
 using JumpForceAction = PhysicsAction<&PhysicsData::jumpForce>;
 using JumpDistanceAction = PhysicsAction<&PhysicsData::jumpDistance>;
 
-class EffectContinueHits : public LastingAction {
+class EffectContinueHits : public TracedAction {
     void DoSetBuff(ControlsScript& player) override {
         player.myInfo->UseContinueHit = true;
         state.remembered = std::exchange(player.myInfo->ContinueHitSpeed, m_VariableData._value);

@@ -27,7 +27,10 @@ struct BuffEffectVariableData {
     /// The moves that are barred, or whose force is replaced by the same entry of `m_MoveForce`.
     std::vector<std::string> m_BlockadeMove;
     std::vector<Vector2> m_MoveForce;
-    KORDO_FIELDS(computeType, _value, _doesntKill, _ParticleOncePerEffects, _canStackBuff, m_BlockadeMove, m_MoveForce)
+    // For editing tools; play ignores it.
+    bool m_EditorOnceEffectDisplay = false;
+    KORDO_FIELDS(computeType, _value, _doesntKill, _ParticleOncePerEffects, _canStackBuff, m_BlockadeMove, m_MoveForce,
+                 m_EditorOnceEffectDisplay)
 };
 
 /// The definition of a status effect. What changes while one runs belongs to its BaseBuff.
@@ -41,13 +44,17 @@ struct BuffEffect {
     BuffEffectVariableData m_VariableData;
     /// Shown on the fighter while it is in range.
     std::vector<RageParticleEffect> m_ParticleFromRangeEffect;
+    // For editing tools; play ignores it.
+    bool m_EditorRangeEffectDisplay = false;
     KORDO_FIELDS(m_BuffIcon, m_BuffName, m_BuffActionType, m_BuffDelayTime, m_BuffTriggerType, m_VariableData,
-                 m_ParticleFromRangeEffect)
+                 m_ParticleFromRangeEffect, m_EditorRangeEffectDisplay)
 };
 
 struct BuffData {
     BuffEffect m_BuffEffect;
-    KORDO_FIELDS(m_BuffEffect)
+    // For editing tools; play ignores it.
+    bool m_EditorDisplay = false;
+    KORDO_FIELDS(m_BuffEffect, m_EditorDisplay)
 };
 
 class BuffInfo : public Asset {

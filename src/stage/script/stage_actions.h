@@ -22,6 +22,9 @@ public:
     virtual bool OnEnd() { return true; }
 };
 
+/// The least that an action can be: it completes in the step it starts. It is not registered.
+class ExampleStageAction : public StageAction {};
+
 class StageBuilder {
 public:
     StageBuilder() { RegisterAllAction(); }
