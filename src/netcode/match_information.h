@@ -137,7 +137,7 @@ struct MatchInformation {
 
 /// A participant. There is none without the room service's record of it.
 struct PlayerInformation {
-    explicit PlayerInformation(RoomPlayer photonPlayer) : photonPlayer(std::move(photonPlayer)) {}
+    explicit PlayerInformation(RoomPlayer photonPlayer) : photonPlayer(photonPlayer) {}
 
     RoomPlayer photonPlayer;
 };

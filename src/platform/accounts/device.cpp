@@ -22,7 +22,7 @@ utsname System() {
 
 std::string UniqueIdentifier() {
     const std::string path = Application::dataFolder + "/device-secret";
-    const std::string stored = Files::Read(path).value_or("");
+    std::string stored = Files::Read(path).value_or("");
     if (stored.size() == 2 * SecretBytes) return stored;
 
     std::string secret = wire::RandomHex(SecretBytes);

@@ -121,7 +121,7 @@ UserId LocalUser() { return connection.welcome.user; }
 
 std::string LocalName() {
     constexpr std::size_t TagLength = 4;
-    const std::string name = Deployment::Text("store.name").substr(0, wire::MaxNameBytes);
+    std::string name = Deployment::Text("store.name").substr(0, wire::MaxNameBytes);
     if (!name.empty()) return name;
     return "Player " + ToUpper(wire::KeyedDigest(Device::UniqueIdentifier(), "name").substr(0, TagLength));
 }
