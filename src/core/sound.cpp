@@ -145,7 +145,7 @@ void PlaySound(const Ref<AudioClip>& clip, float volume) {
     AudioSource& source = TakeSoundSource();
     if (!clip || !GetSoundFX()) return;
     const Voice voice = source.PlayOneShot(clip, volume);
-    if (record) record->voice = voice;
+    if (record) record->audioSource = voice;
 }
 
 void StopSounds() {

@@ -15,6 +15,7 @@
 #include "netcode/rec_input_frame.h"
 #include "platform/base/event.h"
 
+class CharacterInfo;
 class KordoScreen;
 class MultiplayerAPI;
 
@@ -67,6 +68,9 @@ public:
     void ReadInputs(std::int64_t frame);
     void ReadNullInput(int player, std::int64_t frame);
     void UpdateInputController();
+    /// The loop has no work of its own at either moment.
+    void OnRoundBegin(int /*round*/) {}
+    void OnRoundEnds(const CharacterInfo* /*winner*/, const CharacterInfo* /*loser*/) {}
 
     // Message intake (loop/message_intake.cpp)
 
@@ -147,6 +151,8 @@ public:
 
     /// How many own frames the driver leaves unplayed: the input delay, plus the one kept as the previous input.
     int WaitFrameNum = 2;
+    /// Not enforced: a prediction may run to any depth.
+    int MaxPlayInputFrameCount = 10;
     int WaitConfirmedInputBufferNum = 1;
     std::vector<FrameInput> FConfirmedInputBuffer;
     /// The lead that the peer reported last, in frames.
@@ -206,7 +212,7 @@ public:
     int RecSpeed = 0;
 
     void DoClearRecInputFrame() { RecInputFrame.ClearRec(); }
-    bool DoRec() const { return RecInputFrame.DoRec(); }
+    bool DoRec() { return RecInputFrame.DoRec(); }
     /// Starts a new round that replays the recording. False, with nothing changed, when that cannot be loaded.
     bool DoReRec();
 

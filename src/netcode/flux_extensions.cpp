@@ -4,6 +4,8 @@
 
 namespace FluxExtensions {
 
+using NetworkButtonPressExtensions::ToNetworkButtonPress;
+
 FrameInput ToFrameInput(const InputTable& inputs, std::optional<std::int8_t> selectedOption, float time) {
     float horizontal = 0;
     float vertical = 0;

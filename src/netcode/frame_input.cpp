@@ -21,6 +21,8 @@ Button WithAxis(Button buttons, float axis, Button positive, Button negative) {
 
 }  // namespace
 
+namespace NetworkButtonPressExtensions {
+
 NetworkButtonPress ToNetworkButtonPress(ButtonPress button) {
     const bool hasBit = button >= ButtonPress::Foward && button <= ButtonPress::Start;
     return hasBit ? static_cast<Button>(1u << static_cast<int>(button)) : Button::None;
@@ -46,6 +48,8 @@ std::vector<ButtonPress> ToButtonPresses(NetworkButtonPress buttons) {
     }
     return presses;
 }
+
+}  // namespace NetworkButtonPressExtensions
 
 FrameInput::FrameInput(NetworkButtonPress buttons, std::int8_t selectedOption)
     : FrameInput(Axis(buttons, Button::Forward, Button::Back), Axis(buttons, Button::Up, Button::Down), buttons,

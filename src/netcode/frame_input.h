@@ -42,10 +42,14 @@ constexpr bool HasAny(NetworkButtonPress buttons, NetworkButtonPress wanted) {
     return (Bits(buttons) & Bits(wanted)) != 0;
 }
 
+namespace NetworkButtonPressExtensions {
+
 NetworkButtonPress ToNetworkButtonPress(ButtonPress button);
 NetworkButtonPress ToNetworkButtonPress(std::span<const ButtonPress> buttons);
 /// In the order up, down, back, forward, the numbered buttons, start.
 std::vector<ButtonPress> ToButtonPresses(NetworkButtonPress buttons);
+
+}  // namespace NetworkButtonPressExtensions
 
 struct FrameInput {
     static constexpr std::int8_t NullSelectedOption = -128;

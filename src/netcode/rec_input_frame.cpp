@@ -1,6 +1,5 @@
 #include "netcode/rec_input_frame.h"
 
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -12,9 +11,6 @@
 namespace {
 
 constexpr char Separator = '@';
-constexpr std::size_t FieldsPerInput = 5;
-
-using FramePair = std::array<FrameInput, 2>;
 
 std::string PathOf(const std::string& fileName) { return Application::dataFolder + "/" + fileName; }
 
@@ -26,57 +22,45 @@ bool WriteLines(const std::string& fileName, const std::vector<std::string>& lin
     return true;
 }
 
-std::string InputText(const FrameInput& input) {
-    return fmt::format("{}@{}@{}@{}@{}@", input.horizontalAxisRaw, input.verticalAxisRaw, Bits(input.buttons),
-                       static_cast<int>(input.selectedOption), input.time);
-}
-
-std::optional<float> ParseFinite(const std::string& text) {
+std::optional<float> ParseFinite(std::string_view text) {
     const std::optional<float> value = ParseFloat(text);
     return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
-std::optional<FrameInput> ParseInput(std::span<const std::string> fields) {
-    const std::optional<float> horizontal = ParseFinite(fields[0]);
-    const std::optional<float> vertical = ParseFinite(fields[1]);
-    const std::optional<int> buttons = ParseInt(fields[2]);
-    const std::optional<int> option = ParseInt(fields[3]);
-    const std::optional<float> time = ParseFinite(fields[4]);
+}  // namespace
+
+void GRecInputFrame::AddStr(std::string_view value, bool isEnd) {
+    FStr += value;
+    if (!isEnd) FStr += Separator;
+}
+
+void GRecInputFrame::AddStr(float value, bool isEnd) { AddStr(fmt::format("{}", value), isEnd); }
+
+void GRecInputFrame::AddStr(int value, bool isEnd) { AddStr(std::to_string(value), isEnd); }
+
+std::string_view GRecInputFrame::ReadStr() {
+    return FReadIdx < FReadStrs.size() ? FReadStrs[FReadIdx++] : std::string_view();
+}
+
+void GRecInputFrame::AddInput(const FrameInput& input) {
+    AddStr(input.horizontalAxisRaw);
+    AddStr(input.verticalAxisRaw);
+    AddStr(static_cast<int>(Bits(input.buttons)));
+    AddStr(input.selectedOption);
+    AddStr(input.time);
+}
+
+std::optional<FrameInput> GRecInputFrame::ReadInput() {
+    const std::optional<float> horizontal = ParseFinite(ReadStr());
+    const std::optional<float> vertical = ParseFinite(ReadStr());
+    const std::optional<int> buttons = ParseInt(ReadStr());
+    const std::optional<int> option = ParseInt(ReadStr());
+    const std::optional<float> time = ParseFinite(ReadStr());
     if (!horizontal || !vertical || !buttons || !option || !time) return std::nullopt;
     if (*buttons < 0 || !std::in_range<std::int8_t>(*option)) return std::nullopt;
     return FrameInput(*horizontal, *vertical, static_cast<NetworkButtonPress>(*buttons),
                       static_cast<std::int8_t>(*option), *time);
 }
-
-std::optional<FramePair> ParseLine(const std::string& line) {
-    const std::vector<std::string> fields = Split(line, Separator);
-    if (fields.size() < 2 * FieldsPerInput) return std::nullopt;
-    const std::optional<FrameInput> first = ParseInput(fields);
-    const std::optional<FrameInput> second = ParseInput(std::span(fields).subspan(FieldsPerInput));
-    if (!first || !second) return std::nullopt;
-    return FramePair{*first, *second};
-}
-
-/// Empty, with the reason logged, when the file holds no sound recording.
-std::vector<FramePair> LoadRecording(const std::string& path) {
-    const std::optional<std::string> text = Files::Read(path);
-    if (!text || Trim(*text).empty()) {
-        Log::Error("There is no recording in {}", path);
-        return {};
-    }
-    std::vector<FramePair> frames;
-    for (const std::string& line : Split(Trim(*text), '\n')) {
-        const std::optional<FramePair> frame = ParseLine(line);
-        if (!frame) {
-            Log::Error("{}:{}: not a recorded frame", path, frames.size() + 1);
-            return {};
-        }
-        frames.push_back(*frame);
-    }
-    return frames;
-}
-
-}  // namespace
 
 void GRecInputFrame::AddRec(const FluxPlayerInput& aPlayerInput1, const FluxPlayerInput& aPlayerInput2) {
     FPlayerInput1.push_back(aPlayerInput1);
@@ -88,27 +72,46 @@ void GRecInputFrame::ClearRec() {
     FPlayerInput2.clear();
 }
 
-bool GRecInputFrame::DoRec() const {
+bool GRecInputFrame::DoRec() {
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < FPlayerInput1.size(); ++i) {
         const std::optional<FrameInput>& first = FPlayerInput1[i].ConfirmedInput;
         const std::optional<FrameInput>& second = FPlayerInput2[i].ConfirmedInput;
         if (!first || !second) break;
-        lines.push_back(InputText(*first) + InputText(*second) + "E");
+        ClearStr();
+        AddInput(*first);
+        AddInput(*second);
+        AddStr("E", true);
+        lines.push_back(FStr);
     }
     return WriteLines(RecordingFile, lines, "Record InputFrame OK:");
 }
 
 bool GRecInputFrame::DoReRec(FluxPlayerInputBuffer& aBuffer1, FluxPlayerInputBuffer& aBuffer2) {
-    const std::vector<FramePair> frames = LoadRecording(PathOf(RecordingFile));
-    if (frames.empty()) return false;
-    ClearRec();
-    aBuffer1.Initialize();
-    aBuffer2.Initialize();
-    for (const FramePair& frame : frames) {
-        aBuffer1.TrySetConfirmedInput(aBuffer1.Count(), frame[0]);
-        aBuffer2.TrySetConfirmedInput(aBuffer2.Count(), frame[1]);
+    const std::string path = PathOf(RecordingFile);
+    const std::optional<std::string> text = Files::Read(path);
+    if (!text || Trim(*text).empty()) {
+        Log::Error("There is no recording in {}", path);
+        return false;
     }
+    FluxPlayerInputBuffer loaded1;
+    FluxPlayerInputBuffer loaded2;
+    for (const std::string& line : Split(Trim(*text), '\n')) {
+        FReadStrs = Split(line, Separator);
+        FReadIdx = 0;
+        const std::int64_t frame = loaded1.Count();
+        const std::optional<FrameInput> first = ReadInput();
+        const std::optional<FrameInput> second = ReadInput();
+        if (!first || !second) {
+            Log::Error("{}:{}: not a recorded frame", path, frame + 1);
+            return false;
+        }
+        loaded1.TrySetConfirmedInput(frame, *first);
+        loaded2.TrySetConfirmedInput(frame, *second);
+    }
+    ClearRec();
+    aBuffer1 = std::move(loaded1);
+    aBuffer2 = std::move(loaded2);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "netcode/input_buffer.h"
@@ -15,19 +16,36 @@ public:
     /// One entry per recorded frame.
     std::vector<FluxPlayerInput> FPlayerInput1;
     std::vector<FluxPlayerInput> FPlayerInput2;
+    /// The line being written.
+    std::string FStr;
+    /// The fields of the line being read, and the index of the next.
+    std::vector<std::string> FReadStrs;
+    std::size_t FReadIdx = 0;
     /// The position log: one line per replayed frame.
     static inline std::vector<std::string> FListStr;
 
     void AddRec(const FluxPlayerInput& aPlayerInput1, const FluxPlayerInput& aPlayerInput2);
     void ClearRec();
     /// Writes the recording, up to the first frame that lacks an input.
-    bool DoRec() const;
+    bool DoRec();
     /// Refills both buffers from the recording. A missing or malformed one is logged and leaves them as they are.
     bool DoReRec(FluxPlayerInputBuffer& aBuffer1, FluxPlayerInputBuffer& aBuffer2);
+
+    /// Appends a field to the line being written.
+    void AddStr(std::string_view value, bool isEnd = false);
+    void AddStr(float value, bool isEnd = false);
+    void AddStr(int value, bool isEnd = false);
+    void ClearStr() { FStr.clear(); }
+    /// The next field of the line being read; empty past its end.
+    std::string_view ReadStr();
 
     static void AddListStr(std::string aStr) { FListStr.push_back(std::move(aStr)); }
     static void ClearListStr() { FListStr.clear(); }
     /// Writes the position log, each line after its number.
     static bool DoRecListStr(const std::string& aFileName);
     static bool DoRecStrs(const std::string& aFileName, const std::vector<std::string>& aStrs);
+
+private:
+    void AddInput(const FrameInput& input);
+    std::optional<FrameInput> ReadInput();
 };

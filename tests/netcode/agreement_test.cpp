@@ -14,6 +14,10 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Optional;
 
+constexpr int Mirelle = 5;
+constexpr int Oriwen = 6;
+constexpr int Boss = 10;
+
 /// The parameter is player 1's character, who fights the next one of the roster.
 class SnapshotTest : public testing::TestWithParam<int> {};
 
@@ -65,5 +69,22 @@ std::set<std::string> ExpectAgreement(const SimulatedMatch& match) {
 TEST(OnlineFight, EverybodySeesTheSameProjectilesAndThrows) {
     EXPECT_THAT(ExpectAgreement(RoughMatch(0, 1)), IsSupersetOf({"projectile", "ThrowExecute"}));
 }
+
+/// The scripted players choose their moves at random, so it may take several matches to show everything.
+void ExpectAgreementThrough(int p1, int p2, std::set<std::string> sights) {
+    constexpr int MaxMatches = 6;
+    SimulatedMatch match = RoughMatch(p1, p2);
+    for (int played = 0; played < MaxMatches && !sights.empty(); ++played) {
+        match.battle.driver.seed = played + 1;
+        for (const std::string& sight : ExpectAgreement(match)) sights.erase(sight);
+    }
+    EXPECT_THAT(sights, IsEmpty()) << "never seen";
+}
+
+TEST(OnlineFight, EverybodySeesTheSameBuffsAndSlowMotion) {
+    ExpectAgreementThrough(Boss, Mirelle, {"buff", "slow motion"});
+}
+
+TEST(OnlineFight, EverybodySeesTheSameChangeOfStance) { ExpectAgreementThrough(Oriwen, Mirelle, {"stance"}); }
 
 }  // namespace

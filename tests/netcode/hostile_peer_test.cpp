@@ -115,6 +115,7 @@ TEST_F(HostilePeerTest, ValuesOutOfRangeAreIgnored) {
         {69, 1, 0, 0, 0, 0, 1, 200, 1, 0, 0, 9, 0, 0, 0, 1},
         {70, 10, 11, 50},
         {70, 10, 0, 9},
+        {75, 0, 0, 1, 200, 50, 60, 3},
         {200},
     };
     for (const Bytes& message : messages)

@@ -30,9 +30,9 @@ TEST(FrameInput, AxesBecomeDigitalAndAgreeWithTheBits) {
             << c.input.ToString();
     }
     EXPECT_EQ(FrameInput(1, 0, Button1, NoOption, 1), FrameInput(1, 0, Button1, NoOption, 2)) << "time is not compared";
-    EXPECT_THAT(ToButtonPresses(Forward | Up | Button1),
+    EXPECT_THAT(NetworkButtonPressExtensions::ToButtonPresses(Forward | Up | Button1),
                 testing::ElementsAre(ButtonPress::Up, ButtonPress::Foward, ButtonPress::Button1));
-    EXPECT_EQ(ToNetworkButtonPress(ButtonPress::DownForward), None);
+    EXPECT_EQ(NetworkButtonPressExtensions::ToNetworkButtonPress(ButtonPress::DownForward), None);
 }
 
 TEST(InputBuffer, KeepsContiguousFramesWithinItsBound) {

@@ -6,6 +6,8 @@
 
 namespace SendRevMessage {
 
+inline constexpr int MaxTotalRounds = 7;
+
 // The room (room_readers.cpp)
 void _RevPingTest(WireReader& reader);
 void _RevPingTestResult(WireReader& reader);

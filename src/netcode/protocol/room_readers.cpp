@@ -16,7 +16,6 @@
 namespace SendRevMessage {
 namespace {
 
-constexpr int MaxTotalRounds = 7;
 /// Seconds from a new actor list to a spectator's request for the match's state.
 constexpr float StageInfoRequestDelay = 5;
 

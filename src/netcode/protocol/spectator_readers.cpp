@@ -1,6 +1,8 @@
 #include "core/battle_flow.h"
 #include "core/scene_commands.h"
 #include "core/sound.h"
+#include "fighters/character_info.h"
+#include "fighters/controls_script.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/protocol/message_readers.h"
 #include "netcode/protocol/send_rev_message.h"
@@ -48,6 +50,12 @@ void FollowFightersToRematch() {
         Kordo::RepeatBattle();
         loop.InitCurrentFrame();
         loop.IsNotWaitInput = true;
+    }
+    for (const int player : {1, 2}) {
+        ControlsScript* fighter = Kordo::GetControlsScript(player);
+        if (!fighter || !fighter->myInfo) continue;
+        fighter->myInfo->state.currentGaugePoints = 0;
+        fighter->state.roundsWon = 0;
     }
     loop.IsSkipIntro = false;
     loop.RemoteNetPlayerStateList.clear();
@@ -103,7 +111,8 @@ void _RevRoundWon(WireReader& reader) {
     const std::array roundsWon{reader.U8(), reader.U8()};
     const std::array gauges{reader.U8(), reader.U8()};
     const int round = reader.U8();
-    if (!reader.IsSound()) return;
+    // The round's number has no such bound, since a draw can be played again.
+    if (!reader.IsSound() || std::max(roundsWon[0], roundsWon[1]) > MaxTotalRounds) return;
     // An earlier round that is still queued cannot be played from these values.
     std::erase(Loop().RemoteNetPlayerStateList, NetPlayerState::CastNewRound);
     NetworkMgr& room = Room();

@@ -8,7 +8,7 @@ namespace {
 constexpr std::string_view UnstoppableSound = "Fight";
 
 void Silence(const RollbackSoundData& sound) {
-    if (sound.Name != UnstoppableSound) sound.voice.Stop();
+    if (sound.Name != UnstoppableSound) sound.audioSource.Stop();
 }
 
 }  // namespace

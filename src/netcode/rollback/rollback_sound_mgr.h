@@ -10,7 +10,7 @@
 struct RollbackSoundData {
     std::string Name;
     /// Set by whoever starts the sound. A voice, because by the time of a stop its source may be playing another.
-    Voice voice;
+    Voice audioSource;
     /// The last simulation that asked for it was a prediction.
     bool IsFake = false;
     /// A restore has undone that simulation, and none has asked for it since.

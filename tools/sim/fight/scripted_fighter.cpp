@@ -39,7 +39,7 @@ Button ButtonsOf(ButtonPress press) {
         case ButtonPress::DownBack: return Button::Down | Button::Back;
         case ButtonPress::UpForward: return Button::Up | Button::Forward;
         case ButtonPress::UpBack: return Button::Up | Button::Back;
-        default: return ToNetworkButtonPress(press);
+        default: return NetworkButtonPressExtensions::ToNetworkButtonPress(press);
     }
 }
 
