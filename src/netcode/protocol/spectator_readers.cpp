@@ -10,6 +10,7 @@
 #include "online/network_mgr.h"
 #include "online/online_operations.h"
 #include "platform/scene/time.h"
+#include "screens/battle/leaving.h"
 #include "screens/selection/default_character_selection_screen.h"
 #include "stage/script/stage_controller.h"
 
@@ -31,6 +32,15 @@ bool MayAnswerNow() {
     return true;
 }
 
+/// Other characters or another stage have to be loaded, so the way leads through the selections as it did at first.
+void FollowFightersToNewChoices() {
+    StageController::Instance().Clear();
+    Kordo::StopSounds();
+    Loop().InitCurrentFrame();
+    Loop().IsNotWaitInput = true;
+    Kordo::LeaveBattleForCharacterSelection();
+}
+
 void FollowFightersToBattle() {
     if (NetworkScreen* lobby = ActiveLobby()) {
         if (!Kordo::IsInMenuScene() || DefaultCharacterSelectionScreen::Ins || IsLoadingBattle()) return;
@@ -38,6 +48,7 @@ void FollowFightersToBattle() {
         Room().IsMute = true;
         lobby->SetCharacterSelect();
     } else if (Kordo::isConnected() && !Kordo::IsInMenuScene()) {
+        if (Room().MainNowNetPlayerState == NetPlayerState::StageSelection) return FollowFightersToNewChoices();
         Kordo::RepeatBattle();
     }
 }

@@ -10,6 +10,7 @@
 #include "online/network_msg.h"
 #include "online/online_operations.h"
 #include "platform/rooms/photon_network.h"
+#include "platform/scene/scenes.h"
 #include "server/server.h"
 #include "sim/player.h"
 #include "support/online_fixture.h"
@@ -19,6 +20,8 @@ namespace {
 using Mode = NetworkScreenMode;
 
 constexpr int Boruun = 1;
+constexpr int Harbor = 3;
+constexpr int Grove = 4;
 enum AfterBattleChoice { Rematch, OtherCharacters, BackToRoom, OtherStage };
 
 NetworkMgr& Room() { return NetworkMgr::Ins(); }
@@ -47,17 +50,17 @@ protected:
         return visitor.Choose("Room/Items/Ready") && ChooseFighter(visitor) && ChooseStage(visitor);
     }
 
-    static bool ChooseFighter(LobbyVisitor& visitor) {
+    static bool ChooseFighter(LobbyVisitor& visitor, int second = Boruun) {
         const int side = Room().PlayerNum + 1;
         Player player = AsPlayer(visitor);
         return player.Reach("CharacterSelection") && AwaitPeer(visitor) &&
-               player.ChooseFighter(side, side == 1 ? 0 : Boruun);
+               player.ChooseFighter(side, side == 1 ? 0 : second);
     }
 
-    static bool ChooseStage(LobbyVisitor& visitor) {
+    static bool ChooseStage(LobbyVisitor& visitor, int stage = 0) {
         Player player = AsPlayer(visitor);
         if (!visitor.Await("the stages", [] { return SceneObject::Find("StageSelection") != nullptr; })) return false;
-        const bool isChosen = Room().PlayerNum == 1 || (AwaitPeer(visitor) && player.ChooseStage(0));
+        const bool isChosen = Room().PlayerNum == 1 || (AwaitPeer(visitor) && player.ChooseStage(stage));
         return isChosen && visitor.Await("the fight", IsFighting);
     }
 
@@ -132,23 +135,26 @@ TEST_F(OnlineMatch, BetweenBattlesEitherFighterCanAskForAnotherStageOrCharacterO
         ASSERT_TRUE(host.AwaitMainMenu());
         Kordo::SelectRoomRule = 5;
         ASSERT_TRUE(Enter(host, 0) && host.AwaitRoom(3) && StartFight(host));
-        ASSERT_TRUE(BeatOpponent(host) && ChooseAfterBattle(host, OtherStage) && ChooseStage(host));
-        ASSERT_TRUE(BeatOpponent(host) && ChooseAfterBattle(host, Rematch) && ChooseFighter(host) && ChooseStage(host));
+        ASSERT_TRUE(BeatOpponent(host) && ChooseAfterBattle(host, OtherStage) && ChooseStage(host, Harbor));
+        ASSERT_TRUE(BeatOpponent(host) && ChooseAfterBattle(host, Rematch) && ChooseFighter(host) && ChooseStage(host, Grove));
         EXPECT_EQ(Room().PlayerWinNum, (std::array{2, 0}));
         ASSERT_TRUE(BeatOpponent(host) && host.AwaitText(NetworkMsg::PlayerExit) && host.AwaitRoom(3));
     });
     AddPlayer({}, [this](LobbyVisitor& guest) {
         ASSERT_TRUE(Enter(guest, 1) && guest.AwaitRoom(3) && StartFight(guest));
         ASSERT_TRUE(ChooseAfterBattle(guest, Rematch) && ChooseStage(guest));
-        ASSERT_TRUE(ChooseAfterBattle(guest, OtherCharacters) && ChooseFighter(guest) && ChooseStage(guest));
+        ASSERT_TRUE(ChooseAfterBattle(guest, OtherCharacters) && ChooseFighter(guest, 0) && ChooseStage(guest));
         ASSERT_TRUE(ChooseAfterBattle(guest, BackToRoom) && guest.AwaitRoom(3));
         EXPECT_EQ(Room().PlayerNum, 2);
     });
     AddPlayer({}, [this](LobbyVisitor& spectator) {
         ASSERT_TRUE(Enter(spectator, 2));
+        const std::pair<const char*, const char*> battles[] = {{"Temple", "Boruun"}, {"Harbor", "Boruun"}, {"Grove", "Aldren"}};
         for (int wins = 0; wins < 3; ++wins) {
             ASSERT_TRUE(
                 spectator.Await("the next battle", [wins] { return IsFighting() && Room().PlayerWinNum[0] == wins; }));
+            EXPECT_EQ(Scenes::ActiveName(), battles[wins].first);
+            EXPECT_EQ(Kordo::GetPlayer2()->characterName, battles[wins].second);
         }
         ASSERT_TRUE(spectator.AwaitRoom(3));
         EXPECT_EQ(Room().PlayerNum, 1);
