@@ -148,6 +148,13 @@ TEST_F(HostilePeerTest, AFloodEndsTheConnectionAndDropsNoInput) {
     EXPECT_FALSE(Kordo::isConnecting());
 }
 
+TEST_F(HostilePeerTest, AMessageThatArrivesWithNoInterfaceInUseIsDropped) {
+    BeginRound();
+    Kordo::lanMultiplayerAPI = nullptr;
+    service->Receive(Second, {55, 4});
+    EXPECT_EQ(Loop().OpRealInputNum, FluxCapacitor::NoReportedLead);
+}
+
 TEST_F(HostilePeerTest, ASpectatorCannotMakeAFighterFloodTheRoom) {
     BeginRound();
     service->Receive(Watcher, {72});

@@ -31,11 +31,12 @@ void FluxCapacitor::SetMultiplayerAPIOnMessage(MultiplayerAPI& api) {
 }
 
 void FluxCapacitor::OnMessageReceived(const Bytes& bytes) {
-    if (bytes.empty() || hasOverflowed) return;
+    const MultiplayerAPI* api = Kordo::multiplayerAPI();
+    if (!api || bytes.empty() || hasOverflowed) return;
     hasOverflowed = receivedMessages.size() >= MaxQueuedMessages || receivedByteCount + bytes.size() > MaxQueuedBytes;
     if (hasOverflowed) return;
     receivedByteCount += bytes.size();
-    receivedMessages.push_back({bytes, Kordo::multiplayerAPI()->SendID()});
+    receivedMessages.push_back({bytes, api->SendID()});
 }
 
 void FluxCapacitor::ProcessReceivedNetworkMessages() {
