@@ -20,6 +20,9 @@ inline const LanguageOptions& Words() {
 
 inline float FramesToSeconds(int frames) { return static_cast<float>(frames) / static_cast<float>(Rules().fps); }
 
+/// The frames in a time that was counted step by step. Such a sum can miss FramesToSeconds by a rounding error.
+inline int WholeFrames(float seconds) { return Math::RoundToInt(seconds * static_cast<float>(Rules().fps)); }
+
 /// The speed at which a clip of that length fills that time; normal speed when there is no time to fill.
 inline float SpeedToFill(float clipLength, float seconds) { return seconds > 0 ? clipLength / seconds : 1; }
 

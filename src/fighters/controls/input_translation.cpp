@@ -244,7 +244,7 @@ private:
 
     /// Two buttons that come nearly together count as pressed together, and replace the first one's move.
     bool ReadSecondButton(const InputReferences& first) {
-        if (first.heldDown > FramesToSeconds(Rules().plinkingDelay)) return false;
+        if (WholeFrames(first.heldDown) > Rules().plinkingDelay) return false;
         for (const auto& [second, events] : current) {
             if (second == &first || !WasJustPressed(*second, events)) continue;
             second->heldDown += step;

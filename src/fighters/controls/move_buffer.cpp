@@ -32,7 +32,7 @@ Permission PermissionOfLinks(const MoveInfo& running, MoveInfo& next) {
 Permission PermissionToStart(const ControlsState& state) {
     const ExecutionBufferType bufferType = Rules().executionBufferType;
     if (bufferType == ExecutionBufferType::AnyMove) return {true};
-    if (!state.currentMove) return {state.storedMoveTime >= FramesToSeconds(Rules().executionBufferTime - FreshFrames)};
+    if (!state.currentMove) return {WholeFrames(state.storedMoveTime) >= Rules().executionBufferTime - FreshFrames};
     if (bufferType == ExecutionBufferType::NoBuffer) return {false};
     return PermissionOfLinks(*state.currentMove, *state.storedMove);
 }

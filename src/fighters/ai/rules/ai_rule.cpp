@@ -13,8 +13,13 @@ std::string AIRule::Group(std::string_view text, bool negated) {
 }
 
 std::vector<std::string> AIRule::ForDisplay(std::vector<std::string> rules) {
+    constexpr std::pair<const char*, const char*> Connectives[] = {
+        {Rule_AND, Debug_AND}, {Rule_Close_Parenthesis, Debug_Close_Parenthesis},
+        {Rule_IF, Debug_IF},   {Rule_IS, Debug_IS},
+        {Rule_NOT, Debug_NOT}, {Rule_Open_Parenthesis, Debug_Open_Parenthesis},
+        {Rule_OR, Debug_OR},   {Rule_THEN, Debug_THEN}};
     for (std::string& rule : rules) {
-        rule = ReplaceAll(ReplaceAll(ReplaceAll(rule, Rule_IF, Debug_IF), Rule_OR, Debug_OR), Rule_THEN, Debug_THEN);
+        for (const auto& [written, displayed] : Connectives) rule = ReplaceAll(rule, written, displayed);
     }
     return rules;
 }

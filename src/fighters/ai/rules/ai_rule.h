@@ -47,8 +47,12 @@ struct AIRule {
     static constexpr const char* Rule_Open_Parenthesis = " (";
     static constexpr const char* Rule_OR = " OR ";
     static constexpr const char* Rule_THEN = " THEN ";
-    /// The other connectives are displayed as they are.
+    static constexpr const char* Debug_AND = Rule_AND;
+    static constexpr const char* Debug_Close_Parenthesis = Rule_Close_Parenthesis;
     static constexpr const char* Debug_IF = "IF\t\t";
+    static constexpr const char* Debug_IS = Rule_IS;
+    static constexpr const char* Debug_NOT = Rule_NOT;
+    static constexpr const char* Debug_Open_Parenthesis = Rule_Open_Parenthesis;
     static constexpr const char* Debug_OR = "\nOR\t\t";
     static constexpr const char* Debug_THEN = "\nTHEN\t";
 };
