@@ -12,7 +12,7 @@ namespace {
 bool UsesKeyvane() { return Kordo::config->inputOptions.inputManagerType == InputManagerType::Keyvane; }
 
 std::string Or(const std::string& configured, std::string fallback) {
-    return configured.empty() ? std::move(fallback) : configured;
+    return configured.empty() ? fallback : configured;
 }
 
 /// One end of an axis.

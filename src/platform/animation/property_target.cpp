@@ -30,7 +30,7 @@ PropertyTarget::Kind PropertyTarget::BindField(SceneObject& owner) {
 
     const auto find = [&]<class T>(T) {
         field = types.FindField<T>(*component, track->property);
-        floatCount = sizeof(T) / sizeof(float);
+        floatCount = sizeof(T) / sizeof(float);  // NOLINT(bugprone-sizeof-expression): T is made of floats
         return field != nullptr;
     };
     if (find(0.0f) || find(Vector2()) || find(Vector3()) || find(Vector4()) || find(Color())) return Kind::Floats;

@@ -12,7 +12,7 @@ std::optional<Config> startedWith;
 
 /// The page that an action code stands for; empty for none.
 std::string PageOf(const std::string& key) {
-    for (const std::string page : {"gameHub", "gameDetail"}) {
+    for (std::string page : {"gameHub", "gameDetail"}) {
         if (key == Deployment::Text("operations." + page)) return page;
     }
     return {};

@@ -51,7 +51,7 @@ void PauseScreen::ResumeGame() {
 }
 
 void PauseMainPage::OnShow() {
-    KordoScreen::OnShow();
+    KordoScreen::OnShow();  // NOLINT(bugprone-parent-virtual-call): the menu places the cursor
     if (menu && HasIndex(buttons, nowSelectIndex)) menu->first = buttons[nowSelectIndex].Get();
 }
 

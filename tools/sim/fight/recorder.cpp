@@ -10,7 +10,7 @@ namespace {
 constexpr double LongestRoundSeconds = 1200;
 
 std::shared_ptr<BattleOptions> DeclareBattleInFolder(CLI::App& command) {
-    const auto options = std::make_shared<BattleOptions>();
+    auto options = std::make_shared<BattleOptions>();
     options->Declare(command);
     command.get_option("--data-dir")->required()->description("The folder of the recording");
     return options;
