@@ -12,30 +12,18 @@ bool IsPlayer(int player) { return player == 1 || player == 2; }
 void CheatsHiddenCharacter::MatchCheatsKeys(int player, ButtonPress press) {
     if (!IsPlayer(player)) return;
     for (HiddenCharacterData& data : HiddenCharacterDatas) {
-        HiddenCharacterData::Progress& progress = data.players[player - 1];
-        if (!progress.isEnabled || !HasIndex(data.CheatsKeys, progress.matched)) continue;
-        if (press != data.CheatsKeys[progress.matched]) {
-            Restart(progress, player);
-        } else if (++progress.matched == Count(data.CheatsKeys)) {
-            DoUnlockCharacter(player, data.UnlockHiddenCharacterIndex);
-        }
+        if (data.players[player - 1].isEnabled) MatchingPress(data, player, press);
     }
 }
 
 void CheatsHiddenCharacter::EnableCheats(int player, bool turnOn) {
     if (!IsPlayer(player)) return;
-    for (HiddenCharacterData& data : HiddenCharacterDatas) {
-        if (turnOn) {
-            data.players[player - 1].isEnabled = true;
-        } else {
-            Restart(data.players[player - 1], player);
-        }
-    }
+    for (HiddenCharacterData& data : HiddenCharacterDatas) EnableThisCheats(data, player, turnOn);
 }
 
 void CheatsHiddenCharacter::ResetCheatsInput(int player) {
     if (!IsPlayer(player)) return;
-    for (HiddenCharacterData& data : HiddenCharacterDatas) data.players[player - 1].matched = 0;
+    for (HiddenCharacterData& data : HiddenCharacterDatas) data.ResetPressList(player);
 }
 
 void CheatsHiddenCharacter::DoUnlockCharacter(int player, int characterIndex) {
@@ -48,7 +36,19 @@ int CheatsHiddenCharacter::GetPlayerHoverIndex(int player) const {
 
 HiddenCharacterSelection* CheatsHiddenCharacter::Screen() const { return Object().Get<HiddenCharacterSelection>(); }
 
-void CheatsHiddenCharacter::Restart(HiddenCharacterData::Progress& progress, int player) const {
-    progress.matched = 0;
-    if (!Screen() || GetPlayerHoverIndex(player) != Screen()->CheatsHoverIndex()) progress.isEnabled = false;
+void CheatsHiddenCharacter::MatchingPress(HiddenCharacterData& data, int player, ButtonPress press) {
+    int& matched = data.players[player - 1].matched;
+    if (!HasIndex(data.CheatsKeys, matched)) return;
+    if (press != data.CheatsKeys[matched]) return EnableThisCheats(data, player, false);
+    if (++matched == Count(data.CheatsKeys)) DoUnlockCharacter(player, data.UnlockHiddenCharacterIndex);
+}
+
+void CheatsHiddenCharacter::EnableThisCheats(HiddenCharacterData& data, int player, bool turnOn) const {
+    bool& isEnabled = data.players[player - 1].isEnabled;
+    if (turnOn) {
+        isEnabled = true;
+        return;
+    }
+    data.ResetPressList(player);
+    if (!Screen() || GetPlayerHoverIndex(player) != Screen()->CheatsHoverIndex()) isEnabled = false;
 }

@@ -34,6 +34,7 @@ struct HiddenCharacterData {
     };
     std::array<Progress, 2> players{};
 
+    void ResetPressList(int player) { players[player - 1].matched = 0; }
     void ResetAll() { players[0].matched = players[1].matched = 0; }
 };
 
@@ -57,5 +58,6 @@ public:
 
 private:
     HiddenCharacterSelection* Screen() const;
-    void Restart(HiddenCharacterData::Progress& progress, int player) const;
+    void MatchingPress(HiddenCharacterData& data, int player, ButtonPress press);
+    void EnableThisCheats(HiddenCharacterData& data, int player, bool turnOn) const;
 };

@@ -6,9 +6,11 @@
 #include "core/players.h"
 #include "core/sound.h"
 #include "core/subsystems.h"
+#include "input/kordo_controller.h"
 #include "input/mapping/keyvane.h"
 #include "input/tables/rewired_mgr.h"
 #include "input/tables/switch_input.h"
+#include "platform/devices/feed.h"
 #include "platform/render/display.h"
 #include "platform/scene/scenes.h"
 #include "screens/flow/process_control_config.h"
@@ -217,6 +219,33 @@ TEST_P(Controls, YesKeepsAndNoRestores) {
     });
 }
 
+TEST_P(Controls, AReboundKeyAndPadButtonWorkAfterARestart) {
+    Launch(Start(), [](GameDriver& game) {
+        const int pad = game.ConnectPad();
+        Open(game);
+        Rebind(game, "Side1/Rows/Heavy", Z);
+        Click(game, "Side1/Rows/Heavy/Pad");
+        game.Press(pad, PadButton::Back);
+        game.RunSeconds(0.3);
+        Click(game, "Side1/Keep");
+    });
+    LastLaunch("versus", [](GameDriver& game) {
+        const int pad = game.ConnectPad();
+        const auto isHeavyHeld = [&] {
+            game.RunSeconds(0.1);
+            return Kordo::GetPlayer1Controller()->GetButton(ButtonPress::Button2);
+        };
+        GameDriver::Hold(Y);
+        EXPECT_FALSE(isHeavyHeld());
+        GameDriver::Hold(Z);
+        EXPECT_TRUE(isHeavyHeld());
+        GameDriver::Release(Z);
+        EXPECT_FALSE(isHeavyHeld());
+        Devices::Feed::PadButton(pad, PadButton::Back, true);
+        EXPECT_TRUE(isHeavyHeld());
+    });
+}
+
 TEST_P(Controls, QuittingRevertsOnlyWhatWasNotConfirmed) {
     Launch(Start(), [](GameDriver& game) {
         Open(game);
@@ -256,6 +285,7 @@ TEST_P(Controls, ThePadsAreSwappedAndAnUndoLeavesThemSo) {
         game.Press(G, 2);
         EXPECT_EQ(Keyvane::GetText("P1Up"), "W");
         EXPECT_EQ(Keyvane::GetText("P1Start", Keyvane::SecondarySlot).starts_with("Joystick2"), !HasPackage());
+        EXPECT_EQ(Keyvane::GetText("P1CrossRight"), HasPackage() ? "Joy1 Axis 1+" : "Joy2 Axis 1+") << "the stick too";
     });
 }
 

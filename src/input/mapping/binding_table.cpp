@@ -27,12 +27,6 @@ void ForEachPair(std::vector<Input>& inputs, Swap swap) {
     }
 }
 
-/// A stick's inputs have their joystick binding in the primary slot, where all others have the keyboard.
-bool IsStickOrUnbound(std::string_view text) {
-    const auto direction = AxisDirection::Parse(text);
-    return text == "None" || (direction && direction->joystick);
-}
-
 bool AreStickInputs(const Input& first, const Input& second) {
     return IsStickOrUnbound(first.defaults[Input::Primary].text) &&
            IsStickOrUnbound(second.defaults[Input::Primary].text);
@@ -49,6 +43,11 @@ std::optional<AxisDirection> AxisDirection::Parse(std::string_view text) {
     const auto joystick = Devices::ParseJoystickAxisName(axis);
     if (!joystick) return std::nullopt;
     return AxisDirection{axis, text.ends_with('-') ? -1.0f : 1.0f, joystick};
+}
+
+bool IsStickOrUnbound(std::string_view text) {
+    const auto direction = AxisDirection::Parse(text);
+    return text == "None" || (direction && direction->joystick);
 }
 
 KeyCode KeyFromText(std::string_view text) {

@@ -109,6 +109,9 @@ KeyCode KeyFromText(std::string_view text);
 /// The present value of every mouse and pad axis, by name.
 std::map<std::string, float> SnapshotAxes();
 
+/// A stick's inputs have their joystick binding in the primary slot, where all others have the keyboard.
+bool IsStickOrUnbound(std::string_view text);
+
 /// Each is its own inverse.
 void SwapJoystickBindings(std::vector<Input>& inputs);
 void SwapJoystickDefaults(std::vector<Input>& inputs);

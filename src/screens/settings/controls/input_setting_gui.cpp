@@ -2,6 +2,7 @@
 
 #include "core/sound.h"
 #include "foundation/player_prefs_mgr.h"
+#include "input/mapping/binding_table.h"
 #include "input/mapping/keyvane.h"
 #include "input/tables/rewired_mgr.h"
 #include "input/tables/switch_input.h"
@@ -98,7 +99,8 @@ void InputSettingGUI::RenewUndoList(int player) {
 void InputSettingGUI::UpdateAllInfoDisplay() {
     DelayInputTime = DeafStepsAfterChange;
     Keyvane::scanning = false;
-    for (const int player : Players) UpdateInfoDisplay(player);
+    UpdateP1InfoDisplay();
+    UpdateP2InfoDisplay();
 }
 
 void InputSettingGUI::UpdateInfoDisplay(int player) {
@@ -116,6 +118,9 @@ void InputSettingGUI::P1P2Exchange() {
         for (InputTempData& second : p2.undoList) {
             if (first.KeyName.substr(prefixLength) != second.KeyName.substr(prefixLength)) continue;
             std::swap(first.SeconedKey, second.SeconedKey);
+            if (Keyvane::IsStickOrUnbound(first.FirstKey) && Keyvane::IsStickOrUnbound(second.FirstKey)) {
+                std::swap(first.FirstKey, second.FirstKey);
+            }
         }
     }
 }

@@ -80,6 +80,8 @@ public:
     void UpdateSubSettingText();
     void UpdateAllInfoDisplay();
     void UpdateInfoDisplay(int player);
+    void UpdateP1InfoDisplay() { UpdateInfoDisplay(1); }
+    void UpdateP2InfoDisplay() { UpdateInfoDisplay(2); }
     /// The players' pads have been swapped.
     void P1P2Exchange();
 
