@@ -78,6 +78,11 @@ MultiplayerAPI* multiplayerAPI() {
 
 PhotonConnector* photonConnector() { return onlineMultiplayerAPI ? onlineMultiplayerAPI->photonConnector() : nullptr; }
 
+PlayFabConnector* playFabConnector() {
+    const PhotonConnector* connector = photonConnector();
+    return connector ? connector->PlayFabConnector.get() : nullptr;
+}
+
 bool isConnecting() {
     const MultiplayerAPI* api = multiplayerAPI();
     return api && api->IsConnected();

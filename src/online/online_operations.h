@@ -17,6 +17,10 @@ class SteamLobbyController;
 struct LobbyListData;
 struct MatchInformation;
 
+namespace PlayFabIntegration::API {
+class PlayFabConnector;
+}
+
 namespace Kordo {
 
 KORDO_ENUM(MultiplayerMode, Lan, Online, Bluetooth);
@@ -31,6 +35,7 @@ void SetMultiplayerMode(MultiplayerMode mode);
 /// The interface of the current mode; null until the lobby has made one.
 MultiplayerAPI* multiplayerAPI();
 PhotonConnector* photonConnector();
+PlayFabIntegration::API::PlayFabConnector* playFabConnector();
 /// Inside a room.
 bool isConnecting();
 /// Inside a room, and fighting in or watching its match.

@@ -47,12 +47,16 @@ void SteamLobbyController::OnCreate() {
 
 void SteamLobbyController::DoSendInviteSteamFriend(const std::string& msg) {
     waitSendMsg = msg;
+    CreateLobby();
+    StartRoutine(WaitToShowDialog());
+}
+
+void SteamLobbyController::CreateLobby() {
     // A lobby ends with the store's connection, and one that was only visited is not ours to invite to.
     if (m_Lobby == 0 || Store::LobbyOwner(m_Lobby) != Store::LocalUser()) {
         LeaveSteamLobby();
         Store::CreateLobby(MaxRoomPlayers);
     }
-    StartRoutine(WaitToShowDialog());
 }
 
 Routine SteamLobbyController::WaitToShowDialog() {

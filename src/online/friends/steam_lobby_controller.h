@@ -45,6 +45,7 @@ public:
     void OnFrame() override;
 
 private:
+    void CreateLobby();
     Routine WaitToShowDialog();
     Routine DelayGreetHost(Store::LobbyId lobby);
     void ReadChatMsg(const std::string& msg);

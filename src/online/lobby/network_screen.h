@@ -44,6 +44,9 @@ struct RoomFilter {
 class NetworkScreen : public KordoScreen {
 public:
     static constexpr const char* Key_StreamID = RoomKeys::StreamID;
+    static constexpr const char* Key_AreaID = RoomKeys::AreaID;
+    static constexpr const char* Key_Quality = RoomKeys::Quality;
+    static constexpr const char* Key_IsLock = RoomKeys::IsLock;
     static constexpr const char* Key_PasswordCode = RoomKeys::PasswordCode;
     /// Fixed steps that a lost connection or a kept room is given to settle before the screens react.
     static constexpr int SettleSteps = 10;
@@ -168,6 +171,8 @@ public:
     /// What a locked room publishes, so that a wrong password is noticed before the service is asked.
     static std::string TransPasswordCode(const std::string& aPasswordKey, const std::string& aPassword);
     static bool ChkPassword(const LobbyListData& aData, const std::string& aPassword);
+    static bool ChkPassword(const std::string& aPasswordKey, const std::string& aPassword,
+                            const std::string& aPasswordCode);
 
     // From the room state
 

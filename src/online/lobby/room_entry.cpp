@@ -35,7 +35,12 @@ std::string NetworkScreen::TransPasswordCode(const std::string& aPasswordKey, co
 }
 
 bool NetworkScreen::ChkPassword(const LobbyListData& aData, const std::string& aPassword) {
-    return aData.PasswordCode == TransPasswordCode(aData.StreamID, aPassword);
+    return ChkPassword(aData.StreamID, aPassword, aData.PasswordCode);
+}
+
+bool NetworkScreen::ChkPassword(const std::string& aPasswordKey, const std::string& aPassword,
+                                const std::string& aPasswordCode) {
+    return aPasswordCode == TransPasswordCode(aPasswordKey, aPassword);
 }
 
 Routine NetworkScreen::WaitForCreateRoom() {

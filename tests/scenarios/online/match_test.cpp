@@ -136,7 +136,8 @@ TEST_F(OnlineMatch, BetweenBattlesEitherFighterCanAskForAnotherStageOrCharacterO
         Kordo::SelectRoomRule = 5;
         ASSERT_TRUE(Enter(host, 0) && host.AwaitRoom(3) && StartFight(host));
         ASSERT_TRUE(BeatOpponent(host) && ChooseAfterBattle(host, OtherStage) && ChooseStage(host, Harbor));
-        ASSERT_TRUE(BeatOpponent(host) && ChooseAfterBattle(host, Rematch) && ChooseFighter(host) && ChooseStage(host, Grove));
+        ASSERT_TRUE(BeatOpponent(host) && ChooseAfterBattle(host, Rematch) && ChooseFighter(host) &&
+                    ChooseStage(host, Grove));
         EXPECT_EQ(Room().PlayerWinNum, (std::array{2, 0}));
         ASSERT_TRUE(BeatOpponent(host) && host.AwaitText(NetworkMsg::PlayerExit) && host.AwaitRoom(3));
     });
@@ -149,7 +150,8 @@ TEST_F(OnlineMatch, BetweenBattlesEitherFighterCanAskForAnotherStageOrCharacterO
     });
     AddPlayer({}, [this](LobbyVisitor& spectator) {
         ASSERT_TRUE(Enter(spectator, 2));
-        const std::pair<const char*, const char*> battles[] = {{"Temple", "Boruun"}, {"Harbor", "Boruun"}, {"Grove", "Aldren"}};
+        const std::pair<const char*, const char*> battles[] = {
+            {"Temple", "Boruun"}, {"Harbor", "Boruun"}, {"Grove", "Aldren"}};
         for (int wins = 0; wins < 3; ++wins) {
             ASSERT_TRUE(
                 spectator.Await("the next battle", [wins] { return IsFighting() && Room().PlayerWinNum[0] == wins; }));

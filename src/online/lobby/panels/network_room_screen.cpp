@@ -192,9 +192,14 @@ void NetworkRoomScreen::UpdateButton() {
     const bool canFight = IsInRoom() && IsMyFight() && HasOpponent();
     const bool isHost = IsInRoom() && room.IsActorHost();
     SetBtnInteractable(BtnReady, canFight && ReadyState[room.PlayerNum] == Waiting);
-    SetBtnInteractable(BtnKick, canFight && room.PlayerNum < room.PlayerCount() - 1);
+    ChkBtnKick();
     SetBtnInteractable(BtnInvite, isHost);
     SetBtnInteractable(BtnMainMenu, isHost && !HasOpponent());
+}
+
+void NetworkRoomScreen::ChkBtnKick() {
+    const bool hasSuccessor = Room().PlayerNum < Room().PlayerCount() - 1;
+    SetBtnInteractable(BtnKick, IsInRoom() && IsMyFight() && hasSuccessor);
 }
 
 void NetworkRoomScreen::DoFixedUpdate(const InputTable& player1PreviousInputs, const InputTable& player1CurrentInputs,

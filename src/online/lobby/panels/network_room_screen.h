@@ -76,6 +76,7 @@ private:
     void SetPlayerData(int aPlayer, const std::string& aName, const Bytes& aImgData);
     void SetPlayerWait(int aPlayer, int aWait);
     void UpdateButton();
+    void ChkBtnKick();
     void ShowCountdown();
     static void CountDownToStageRequest();
 
