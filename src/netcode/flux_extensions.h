@@ -12,7 +12,7 @@ FrameInput ToFrameInput(const InputTable& inputs, std::optional<std::int8_t> sel
 /// The pressed buttons of a table; axes are ignored.
 NetworkButtonPress GetAnyButton(const InputTable& inputs);
 /// Fills `table` with the state of each reference in that frame, and gives the frame's selected option.
-std::optional<std::int8_t> GetInputEvents(std::span<InputReferences* const> inputReferences, const FrameInput& frameInput,
-                                          InputTable& table);
+std::optional<std::int8_t> GetInputEvents(std::span<InputReferences* const> inputReferences,
+                                          const FrameInput& frameInput, InputTable& table);
 
 }  // namespace FluxExtensions

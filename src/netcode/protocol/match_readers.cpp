@@ -10,9 +10,9 @@
 #include "online/network_msg.h"
 #include "platform/base/lists.h"
 #include "platform/math/random.h"
+#include "screens/battle/versus_mode_after_battle_screen.h"
 #include "screens/selection/custom_stage_selection_screen.h"
 #include "screens/selection/default_character_selection_screen.h"
-#include "screens/battle/versus_mode_after_battle_screen.h"
 
 namespace SendRevMessage {
 namespace {

@@ -22,8 +22,8 @@ utsname System() {
 
 std::string UniqueIdentifier() {
     const std::string path = Application::dataFolder + "/device-secret";
-    std::string stored = Files::Read(path).value_or("");
-    if (stored.size() == 2 * SecretBytes) return stored;
+    const std::optional<std::string> stored = Files::Read(path);
+    if (stored && stored->size() == 2 * SecretBytes) return *stored;
 
     std::string secret = wire::RandomHex(SecretBytes);
     Files::Replace(path, secret, S_IRUSR | S_IWUSR);

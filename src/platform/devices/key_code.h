@@ -39,7 +39,9 @@ constexpr KeyCode JoystickButton(int joystick, int button) {
 constexpr bool IsJoystickButton(KeyCode key) { return key >= KeyCode::JoystickButton0; }
 /// The joystick that a button belongs to; 0 for any joystick and for every other key.
 constexpr int JoystickOf(KeyCode key) {
-    return IsJoystickButton(key) ? (static_cast<int>(key) - static_cast<int>(KeyCode::JoystickButton0)) / ButtonsPerJoystick : 0;
+    return IsJoystickButton(key)
+               ? (static_cast<int>(key) - static_cast<int>(KeyCode::JoystickButton0)) / ButtonsPerJoystick
+               : 0;
 }
 constexpr bool IsMouseButton(KeyCode key) { return key >= KeyCode::Mouse0 && key <= KeyCode::Mouse6; }
 

@@ -51,4 +51,3 @@ private:
 
     int active = -1;
 };
-

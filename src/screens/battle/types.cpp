@@ -8,9 +8,9 @@
 #include "platform/ui/widgets/button.h"
 #include "screens/battle/default_versus_mode_after_battle_screen.h"
 #include "screens/battle/pause_screen.h"
+#include "screens/challenge/challenge_timer.h"
 #include "screens/hud/default_battle_gui.h"
 #include "screens/hud/rage_meter.h"
-#include "screens/challenge/challenge_timer.h"
 #include "screens/widgets/button_menu.h"
 
 namespace {

@@ -149,7 +149,8 @@ void _StartStoryModeGameOverScreen(float fadeTime) {
         processControlConfig->_stopActions = StopActions::BackMenu;
         processControlConfig->_actionSelet = true;
     }
-    if (!SwitchTo(screen, fadeTime, "Game Over Screen not found!", [] { LoadMenuScene(SwitchCommand::GoToMainMenu); })) {
+    if (!SwitchTo(screen, fadeTime, "Game Over Screen not found!",
+                  [] { LoadMenuScene(SwitchCommand::GoToMainMenu); })) {
         _StartMainMenuScreen(fadeTime);
     }
 }
@@ -197,7 +198,8 @@ void StartMainMenuScreen(std::optional<float> fadeTime, Action aActShow) {
 void _StartMainMenuScreen(float fadeTime, Action aActShow) {
     IsChkConnect = false;
     p1WinCounter = p2WinCounter = 0;
-    const bool staysConnected = std::exchange(FIsToMainMenuNoDisconnect, false) || NetworkRoomManager::Ins().IsHaveRoom();
+    const bool staysConnected =
+        std::exchange(FIsToMainMenuNoDisconnect, false) || NetworkRoomManager::Ins().IsHaveRoom();
     if (!staysConnected) EnsureNetworkDisconnection();
 
     // Starters that fall back to the menu come straight here, with the flow still in the mode that they left.

@@ -104,7 +104,8 @@ void ProcessControlConfig::setMode(FightMode mode) {
 }
 
 void ProcessControlConfig::setGamePreSetting(int diffIndex, int roundIndex, int timerIndex) {
-    if (!IsPlayableDifficulty(diffIndex) || !HasIndex(roundSetting, roundIndex) || !HasIndex(timerSetting, timerIndex)) {
+    if (!IsPlayableDifficulty(diffIndex) || !HasIndex(roundSetting, roundIndex) ||
+        !HasIndex(timerSetting, timerIndex)) {
         return Log::Error("No such rules: difficulty {}, rounds {}, timer {}", diffIndex, roundIndex, timerIndex);
     }
     _cpuDifficult = static_cast<AIDifficultyLevel>(diffIndex);
@@ -159,7 +160,9 @@ void ProcessControlConfig::ResetAllStatus() {
     _ProcessFSM->SendEvent(MenuGraph::BeginEvent);
 }
 
-void ProcessControlConfig::ResetPreSetting() { _menuOptionSelected = _fightModeSelected = _preGameSettingIsDone = false; }
+void ProcessControlConfig::ResetPreSetting() {
+    _menuOptionSelected = _fightModeSelected = _preGameSettingIsDone = false;
+}
 
 void ProcessControlConfig::ResetCharacterSelected() {
     _characterSelected = _stageSelected = false;

@@ -4,8 +4,8 @@
 #include "fighters/character_info.h"
 #include "fighters/controls_script.h"
 #include "platform/base/strings.h"
-#include "screens/hud/default_battle_gui.h"
 #include "screens/challenge/challenge_timer.h"
+#include "screens/hud/default_battle_gui.h"
 #include "screens/widgets/show.h"
 
 namespace {

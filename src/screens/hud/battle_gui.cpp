@@ -77,9 +77,9 @@ void BattleGUI::OnGameEnd(Kordo::CharacterArg winner, Kordo::CharacterArg) {
             if (winner != player1.character) return Kordo::StartArcadeContinueScreen();
             Kordo::Ins->StartRoutine(GoOnWithStory(arcadeNextRoundWaitTime));
             return;
-        case GameMode::BossBattle: 
- if (main::Instance) main::Instance->ShowRewardVideo();
- return Kordo::StartAfterChallengeScreen();
+        case GameMode::BossBattle:
+            if (main::Instance) main::Instance->ShowRewardVideo();
+            return Kordo::StartAfterChallengeScreen();
         case GameMode::TrainingRoom:
         case GameMode::None: return Kordo::StartMainMenuScreen();
     }

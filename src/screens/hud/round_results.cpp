@@ -11,8 +11,8 @@
 #include "platform/animation/animator.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
-#include "screens/hud/default_battle_gui.h"
 #include "screens/challenge/challenge_timer.h"
+#include "screens/hud/default_battle_gui.h"
 #include "screens/widgets/show.h"
 
 namespace {

@@ -29,9 +29,9 @@
 #include "screens/menus/game_opening_msg.h"
 #include "screens/menus/new_spin_ui.h"
 #include "screens/menus/spinning_back_ground.h"
-#include "screens/story/unlock/character_unlock_controller.h"
 #include "screens/screen_audio.h"
 #include "screens/settings/help/custom_tutorial_screen.h"
+#include "screens/story/unlock/character_unlock_controller.h"
 #include "screens/widgets/button_menu.h"
 
 namespace {

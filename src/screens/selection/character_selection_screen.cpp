@@ -123,8 +123,8 @@ int CharacterSelectionScreen::GetHoverIndex(int player) const {
     return NoCharacter;
 }
 
-void CharacterSelectionScreen::SetHoverIndex(int player, int characterIndex, bool isCheats,
-                                             const Ref<CharacterInfo>&, bool) {
+void CharacterSelectionScreen::SetHoverIndex(int player, int characterIndex, bool isCheats, const Ref<CharacterInfo>&,
+                                             bool) {
     if (characterIndex < 0 || closing || !IsPlayer(player)) return;
     const bool hasMoved = std::exchange(hoverIndices[player - 1], characterIndex) != characterIndex;
     if (!std::exchange(firstOpenSelectCharacterUI, false) && hasMoved) PlayMoveSound();

@@ -1,8 +1,8 @@
 /// The panel of the main menu that asks who fights whom.
 #pragma once
 
-#include "platform/math/color.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/math/color.h"
 #include "screens/screen_kinds.h"
 
 class Button;

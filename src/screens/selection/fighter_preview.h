@@ -1,8 +1,8 @@
 /// Shows a fighter's model in the image beside it, so that a player sees the colour being chosen.
 #pragma once
 
-#include "platform/math/color.h"
 #include "platform/content/asset.h"
+#include "platform/math/color.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/template.h"
 

@@ -32,8 +32,8 @@ struct SelectionSide {
     /// Online: the participant's name, and what stands in for a peer until its choice arrives.
     Handle<Text> playerText;
     Handle<SceneObject> waitObj;
-    KORDO_FIELDS(defaultCharacter, name, nameBack, portrait, bigPicture, preview, unknownObj, hud, hudTag, comSprite, scuccessBtn,
-                 lockUI, colorFocus, playerText, waitObj)
+    KORDO_FIELDS(defaultCharacter, name, nameBack, portrait, bigPicture, preview, unknownObj, hud, hudTag, comSprite,
+                 scuccessBtn, lockUI, colorFocus, playerText, waitObj)
 
     /// The grid slot on which the cursor was last drawn.
     int tempHoverIndex = 0;

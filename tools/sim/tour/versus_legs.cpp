@@ -2,10 +2,10 @@
 #include "core/config.h"
 #include "core/match_events.h"
 #include "core/match_state.h"
+#include "core/stored_keys.h"
 #include "fighters/character_info.h"
 #include "fighters/controls_script.h"
 #include "foundation/player_prefs_mgr.h"
-#include "core/stored_keys.h"
 #include "sim/player.h"
 #include "sim/tour/legs.h"
 
