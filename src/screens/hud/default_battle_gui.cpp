@@ -64,6 +64,16 @@ int DefaultBattleGUI::PlayerOf(Kordo::CharacterArg character) const {
     return character == player1.character ? 1 : character == player2.character ? 2 : 0;
 }
 
+ButtonPress DefaultBattleGUI::GetReverseButtonPress(ButtonPress button) {
+    switch (button) {
+        case ButtonPress::DownForward: return ButtonPress::DownBack;
+        case ButtonPress::DownBack: return ButtonPress::DownForward;
+        case ButtonPress::UpForward: return ButtonPress::UpBack;
+        case ButtonPress::UpBack: return ButtonPress::UpForward;
+        default: return button;
+    }
+}
+
 // Set-up
 
 void DefaultBattleGUI::Init() {

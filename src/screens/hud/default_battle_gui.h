@@ -110,6 +110,9 @@ protected:
 private:
     static constexpr std::array Players{1, 2};
 
+    /// A diagonal as it reads for a fighter who faces the other way. Any other press is returned as it is.
+    static ButtonPress GetReverseButtonPress(ButtonPress button);
+
     PlayerGUI& GuiOf(int player) { return player == 1 ? player1GUI : player2GUI; }
     const PlayerGUI& GuiOf(int player) const { return player == 1 ? player1GUI : player2GUI; }
     PlayerInfo& InfoOf(int player) { return player == 1 ? player1 : player2; }

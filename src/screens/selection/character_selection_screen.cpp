@@ -127,7 +127,7 @@ void CharacterSelectionScreen::SetHoverIndex(int player, int characterIndex, boo
                                              bool) {
     if (characterIndex < 0 || closing || !IsPlayer(player)) return;
     const bool hasMoved = std::exchange(hoverIndices[player - 1], characterIndex) != characterIndex;
-    if (!std::exchange(firstOpenSelectCharacterUI, false) && hasMoved) PlayMoveSound();
+    if (player == 1 && !std::exchange(firstOpenSelectCharacterUI, false) && hasMoved) PlayMoveSound();
     const Characters& list = isCheats ? HiddenCharacters : Kordo::config->characters;
     PanelOf(player).SetCharacter(CharacterAt(list, characterIndex), PanelOf(OpponentOf(player)));
 }

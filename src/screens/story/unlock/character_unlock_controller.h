@@ -48,6 +48,9 @@ public:
 
     void DoSaveData() const;
     void DoSaveDataToCloud() const { DoSaveData(); }
+    /// No platform keeps a file copy of the record: the settings store holds all of it.
+    void ReadIOSData() {}
+    void WriteIOSData() const {}
     /// The character's digit in the mask.
     static int GetCharacterIndexValue(int index);
 
