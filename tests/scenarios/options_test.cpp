@@ -293,10 +293,9 @@ TEST_F(Settings, DefaultsAreOnePlayersAndAnAbandonedRowChangesNothing) {
     LastLaunch("menu", [](GameDriver& game) {
         Click(game, "Entries/Controls");
         Click(game, "Side1/Rows/Up/Key");
-        Click(game, "Abandon");
-        Click(game, "Side1/Rows/Up/Key");
         game.Press(Escape);
-        game.RunSeconds(0.3);
+        EXPECT_TRUE(Keyvane::scanning);
+        Click(game, "Abandon");
         game.Press(G);
         ASSERT_TRUE(IsShown("Main/Entries")) << "there was nothing to ask about";
 

@@ -100,6 +100,7 @@ void SetAxis(const std::string& name, std::string_view negative, std::string_vie
     }
     BindingTable& table = Table();
     Axis* axis = table.FindAxis(name);
+    if (!axis && Count(table.axes) == MAX_INPUTS) return Log::Error("There is no room for the axis {}", name);
     if (!axis) axis = &table.axes.emplace_back(Axis{name});
     axis->negative = table.FindInput(negative);
     axis->positive = table.FindInput(positive);

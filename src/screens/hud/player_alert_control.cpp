@@ -77,6 +77,7 @@ void PlayerAlertControl::StartCombo(int combos) {
 void PlayerAlertControl::SetNowCombox() {
     SetShown(Hits, state.Combos_Active);
     SetShown(Combos, state.Combos_Active);
+    if (!state.Combos_Active) SetShown(HitsFx, false);
     SetShown(FirstHit, state.FirstHit_Active);
     SetShown(CounterHit, state.CounterHit_Active);
 }

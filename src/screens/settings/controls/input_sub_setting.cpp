@@ -1,6 +1,7 @@
 #include "screens/settings/controls/input_sub_setting.h"
 
 #include "core/delayed_actions.h"
+#include "core/players.h"
 #include "input/mapping/joy_stick_btn_icon_data.h"
 #include "input/mapping/keyvane.h"
 #include "input/tables/c_mobile_input.h"
@@ -84,8 +85,9 @@ InputSubSetting::PadBinding InputSubSetting::ReadPadBinding() const {
         return {panel->SwitchData ? panel->SwitchData->GetSprite(key) : nullptr, key};
     }
 
+    const int stickOwner = Kordo::isExchanged ? 3 - player : player;
     const JoystickBrand brand = RewiredMgr::IsUse() ? RewiredMgr::GetPlayerJoystickBrand(player)
-                                                    : ScanningJoystick::Instatnce().GetPlayerJoystickBrand(player);
+                                                    : ScanningJoystick::Instatnce().GetPlayerJoystickBrand(stickOwner);
     if (brand == JoystickBrand::None) return {};
     const bool isXbox = brand == JoystickBrand::Xbox360 || brand == JoystickBrand::XboxOne;
     const Ref<JoyStickBtnIconDataController>& icons = isXbox ? panel->Xbox360Data : panel->PS4Data;
@@ -132,8 +134,6 @@ void InputSubSetting::OnFrame() {
     if (HasChangeEnded()) {
         EndChange();
         if (panel) panel->OnChanged(player);
-    } else if (Devices::Frame().KeyDown(KeyCode::Escape)) {
-        AbandonChange();
     }
 }
 
