@@ -97,7 +97,7 @@ void PlayTournament(StoryPlayer& player) {
         SCOPED_TRACE(battle);
         ASSERT_TRUE(battle % 2 == 0 ? player.ReadConversation() : player.Skip("ConversationScreen"));
         EXPECT_TRUE(fighters.insert(Kordo::GetPlayer2()->characterName).second) << "nobody is met twice";
-        if (battle == 2) {
+        if (battle == 2 || battle == 4) {
             ASSERT_NO_FATAL_FAILURE(LoseAndContinue(player));
         }
         ASSERT_TRUE(player.WinMatch(1));
