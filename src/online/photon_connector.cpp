@@ -222,20 +222,20 @@ void PhotonConnector::OnLeftRoom() {
 }
 
 void PhotonConnector::OnPhotonCreateRoomFailed(int code, const std::string& message) {
-    FailToEnter(OnMatchCreationError, "OnPhotonCreateRoomFailed", code, message);
+    FailToEnter(OnMatchCreationError, "OnPhotonCreateRoomFailed: ", code, message);
 }
 
 void PhotonConnector::OnPhotonJoinRoomFailed(int code, const std::string& message) {
-    FailToEnter(OnJoinError, "OnPhotonJoinRoomFailed", code, message);
+    FailToEnter(OnJoinError, "OnPhotonJoinRoomFailed: ", code, message);
 }
 
 void PhotonConnector::OnPhotonRandomJoinFailed(int code, const std::string& message) {
-    FailToEnter(OnJoinError, "OnPhotonRandomJoinFailed", code, message);
+    FailToEnter(OnJoinError, "OnPhotonRandomJoinFailed: ", code, message);
 }
 
-void PhotonConnector::FailToEnter(Event<NetworkConnectionError>& event, std::string_view callback, int code,
+void PhotonConnector::FailToEnter(Event<NetworkConnectionError>& event, std::string_view prefix, int code,
                                   const std::string& message) {
-    Log::Info("{}: {}\n{}", callback, code, message);
+    Log::Info("{}{}\n{}", prefix, code, message);
     _isMasterClient = false;
     event.Raise(NetworkConnectionError::ConnectionFailed);
 }

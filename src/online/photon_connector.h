@@ -75,10 +75,12 @@ public:
     bool SendNetworkMessage(int aSendActorID, const Bytes& bytes);
 
     void OnConnectedToPhoton() override;
+    void OnCustomAuthenticationResponse() override { Trace("OnCustomAuthenticationResponse"); }
     void OnConnectedToMaster() override { Trace("OnConnectedToMaster"); }
     void OnJoinedLobby() override;
     void OnLeftLobby() override { Trace("OnLeftLobby"); }
     void OnReceivedRoomListUpdate() override { Trace("OnReceivedRoomListUpdate"); }
+    void OnLobbyStatisticsUpdate() override { Trace("OnLobbyStatisticsUpdate"); }
     void OnFailedToConnectToPhoton(DisconnectCause cause) override;
     void OnConnectionFail(DisconnectCause /*cause*/) override { Trace("OnConnectionFail"); }
     void OnCustomAuthenticationFailed(const std::string& text) override;
@@ -104,7 +106,7 @@ private:
     void ConnectWithBackendToken(CloudRegionCode region);
     void OnToken(const Backend::RoomTokenResult& result);
     void OnBackendError(const Backend::Error& error);
-    void FailToEnter(Event<NetworkConnectionError>& event, std::string_view callback, int code,
+    void FailToEnter(Event<NetworkConnectionError>& event, std::string_view prefix, int code,
                      const std::string& message);
     void OnEvent(std::uint8_t eventcode, std::span<const std::uint8_t> content, int senderid);
     void Trace(std::string_view text) const;

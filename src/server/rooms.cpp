@@ -133,7 +133,8 @@ bool Rooms::Handle(PeerId peer, const wire::ChangeProperties& message) {
     if (SizeOf(merged) > MaxPropertyBytes) return false;
     guest.room->info.customProperties = std::move(merged);
     SendToMembers(*guest.room, message);
-    Publish(guest.Home(), *guest.room);
+    // A hidden room's name must not reach the list.
+    if (guest.room->info.isVisible) Publish(guest.Home(), *guest.room);
     return true;
 }
 

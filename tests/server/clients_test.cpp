@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "core/config.h"
+#include "online/photon_multiplayer_api.h"
 #include "platform/accounts/backend.h"
 #include "platform/accounts/device.h"
 #include "platform/base/files.h"
@@ -126,6 +128,94 @@ TEST_F(ServerClients, TheRoomClientCallsBackOnlyInARunningPump) {
     EXPECT_THAT(Hear(2), ElementsAre("left lobby", "disconnected"));
     PhotonNetwork::ConnectToBestCloudServer("1", "game", CloudRegionCode::none);
     EXPECT_THAT(Hear(2), ElementsAre("unreachable", "disconnected"));
+}
+
+/// Keeps in words what the online interface raises.
+void Record(MultiplayerAPI& api, std::vector<std::string>& heard) {
+    const auto say = [&heard](const std::string& word) { return [&heard, word](const auto&...) { heard.push_back(word); }; };
+    api.OnInitializationError.Subscribe(say("error"));
+    api.OnInitializationSuccessful.Subscribe(say("connected"));
+    api.OnMatchCreated.Subscribe(say("created"));
+    api.OnMatchDestroyed.Subscribe(say("destroyed"));
+    api.OnJoined.Subscribe(say("joined"));
+    api.OnPlayerConnectedToMatch.Subscribe(say("arrived"));
+    api.OnDisconnection.Subscribe([&heard](NetworkDisconnection reason) { heard.push_back(std::to_string(int(reason))); });
+}
+
+TEST_F(ServerClients, TheOnlineInterfaceLogsInByItselfAndTellsMastersFromGuests) {
+    const std::string key = "a key that the test shares with the server";
+    StartServer([&](server::Options& options) {
+        options.tokenKeyFile = options.dataFolder + "/key";
+        Files::Replace(options.tokenKeyFile, key);
+    });
+    const server::Tokens tokens(key);
+    const auto arrive = [&](RawClient& client, const std::string& player) {
+        const wire::Hello hello{wire::ProtocolVersion, "game", "1", CloudRegionCode::none,
+                                {player, tokens.IssueRoomToken(player, "game")}};
+        return client.Try(hello) == wire::Refusal::None;
+    };
+    Kordo::config = std::make_shared<GlobalInfo>();
+    Kordo::config->networkOptions.photonHostingService = PhotonHostingService::PlayFab;
+    Kordo::config->networkOptions.photonApplicationId = " game\n";
+
+    auto* api = SceneObject::Create("Network Manager")->Add<PhotonMultiplayerAPI>();
+    std::vector<std::string> heard;
+    Record(*api, heard);
+    const auto awaitEvent = [&](const std::string& event) {
+        return Eventually([&] {
+            RunFrames(1);
+            if (PhotonHandler::Ins) PhotonHandler::Ins->DoFixedUpdate();
+            return !heard.empty() && heard.back() == event;
+        });
+    };
+    api->Initialize(std::nullopt);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("error"));
+    EXPECT_EQ(api->photonConnector(), nullptr);
+    api->Initialize("1");
+    api->Initialize("1");
+    PhotonConnector& connector = *api->photonConnector();
+    connector.Initialize("1", "", "", CloudRegionCode::none);
+    ASSERT_TRUE(awaitEvent("connected"));
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("connected"));
+    connector.Initialize("1", "", "", CloudRegionCode::none);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("connected"));
+
+    // This device logged in as itself, and a session saves the next login.
+    EXPECT_EQ(Ask(DeviceLogin{.deviceId = Device::UniqueIdentifier()}).value().playerId, PlayerId());
+    bool hasRun = false;
+    PlayFabConnector().ChkLoginAndAction([&hasRun] { hasRun = true; });
+    EXPECT_TRUE(hasRun);
+
+    EXPECT_EQ(api->Connections(), 0);
+    api->CreateMatch(MatchCreationRequest("room", 4, true, ""));
+    ASSERT_TRUE(awaitEvent("created"));
+    EXPECT_EQ(api->GetConnectionState(), NetworkState::Server);
+    // The token was made out to the application without its blanks, since others of it see the room.
+    RawClient guest(server->Port());
+    ASSERT_TRUE(arrive(guest, "guest"));
+    EXPECT_EQ(guest.Try(wire::JoinRoom{"room"}), wire::Refusal::None);
+    ASSERT_TRUE(awaitEvent("arrived"));
+    EXPECT_EQ(api->Connections(), 1);
+
+    // With someone else in it, a destroyed room stays open for them.
+    RawClient watcher(server->Port());
+    ASSERT_TRUE(arrive(watcher, "watcher"));
+    watcher.Send(wire::WatchRoomList());
+    EXPECT_EQ(watcher.Next<wire::RoomList>().value().rooms.at(0).playerCount, 2);
+    api->DestroyMatch();
+    ASSERT_TRUE(awaitEvent("destroyed"));
+    const RoomInfo left = watcher.Next<wire::RoomList>().value().rooms.at(0);
+    EXPECT_TRUE(left.playerCount == 1 && left.isOpen && left.isVisible);
+
+    MatchInformation match;
+    match.matchName = "room";
+    api->JoinMatch(match, "");
+    ASSERT_TRUE(awaitEvent("joined"));
+    EXPECT_EQ(api->GetConnectionState(), NetworkState::Client);
+    EXPECT_EQ(api->Connections(), 1);
+    api->DisconnectFromMatch();
+    ASSERT_TRUE(awaitEvent("19"));
+    EXPECT_EQ(api->Connections(), 0);
 }
 
 }  // namespace

@@ -99,6 +99,9 @@ TEST_F(RoomService, EachVersionAndRegionHasItsOwnListWhichFollowsItsRooms) {
     RawClient& watcher = Arrive();
     EXPECT_EQ(ListOf(watcher).at(0).customProperties, (RoomProperties{{"shown", true}}));
 
+    RawClient& hidden = Host("secret", {.isVisible = false});
+    hidden.Send(ChangeProperties{{{"shown", true}}});
+    ASSERT_TRUE(hidden.Next<ChangeProperties>());
     guest.Send(ChangeProperties{{{"shown", false}}});
     EXPECT_EQ(watcher.Next<RoomList>()->rooms.at(0).customProperties, (RoomProperties{{"shown", false}}));
     host.Send(LeaveRoom());

@@ -91,7 +91,9 @@ void SetRoomProperties(const RoomProperties& changed) { Client().SendToRoom(wire
 void SetRoomAccess(bool isOpen, bool isVisible) { Client().SendToRoom(wire::ChangeAccess{isOpen, isVisible}); }
 
 bool RaiseEvent(std::uint8_t code, std::span<const std::uint8_t> content, int toActorId) {
-    return Client().SendToRoom(wire::RoomEvent{toActorId, code, std::string(content.begin(), content.end())});
+    if (Client().SendToRoom(wire::RoomEvent{toActorId, code, std::string(content.begin(), content.end())})) return true;
+    Log::WarningOnce("RaiseEvent failed: the event is not sent, since the client is in no room.");
+    return false;
 }
 
 void LoadingStart() { Client().isPaused = true; }

@@ -28,12 +28,16 @@ public:
 
     /// The service has accepted the credentials.
     virtual void OnConnectedToPhoton() {}
+    /// Before OnConnectedToPhoton, when the client brought a token or a ticket.
+    virtual void OnCustomAuthenticationResponse() {}
     /// Outside every room: after connecting, and after leaving one.
     virtual void OnConnectedToMaster() {}
     /// The room list is there by now.
     virtual void OnJoinedLobby() {}
     virtual void OnLeftLobby() {}
     virtual void OnReceivedRoomListUpdate() {}
+    /// The answer to PhotonNetwork::RequestCounts is in PhotonNetwork::Counts.
+    virtual void OnLobbyStatisticsUpdate() {}
 
     /// Each of these four is followed by OnDisconnectedFromPhoton.
     virtual void OnFailedToConnectToPhoton(DisconnectCause /*cause*/) {}

@@ -14,6 +14,7 @@ void RoomClient::Connect(const wire::Address& address, const wire::Hello& hello)
     link->Send(hello);
     phase = Phase::Connecting;
     region = hello.region;
+    hasCredentials = !hello.credentials.token.empty() || !hello.credentials.ticket.empty();
     // The end of the last connection must not be taken for the end of this one.
     owesDisconnected = false;
 }
@@ -105,6 +106,7 @@ void RoomClient::LeaveLobby() {
 void RoomClient::Handle(const wire::Welcome& /*message*/) {
     if (phase != Phase::Connecting) return;
     notices.emplace_back([] { PhotonNetwork::OnAuthenticate.Raise(0); });
+    if (hasCredentials) Post(&RoomCallbacks::OnCustomAuthenticationResponse);
     Post(&RoomCallbacks::OnConnectedToPhoton);
     ArriveOutside();
 }
@@ -182,6 +184,11 @@ void RoomClient::Handle(const wire::ChangeProperties& message) {
 void RoomClient::Handle(const wire::ChangeAccess& message) {
     entered.room.isOpen = message.isOpen;
     entered.room.isVisible = message.isVisible;
+}
+
+void RoomClient::Handle(const ServiceCounts& message) {
+    counts = message;
+    Post(&RoomCallbacks::OnLobbyStatisticsUpdate);
 }
 
 void RoomClient::Handle(const wire::RoomEvent& message) {

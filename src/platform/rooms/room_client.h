@@ -52,7 +52,7 @@ private:
     void Handle(const wire::ChangeProperties& message);
     void Handle(const wire::ChangeAccess& message);
     void Handle(const wire::RoomEvent& message);
-    void Handle(const ServiceCounts& message) { counts = message; }
+    void Handle(const ServiceCounts& message);
     /// The store client's messages.
     void Handle(const auto& /*message*/) {}
 
@@ -66,4 +66,6 @@ private:
     /// The listeners have been told of a room and not yet of its end.
     bool owesLeftRoom = false;
     bool owesDisconnected = false;
+    /// The connection under way brings credentials for the service to check.
+    bool hasCredentials = false;
 };
