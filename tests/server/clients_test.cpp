@@ -132,14 +132,17 @@ TEST_F(ServerClients, TheRoomClientCallsBackOnlyInARunningPump) {
 
 /// Keeps in words what the online interface raises.
 void Record(MultiplayerAPI& api, std::vector<std::string>& heard) {
-    const auto say = [&heard](const std::string& word) { return [&heard, word](const auto&...) { heard.push_back(word); }; };
+    const auto say = [&heard](const std::string& word) {
+        return [&heard, word](const auto&...) { heard.push_back(word); };
+    };
     api.OnInitializationError.Subscribe(say("error"));
     api.OnInitializationSuccessful.Subscribe(say("connected"));
     api.OnMatchCreated.Subscribe(say("created"));
     api.OnMatchDestroyed.Subscribe(say("destroyed"));
     api.OnJoined.Subscribe(say("joined"));
     api.OnPlayerConnectedToMatch.Subscribe(say("arrived"));
-    api.OnDisconnection.Subscribe([&heard](NetworkDisconnection reason) { heard.push_back(std::to_string(int(reason))); });
+    api.OnDisconnection.Subscribe(
+        [&heard](NetworkDisconnection reason) { heard.push_back(std::to_string(static_cast<int>(reason))); });
 }
 
 TEST_F(ServerClients, TheOnlineInterfaceLogsInByItselfAndTellsMastersFromGuests) {
@@ -150,8 +153,8 @@ TEST_F(ServerClients, TheOnlineInterfaceLogsInByItselfAndTellsMastersFromGuests)
     });
     const server::Tokens tokens(key);
     const auto arrive = [&](RawClient& client, const std::string& player) {
-        const wire::Hello hello{wire::ProtocolVersion, "game", "1", CloudRegionCode::none,
-                                {player, tokens.IssueRoomToken(player, "game")}};
+        const wire::Hello hello{
+            wire::ProtocolVersion, "game", "1", CloudRegionCode::none, {player, tokens.IssueRoomToken(player, "game")}};
         return client.Try(hello) == wire::Refusal::None;
     };
     Kordo::config = std::make_shared<GlobalInfo>();
