@@ -182,6 +182,13 @@ TEST_F(ServerClients, TheOnlineInterfaceLogsInByItselfAndTellsMastersFromGuests)
     EXPECT_THAT(std::exchange(heard, {}), ElementsAre("connected"));
     connector.Initialize("1", "", "", CloudRegionCode::none);
     EXPECT_THAT(std::exchange(heard, {}), ElementsAre("connected"));
+    EXPECT_EQ(log.Count("OnCustomAuthenticationResponse"), 1);
+    PhotonNetwork::RequestCounts();
+    EXPECT_TRUE(Eventually([&] {
+        PhotonHandler::Ins->DoFixedUpdate();
+        return log.Count("OnLobbyStatisticsUpdate") == 1;
+    }));
+    EXPECT_EQ(PhotonNetwork::Counts().playersOnMaster, 1);
 
     // This device logged in as itself, and a session saves the next login.
     EXPECT_EQ(Ask(DeviceLogin{.deviceId = Device::UniqueIdentifier()}).value().playerId, PlayerId());
