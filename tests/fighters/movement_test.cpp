@@ -32,6 +32,21 @@ TEST_F(Movement, EitherSideWalksAtItsOwnSpeedsAndCrouches) {
     }
 }
 
+TEST_F(Movement, AMissingWalkClipIsReportedOnceAndTheFighterWalksAllTheSame) {
+    Start();
+    MoveSetScript& moveSet = P1().MoveSet();
+    auto moves = std::make_shared<BasicMoves>(*moveSet.basicMoves);
+    moves->moveForward.clip1 = nullptr;
+    moveSet.basicMoves = moves;
+    Reset(-6, 6);
+    Hold(1, "6");
+    Step(30);
+    EXPECT_GT(P1().TPosition().x, -5.9f);
+    EXPECT_EQ(game->log.Count("Move Forward animation not found! Make sure you have it set on Character -> Basic "
+                              "Moves -> Move Forward"),
+              1);
+}
+
 TEST_F(Movement, AForwardJumpCoversTwiceItsDistanceAndCrossingOverTurnsBothFighters) {
     Start();
     Reset(-2, 2);

@@ -1,6 +1,7 @@
 #include "foundation/player_prefs_mgr.h"
 #include "input/input_fixture.h"
 #include "platform/base/strings.h"
+#include "screens/settings/controls/input_sub_setting.h"
 
 namespace {
 
@@ -101,6 +102,35 @@ TEST_F(Rebinding, AnExchangeSwapsUnlikePadsAndIsNotStored) {
     EXPECT_EQ(Tap(common, PadButton::Start), "2:Start");
     EXPECT_EQ(Push(common, PadAxis::LeftX, 1), "2:Right");
     EXPECT_EQ(Push(common, PadAxis::RightX, 1), "2:Button1");
+}
+
+TEST_F(Rebinding, AConsoleRowAsksForItsButtonsNumberHoweverManyInputsComeBefore) {
+    // A pad without a stick gives player 1 fewer inputs, which moves all of player 2's.
+    for (const char* storedPad : {"Xbox360", "BigGamePad"}) {
+        Keyvane::Clear();
+        PlayerPrefsMgr::SetString("P1JoyStick", storedPad);
+        Launch(Profile::Console);
+        for (const int player : {1, 2}) {
+            for (const RemappableInput& input : RemappableInputs) {
+                const std::string name = fmt::format("P{}{}", player, input.name);
+                auto* row = SceneObject::Create("Row")->Add<InputSubSetting>();
+                row->Init(player, Keyvane::PositionOf(name), input, nullptr, nullptr, nullptr);
+                const int number = row->GetInputDataIndexToButtonNo();
+                if (std::string_view(input.name).starts_with("Button")) {
+                    EXPECT_EQ(number, input.name[6] - '0') << name << " with " << storedPad;
+                } else {
+                    EXPECT_GE(number, SwitchInput::MaxButtonNum) << name << " is no console button";
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Rebinding, AStoredPadThatIsNoMakeGivesTheDefaultPadsBindings) {
+    PlayerPrefsMgr::SetString("P1JoyStick", "Gamecube");
+    Launch(Profile::Desktop, false);
+    EXPECT_EQ(Keyvane::GetText("P1Button1", SecondarySlot), "Joystick1Button2");
+    EXPECT_EQ(log.Count("Joystick Default data loading error"), 1);
 }
 
 TEST_F(Rebinding, MalformedRecordsLeaveTheDefaults) {

@@ -144,4 +144,23 @@ TEST_F(MenuFlow, TheWheelComesRoundAndReopensOnTheLastChoice) {
     EXPECT_EQ(Scenes::FindFirst<NewSpinUI>()->getNowSelectOption(), MenuOptions::Training);
 }
 
+TEST_F(MenuFlow, TheWheelSettlesOnItsRestingHeights) {
+    OpenMenu();
+    NewSpinUI* wheel = Scenes::FindFirst<NewSpinUI>();
+    SceneObject& group = *wheel->GroupObject;
+    const struct {
+        float stoppedAt, restsAt;
+    } cases[] = {{185, 200}, {130, 100}, {-185, -200}, {-130, -100}, {80, 0}, {-81, -100}, {0, 0}};
+    for (const auto& slide : cases) {
+        group.SetLocalPosition({12, slide.stoppedAt, 5});
+        wheel->FixAngle();
+        EXPECT_EQ(group.LocalPosition(), Vector3(12, slide.restsAt, 0)) << "stopped at " << slide.stoppedAt;
+    }
+
+    EXPECT_TRUE(wheel->GetSelectOnUp(true));
+    game.RunSeconds(0.5);
+    EXPECT_FALSE(wheel->Rolling);
+    EXPECT_EQ(group.LocalPosition().y, -wheel->MoveSpacing) << "a turn starts from the height it rests at";
+}
+
 }  // namespace

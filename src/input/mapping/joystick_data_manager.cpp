@@ -2,12 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <optional>
 #include <utility>
 
 #include "core/config.h"
 #include "foundation/player_prefs_mgr.h"
 #include "input/mapping/joystick_default_data.h"
 #include "input/mapping/keyvane.h"
+#include "platform/base/log.h"
 
 namespace {
 
@@ -41,8 +43,10 @@ void JoystickDataManager::Init() {
 bool JoystickDataManager::SetUpPlayer(int player, const std::string& storedName) {
     const JoystickBrand scanned = ScanningJoystick::Instatnce().GetPlayerJoystickBrand(player);
     const bool connected = scanned != JoystickBrand::None;
-    const JoystickBrand stored = EnumFromName<JoystickBrand>(storedName).value_or(DefaultBrand);
-    JoystickDefaultData::Define(player, connected ? scanned : stored, Kordo::config->inputOptions);
+    const std::optional<JoystickBrand> stored = EnumFromName<JoystickBrand>(storedName);
+    if (!connected && !stored) Log::Error("Joystick Default data loading error");
+    JoystickDefaultData::Define(player, connected ? scanned : stored.value_or(DefaultBrand),
+                                Kordo::config->inputOptions);
     if (!connected || Name(scanned) == storedName) return false;
     SaveJoyStickInfo(player, std::string(Name(scanned)));
     return true;

@@ -6,6 +6,7 @@
 
 #include "input/mapping/keyvane.h"
 #include "platform/base/lists.h"
+#include "platform/base/log.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ const JoystickLayout* LayoutOf(JoystickBrand brand) {
 
 void JoystickDefaultData::Define(int player, JoystickBrand brand, const InputOptions& options) {
     using namespace DefaultJoystickInputData;
+    if (player != 1 && player != 2) return Log::Error("Something wrong");
     const KeyboardLayout& keyboard = player == 1 ? DefaultP1Keyboard : DefaultP2Keyboard;
     const JoystickLayout* joystick = LayoutOf(brand);
     const bool hasStick = joystick && brand != JoystickBrand::BigGamePad && brand != JoystickBrand::PS3GamePad;

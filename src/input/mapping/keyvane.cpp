@@ -118,6 +118,7 @@ void SetAxis(const std::string& name, std::string_view negative, std::string_vie
 bool IsKeyDefined(std::string_view name) { return Table().FindInput(name) >= 0; }
 bool IsAxisDefined(std::string_view name) { return Table().FindAxis(name) != nullptr; }
 int length() { return Count(Table().inputs); }
+int PositionOf(std::string_view name) { return Table().FindInput(name); }
 
 std::string GetText(int position, int slot) {
     BindingTable& table = Table();

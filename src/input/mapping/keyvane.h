@@ -52,6 +52,8 @@ bool IsKeyDefined(std::string_view name);
 bool IsAxisDefined(std::string_view name);
 /// The number of inputs. Their positions count from 0 in the order of definition.
 int length();
+/// -1 for a name that is not defined.
+int PositionOf(std::string_view name);
 
 // Readings of the current step
 

@@ -53,7 +53,7 @@ KordoScreen* CreateScreen(const KordoScreen* screen, bool inChildTable) {
 }
 
 void DestroyPanel(Handle<KordoScreen>& panel) {
-    if (panel) panel->Object().Destroy();
+    ProcessControlConfig::DestroyKordoScreen(panel.Get(), 0);
     panel = nullptr;
 }
 
@@ -62,7 +62,7 @@ void RetirePanel(Handle<KordoScreen>& panel, float seconds) {
     if (!panel) return;
     panel->SetEnabled(false);
     panel->Object().GetOrAdd<CanvasGroup>()->blocksRaycasts = false;
-    panel->Object().DestroyAfter(seconds);
+    ProcessControlConfig::DestroyKordoScreen(panel.Get(), seconds);
     panel = nullptr;
 }
 
@@ -219,6 +219,10 @@ void ProcessControlConfig::CreateNetworkScreen() {
     CreateNetworkScreen(NetworkScreenMode::None);
     auto* lobby = dynamic_cast<NetworkScreen*>(_networkScreen.Get());
     if (lobby && !NetworkRoomManager::Ins().ChkRoom()) lobby->SetScreenMode(NetworkScreen::LeaveMode);
+}
+
+void ProcessControlConfig::DestroyKordoScreen(KordoScreen* screen, float time) {
+    if (screen) screen->Object().DestroyAfter(time);
 }
 
 void ProcessControlConfig::DestroyOptionSettingScreen() { DestroyPanel(_optionSetting); }

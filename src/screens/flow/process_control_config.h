@@ -69,6 +69,8 @@ public:
     void ResetAllStatus();
 
     void CreateNetworkScreen(NetworkScreenMode aMode);
+    /// Destroys the screen's object after that many seconds of game time, at the end of this frame for 0 or less.
+    static void DestroyKordoScreen(KordoScreen* screen, float time);
     void DestroyOptionSettingScreen();
     void DestroyPreGameSetting();
     void DestroyNetworkScreen();

@@ -1,7 +1,10 @@
 #include "screens/menus/menu_button_data.h"
 
+#include <cmath>
+
 #include "core/subsystems.h"
 #include "platform/base/lists.h"
+#include "platform/math/math.h"
 #include "platform/ui/image.h"
 #include "platform/ui/widgets/button.h"
 #include "screens/flow/process_control_config.h"
@@ -21,6 +24,14 @@ int StartIndex(const std::vector<MenuButtonData>& entries) {
 }
 
 int Wrap(int index, int count) { return (index % count + count) % count; }
+
+float RestingHeight(float y) {
+    int steps = Math::ToInt(y / RestGrid);
+    const float rest = std::fmod(y, RestGrid);
+    if (rest > RestGrid * 0.8f) ++steps;
+    if (rest < -RestGrid * 0.8f) --steps;
+    return static_cast<float>(steps) * RestGrid;
+}
 
 void SetPicture(const SceneObject* object, const Ref<Texture>& picture, bool atNativeSize) {
     Image* image = object ? object->Get<Image>() : nullptr;

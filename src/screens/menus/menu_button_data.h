@@ -33,6 +33,11 @@ int IndexOf(const std::vector<MenuButtonData>& entries, MenuOptions option);
 int StartIndex(const std::vector<MenuButtonData>& entries);
 /// Into 0 to `count` - 1.
 int Wrap(int index, int count);
+/// The wheel's resting heights are multiples of this.
+inline constexpr float RestGrid = 100;
+/// The resting height that a slide which stopped at `y` belongs to: the next one up or down when `y` is within a
+/// fifth of the grid of it, else the one between `y` and 0.
+float RestingHeight(float y);
 
 /// These do nothing for an object that lacks the widget.
 void SetPicture(const SceneObject* object, const Ref<Texture>& picture, bool atNativeSize = false);

@@ -97,6 +97,13 @@ void NewSpinUI::OnFixedStep() {
     const float y = Math::MoveTowards(GroupObject->LocalPosition().y, currentTransformY, Speed * Time::FixedStep());
     SetLocalY(*GroupObject, y);
     Rolling = y != currentTransformY;
+    if (!Rolling) FixAngle();
+}
+
+void NewSpinUI::FixAngle() {
+    if (!GroupObject) return;
+    currentTransformY = MenuWheel::RestingHeight(GroupObject->LocalPosition().y);
+    SetLocalY(*GroupObject, currentTransformY);
 }
 
 void WheelFalloff::Adjust(Look& look) const {

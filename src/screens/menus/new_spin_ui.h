@@ -36,6 +36,8 @@ public:
     void DoArrowPress(bool isMoveUp) { GetSelectOnUp(isMoveUp); }
     /// Clicks the middle button.
     void DoInvokeBtn();
+    /// Puts the group at its resting height when a slide ends, so that it cannot drift from the grid.
+    void FixAngle();
 
     void OnCreate() override;
     void OnFixedStep() override;

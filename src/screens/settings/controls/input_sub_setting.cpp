@@ -1,5 +1,7 @@
 #include "screens/settings/controls/input_sub_setting.h"
 
+#include <fmt/core.h>
+
 #include "core/delayed_actions.h"
 #include "core/players.h"
 #include "input/mapping/joy_stick_btn_icon_data.h"
@@ -112,7 +114,7 @@ void InputSubSetting::BeginChange(int infoIndex) {
     if (SwitchInput::IsSwitch() && IsPadButtonHeld(player - 1)) return OnButtonPress(infoIndex);
 
     if (SwitchInput::IsSwitch()) {
-        SwitchInput::ChangeButton(player, ButtonNo);
+        SwitchInput::ChangeButton(player, GetInputDataIndexToButtonNo());
     } else if (!CMobileInput::IsMobile()) {
         if (RewiredMgr::IsUse()) RewiredMgr::ChangeButton(player, ButtonNo);
         Keyvane::ChangeKey(KeyvaneDataIndex, infoIndex, {.mouseAxes = false, .mouseButtons = false});
@@ -120,6 +122,11 @@ void InputSubSetting::BeginChange(int infoIndex) {
     if (HasChangeEnded()) return OnSubSettingDone.Raise();
     StartUpdate = true;
     SetShown(NoticeUI, true);
+}
+
+int InputSubSetting::GetInputDataIndexToButtonNo() const {
+    const int first = Keyvane::PositionOf(fmt::format("P{}Button1", player));
+    return first < 0 || KeyvaneDataIndex < first ? 0 : KeyvaneDataIndex - first + 1;
 }
 
 bool InputSubSetting::HasChangeEnded() const {

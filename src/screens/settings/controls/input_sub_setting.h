@@ -62,6 +62,10 @@ public:
     /// Stops waiting, and keeps the bindings.
     void AbandonChange();
     bool IsChanging() const { return StartUpdate; }
+    /// The number that the console table gives the row's button: its place among the player's inputs, counted from 1.
+    /// Each player's inputs start with Button1 to Button6 and Start, so only the button rows give a number that a
+    /// console button can take.
+    int GetInputDataIndexToButtonNo() const;
     void DoEnableHightLight(bool enable);
     /// The binding without its joystick: "Joystick1Button2" gives "Button2".
     static std::string ReplaceJoystickString(const std::string& content);
