@@ -1,5 +1,7 @@
 #include "core/story.h"
 
+#include <utility>
+
 #include "core/battle_flow.h"
 #include "core/config.h"
 #include "core/match_events.h"
@@ -13,6 +15,7 @@
 #include "platform/math/random.h"
 #include "screens/flow/mode_starters.h"
 #include "screens/flow/process_control_config.h"
+#include "screens/story/unlock/arcade_compelete_screen.h"
 #include "services/progress/trusk_achi_controller.h"
 
 namespace Kordo {
@@ -158,18 +161,40 @@ void UnlockHarderDifficulty() {
     PlayerPrefsMgr::Save();
 }
 
+/// The run's clear has been stored.
+bool isClearSaved = false;
+
+void SaveClear() {
+    if (std::exchange(isClearSaved, true)) return;
+    UnlockHarderDifficulty();
+    ArcadeCompeleteScreen::EarnClear();
+}
+
+/// Whether the next step of the run finds no battle left. It looks ahead without moving the run on.
+bool IsStoryWon() {
+    if (!storyMode.characterStory || !player1WonLastBattle || storyMode.currentGroup < 0) return false;
+    const StoryModeInfo position = storyMode;
+    const Random dice = Random::Shared();
+    AdvanceStory();
+    const bool isWon = !storyMode.currentBattleInformation;
+    storyMode = position;
+    Random::Shared() = dice;
+    return isWon;
+}
+
 void CompleteStory(float fadeTime) {
     const Ref<CharacterInfo> champion = GetPlayer1();
     OnStoryModeCompleted.Raise(champion);
     _StartStoryModeEndingScreen(fadeTime);
     TruskAchiController::Instance().UnlockCharacterFinishedArcade(champion->characterName);
-    UnlockHarderDifficulty();
+    SaveClear();
 }
 
 }  // namespace
 
 void AdvanceStory() {
     if (storyMode.currentGroup < 0) {
+        isClearSaved = false;
         OnStoryModeStarted.Raise(GetPlayer1());
         storyMode.currentGroup = 0;
         storyMode.currentBattle = 0;
@@ -178,6 +203,10 @@ void AdvanceStory() {
     }
     storyMode.currentBattleInformation.reset();
     while (!storyMode.currentBattleInformation && CurrentGroup()) PickBattle(*CurrentGroup());
+}
+
+void SaveClearIfStoryWon() {
+    if (IsStoryWon()) SaveClear();
 }
 
 void _StartStoryModeBattle(float fadeTime) {

@@ -7,7 +7,9 @@
 #include "core/config.h"
 #include "fighters/controls_script.h"
 #include "foundation/player_prefs_mgr.h"
+#include "platform/scene/scenes.h"
 #include "platform/sdk/leaderboards.h"
+#include "screens/challenge/challenge_timer.h"
 #include "screens/challenge/leaderboard_datas.h"
 #include "sim/player.h"
 #include "support/launches.h"
@@ -78,6 +80,24 @@ TEST(ChallengeTime, GivingUpShowsTheTimeOfThePauseAndStoresNothing) {
     EXPECT_EQ(Kordo::completeChallengeTime, atPause);
     EXPECT_FALSE(PlayerPrefsMgr::HasKey(BestTimeKey));
     EXPECT_TRUE(Retry(player) && EndAfter(game, player, 1, 1));
+    EXPECT_THAT(game.Complaints(), testing::IsEmpty());
+}
+
+TEST(ChallengeTime, StandsStillBehindTheQuitDialog) {
+    GameDriver game({.settings = {"debug.start=menu"}});
+    Player player(game);
+    ASSERT_TRUE(BeginChallenge(player));
+    game.RunSeconds(1);
+    const ChallengeTimer& stopwatch = *Scenes::FindFirst<ChallengeTimer>();
+    game.Press(KeyCode::Escape);
+    ASSERT_TRUE(game.WaitFor("QuitDialog"));
+    const float atQuestion = stopwatch.timer;
+    game.RunSeconds(5);
+    EXPECT_NEAR(stopwatch.timer, atQuestion, 0.1);
+    ASSERT_TRUE(player.Confirm("No"));
+    const float back = stopwatch.timer;
+    game.RunSeconds(1);
+    EXPECT_NEAR(stopwatch.timer, back + 1, 0.05) << "and runs on when the game is back";
     EXPECT_THAT(game.Complaints(), testing::IsEmpty());
 }
 

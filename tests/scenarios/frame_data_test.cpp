@@ -75,6 +75,37 @@ TEST_F(FrameData, KaxossCombosConnect) {
     EXPECT_EQ(Combo({"8*6 5*24 L", "M"}), 2) << "normals chain in the air";
 }
 
+TEST_F(FrameData, KaxossPounceCarriesItsLeapUntilTheDive) {
+    Start({.p1 = 2, .p2 = 0});
+    Reset(-8, 8);
+    const auto named = [](const std::string& name) {
+        for (const Ref<MoveInfo>& move : P1().MoveSet().moves) {
+            if (move && move->moveName == name) return move;
+        }
+        return Ref<MoveInfo>();
+    };
+    const Ref<MoveInfo> pounce = named("Pounce");
+    const Ref<MoveInfo> swoop = named("Swoop");
+    ASSERT_TRUE(pounce && swoop);
+    const float leap = pounce->appliedForces.front().force.x;
+    const int dive = swoop->appliedForces.back().castingFrame;
+
+    P1().CastMove(pounce, true);
+    ASSERT_TRUE(StepUntil([] { return !P1().Physics().IsGrounded(); }, 10));
+    const float takeOff = P1().TPosition().x;
+    int steps = 0;
+    const auto isDiving = [dive] {
+        const Ref<MoveInfo>& move = P1().state.currentMove;
+        return move && move->moveName == "Swoop" && move->state.currentFrame >= dive;
+    };
+    while (!isDiving() && steps < 60) {
+        Step();
+        ++steps;
+    }
+    ASSERT_TRUE(isDiving());
+    EXPECT_NEAR(P1().TPosition().x - takeOff, leap * steps / 60, 0.2f) << "over " << steps << " frames";
+}
+
 TEST_F(FrameData, VethrasCombosConnectAndHerSuperGivesTheColourBack) {
     Start({.p1 = 3, .p2 = 0});
     EXPECT_EQ(Combo({"L", "M", "H", "2 3 6 6L"}), 4);

@@ -1,7 +1,9 @@
 /// The story from launch to its end, and what is left of it after the process dies.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "core/battle_flow.h"
@@ -90,7 +92,8 @@ void LoseAndContinue(StoryPlayer& player) {
     EXPECT_EQ(Kordo::GetMusicClip(), Kordo::NowBGAudio);
 }
 
-void PlayTournament(StoryPlayer& player) {
+/// `beforeTheLastWin` runs as the last battle is about to be won.
+void PlayTournament(StoryPlayer& player, const std::function<void()>& beforeTheLastWin = [] {}) {
     constexpr int Battles = 6;
     std::set<std::string> fighters{Kordo::GetPlayer1()->characterName};
     for (int battle = 1; battle <= Battles; ++battle) {
@@ -100,6 +103,7 @@ void PlayTournament(StoryPlayer& player) {
         if (battle == 2 || battle == 4) {
             ASSERT_NO_FATAL_FAILURE(LoseAndContinue(player));
         }
+        if (battle == Battles) beforeTheLastWin();
         ASSERT_TRUE(player.WinMatch(1));
 
         if (battle == 1) {
@@ -156,6 +160,31 @@ TEST(Story, GivingUpEndsInTheMainMenuAndTheNextRunStartsOver) {
     ASSERT_TRUE(player.Reach(Player::MainMenu));
     EXPECT_TRUE(player.Begin(0) && player.Skip("OpeningScreen") && player.Reach("ConversationScreen"));
     EXPECT_THAT(game.Complaints(), testing::IsEmpty());
+}
+
+int OpenBlocks() {
+    const UnlockBlocks blocks = CharacterUnlockController::Instance().GetUnlockedBlock();
+    return static_cast<int>(std::count(blocks.begin(), blocks.end(), true));
+}
+
+TEST(Story, AGameThatDiesInTheEpilogueKeepsTheClear) {
+    const Launches launches;
+    launches.RunAndKill({.settings = {"debug.start=menu"}}, [&](GameDriver& game) {
+        StoryPlayer player(game, Hands::Keys);
+        ASSERT_TRUE(player.Begin(0) && player.Skip("OpeningScreen"));
+        ASSERT_NO_FATAL_FAILURE(PlayTournament(player, [&] { std::ofstream(launches.NotePath()) << OpenBlocks(); }));
+        ASSERT_TRUE(player.Reach("EpilogueScreen"));
+        game.RunSeconds(3);
+    });
+
+    launches.RunAndKill({}, [&](GameDriver& game) {
+        StoryPlayer player(game, Hands::Keys);
+        ASSERT_TRUE(player.ReachMainMenu());
+        int before = 0;
+        std::ifstream(launches.NotePath()) >> before;
+        EXPECT_EQ(OpenBlocks(), before + 1) << "a clear on Easy uncovers one more block";
+        EXPECT_EQ(PlayerPrefsMgr::GetInt(Kordo::UnlockDifficultKey), 0b1100) << "and opens Normal";
+    });
 }
 
 TEST(Story, TheNinthBlockEarnsTheFighterEvenIfTheGameDiesBeforeSayingSo) {

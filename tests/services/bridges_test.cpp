@@ -85,6 +85,32 @@ TEST(RewardVideo, RewardsOnlyWhatWasWatchedAndIsReadyAgain) {
     EXPECT_TRUE(Shows("MainMenuScreen_New_V2"));
 }
 
+TEST(RewardVideo, WarnsThatLeavingGivesUpTheRewardOnlyWhereOneWaits) {
+    GameDriver game({.settings = {"debug.start=menu", "ads.available=true"}});
+    PlayerPrefsMgr::SetInt("GameFirstOpen", 1);
+    ASSERT_TRUE(game.WaitFor("MainMenuScreen_New_V2"));
+    main::Instance->LoadFullScreenVideo();
+    game.RunSeconds(1);
+    const Tracked screen;
+    const struct {
+        bool isAwaited;
+        void (main::*show)();
+        bool warns;
+    } cases[] = {{false, &main::ShowRewardVideo, false},
+                 {true, &main::ShowRewardVideo, true},
+                 {true, &main::ShowFullScreenVideo, false}};
+    for (const auto& c : cases) {
+        if (c.isAwaited) ControlCustomAds::Instance().OnVideoAdComplete.Subscribe(&screen, [] {});
+        (main::Instance.Get()->*c.show)();
+        game.RunFrames(2);
+        ASSERT_TRUE(Shows("VideoCard"));
+        EXPECT_EQ(Shows("VideoCard/Foot/Note"), c.warns) << "awaited " << c.isAwaited;
+        game.Click("Foot/Leave");
+        ControlCustomAds::Instance().OnVideoAdComplete.Unsubscribe(&screen);
+        game.RunFrames(2);
+    }
+}
+
 TEST(RewardVideo, AFailedLoadIsReportedButAVideoThatIsNotReadyRaisesNothing) {
     AtMenu game("ads.available=false");
     EXPECT_EQ(game.failures, 1);

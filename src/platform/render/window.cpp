@@ -14,6 +14,7 @@
 #include "platform/render/display.h"
 #include "platform/render/gl/frame.h"
 #include "platform/scene/main_loop.h"
+#include "platform/scene/time.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ void OpenWindow::BeginFrame() {
     ApplyRequest();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) Application::Quit();
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Time::SetFocused(false);
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Time::SetFocused(true);
         Devices::FeedSdlEvent(event, PointerMapping());
     }
     FitScreen();

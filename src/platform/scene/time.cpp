@@ -34,7 +34,7 @@ Timeline& Timeline::Instance() {
 void Timeline::BeginFrame() {
     const double now = Real();
     realDelta = now - std::exchange(frameReal, now);
-    gameDelta = held ? 0 : std::min(realDelta, LongestFrame) * scale;
+    gameDelta = IsHeld() ? 0 : std::min(realDelta, LongestFrame) * scale;
     game += gameDelta;
     unstepped += gameDelta;
     ++frameCount;
@@ -68,6 +68,10 @@ float Scale() { return Timeline::Instance().scale; }
 void SetScale(float scale) { Timeline::Instance().scale = std::max(0.0f, scale); }
 
 void SetHeld(bool held) { Timeline::Instance().held = held; }
+
+bool IsHeld() { return Timeline::Instance().IsHeld(); }
+
+void SetFocused(bool focused) { Timeline::Instance().focused = focused; }
 
 std::int64_t FrameCount() { return Timeline::Instance().frameCount; }
 

@@ -38,6 +38,10 @@ float Scale();
 void SetScale(float scale);
 /// Stops game time whatever the scale, which stays as the game has set it.
 void SetHeld(bool held);
+/// Whether game time stands still for either reason.
+bool IsHeld();
+/// Whether the window has the focus. Without it game time stands still, unless the program runs in the background.
+void SetFocused(bool focused);
 std::int64_t FrameCount();
 
 /// Restarts time from zero at scale 1 on that clock, which must outlive its use. Null means the machine's clock.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "platform/base/application.h"
 #include "platform/scene/time.h"
 
 struct Timeline {
@@ -15,6 +16,7 @@ struct Timeline {
     /// Game time as the running frame or step sees it.
     double Game() const { return inStep ? game - unstepped : game; }
     bool HasPassed(double gameTime) const { return Game() + Tolerance >= gameTime; }
+    bool IsHeld() const { return held || (!focused && !Application::runInBackground); }
 
     void BeginFrame();
     /// Takes one step's length of the game time that is not yet covered, if there is that much.
@@ -31,5 +33,6 @@ struct Timeline {
     float scale = 1;
     std::int64_t frameCount = 0;
     bool held = false;
+    bool focused = true;
     bool inStep = false;
 };

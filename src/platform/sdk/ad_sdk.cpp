@@ -79,10 +79,11 @@ PageAd::PageAd(std::string page, const std::string& posId, Callbacks given)
     Load(posId, loaded, callbacks.failed);
 }
 
-void PageAd::show() const {
+void PageAd::show(bool withReward) const {
     if (!*ready) return;
     ServiceView* view = ServiceView::OpenPage(page);
     if (!view) return Host::Post([failed = callbacks.failed] { failed("it cannot be shown now"); });
+    if (view->rewardNote) view->rewardNote->SetActive(withReward);
 
     *ready = false;
     Host::Post(callbacks.shown);

@@ -101,8 +101,8 @@ public:
 class PageAd {
 public:
     bool isReady() const { return *ready; }
-    /// Does nothing unless it is ready.
-    void show() const;
+    /// Does nothing unless it is ready. With `withReward` the page says that leaving it early gives up a reward.
+    void show(bool withReward = false) const;
 
 protected:
     struct Callbacks {
@@ -129,6 +129,8 @@ public:
 class RewardVideo : public PageAd {
 public:
     RewardVideo(Host::Activity& activity, const std::string& posId, const std::shared_ptr<RewardVideoListener>& to);
+    /// Whether a reward waits is for the app to say.
+    void show(bool withReward = true) const { PageAd::show(withReward); }
 };
 
 class FullScreenVideo : public PageAd {

@@ -20,7 +20,9 @@ public:
     Handle<Text> countdown;
     /// Its children take turns: each new view shows the next one.
     Handle<SceneObject> slides;
-    KORDO_FIELDS(seconds, progress, countdown, slides)
+    /// Says that leaving early gives up a reward. It is shown only where one waits.
+    Handle<SceneObject> rewardNote;
+    KORDO_FIELDS(seconds, progress, countdown, slides, rewardNote)
 
     /// Whether the game may stand still behind a page. It may not while others are playing along.
     static inline std::function<bool()> mayStopGame;

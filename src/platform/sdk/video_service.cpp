@@ -30,6 +30,8 @@ void Show(const std::string& placementId) {
     const bool isAvailable = HasItem(placements, placementId) && Deployment::Flag("ads.available", true);
     ServiceView* card = isAvailable ? ServiceView::OpenPage("Video") : nullptr;
     if (!card) return Finish(placementId, ShowResult::Failed);
+    // This service tells its listener of a skip, and leaves the rest to it.
+    if (card->rewardNote) card->rewardNote->SetActive(false);
 
     Host::Post([placementId] { listener->OnVideoStarted(placementId); });
     card->OnClosed.Subscribe(

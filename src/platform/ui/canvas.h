@@ -19,6 +19,8 @@ public:
     Handle<Camera> worldCamera;
     /// Higher canvases are drawn later and get the pointer first.
     int sortingOrder = 0;
+    /// Overlays from this order on are drawn in front of the immediate-mode interface, and so of the colour fade.
+    static constexpr int InFrontOfGui = 500;
     KORDO_FIELDS(renderMode, sortingOrder)
 
     /// The running canvases, in drawing order.

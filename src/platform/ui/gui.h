@@ -1,4 +1,5 @@
-/// The immediate-mode GUI: overlays and developer forms that are described anew in every frame, above all canvases.
+/// The immediate-mode GUI: overlays and developer forms that are described anew in every frame, above the canvases
+/// but for those from `Canvas::InFrontOfGui` on.
 /// Rectangles are window pixels with y down from the top-left corner.
 #pragma once
 

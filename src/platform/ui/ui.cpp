@@ -16,10 +16,11 @@ const Camera* CameraOf(const Canvas& canvas) {
     return canvas.renderMode == CanvasRenderMode::ScreenSpaceCamera && camera && camera->IsRunning() ? camera : nullptr;
 }
 
-void DrawCanvases(const Camera* camera, DrawList& list) {
+void DrawCanvases(const Camera* camera, DrawList& list, bool inFrontOfGui = false) {
     Painter painter(list);
     for (Canvas* canvas : Canvas::All()) {
-        if (CameraOf(*canvas) == camera) painter.PaintCanvas(canvas->Object());
+        const bool isInFront = camera == nullptr && canvas->sortingOrder >= Canvas::InFrontOfGui;
+        if (CameraOf(*canvas) == camera && isInFront == inFrontOfGui) painter.PaintCanvas(canvas->Object());
     }
 }
 
@@ -40,5 +41,6 @@ void StartUi() {
     Graphics::OnDrawOverlay.Subscribe([](DrawList& list) {
         DrawCanvases(nullptr, list);
         GuiComponent::DrawAll(list);
+        DrawCanvases(nullptr, list, true);
     });
 }

@@ -11,7 +11,8 @@
 void ChallengeTimer::OnStart() { Kordo::isChallengeGiveUp = false; }
 
 void ChallengeTimer::OnFrame() {
-    if (!startCounting) return;
+    // Nothing runs behind a page that holds the game, or while the window is away.
+    if (!startCounting || Time::IsHeld()) return;
     timer += Time::RealDelta();
     ClockReading(timer).ShowOn(TimerTextM, TimerTextS, TimerTextMs);
 }

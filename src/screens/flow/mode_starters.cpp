@@ -130,6 +130,7 @@ void StartStoryModeBattle(std::optional<float> fadeTime) { FadeTo(fadeTime, _Sta
 void WonStoryModeBattle(std::optional<float> fadeTime) {
     const std::optional<StoryModeBattle>& battle = storyMode.currentBattleInformation;
     if (battle) storyMode.defeatedOpponents.insert(battle->opponentCharacterIndex);
+    SaveClearIfStoryWon();
     StartStoryModeConversationAfterBattleScreen(battle ? battle->conversationAfterBattle : nullptr, fadeTime);
 }
 

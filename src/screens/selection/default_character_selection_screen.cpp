@@ -275,6 +275,7 @@ void DefaultCharacterSelectionScreen::ShowBestTime() {
 void DefaultCharacterSelectionScreen::UpdateHud() {
     if (IsStageSelection) return;
     CharacterSelectionScreen::UpdateHud();
+    if (Kordo::isNetworkMode()) OfferCancelOnline();
     const bool shareSlot = GetHoverIndex(1) == GetHoverIndex(2);
     for (const int player : Players) {
         ShowSide(player);
@@ -285,6 +286,17 @@ void DefaultCharacterSelectionScreen::UpdateHud() {
     if (const Image* slot = SlotAt(GetHoverIndex(2)); slot && hudBothPlayers) {
         MoveOnto(&hudBothPlayers->Object(), *slot);
     }
+}
+
+// Online a cancel takes back this side's choice until it is ready, and does nothing else, so the way back is offered
+// only then.
+void DefaultCharacterSelectionScreen::OfferCancelOnline() {
+    if (!hints) return;
+    const int local = Kordo::GetLocalPlayer();
+    const bool canTakeBack = IsPlayer(local) && Kordo::GetPlayer(local) && !PanelOf(local).isReady;
+    std::vector<HintBar::Hint>& list = hints->hints;
+    std::erase_if(list, [](const HintBar::Hint& hint) { return hint.input == MenuInput::Cancel; });
+    if (canTakeBack) list.push_back({MenuInput::Cancel});
 }
 
 void DefaultCharacterSelectionScreen::ShowSide(int player) {

@@ -97,6 +97,7 @@ private:
     void TapSlot(int index);
 
     void ShowBestTime();
+    void OfferCancelOnline();
     void ShowSide(int player);
     void PlaceCursor(int player);
     void StartBattleOn(int stageIndex, int opponentIndex);

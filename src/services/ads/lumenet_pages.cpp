@@ -8,8 +8,9 @@ namespace {
 
 Host::Activity& Activity() { return LumenetContext::GetInstance().GetActivity(); }
 
-void ShowVideo(const AdSdk::PageAd& videoAd) {
-    Activity().RunOnUiThread([videoAd] { videoAd.isReady() ? videoAd.show() : LogUtils::print("请先初始化广告"); });
+void ShowVideo(const AdSdk::PageAd& videoAd, bool withReward = false) {
+    Activity().RunOnUiThread(
+        [videoAd, withReward] { videoAd.isReady() ? videoAd.show(withReward) : LogUtils::print("请先初始化广告"); });
 }
 
 /// The callbacks that both kinds of video have.
@@ -54,7 +55,10 @@ struct LumenetRewardVideo::OnLmRewardVideoAdListenerProxy final : VideoProxy<AdS
 LumenetRewardVideo::LumenetRewardVideo(const std::string& posId)
     : posId(posId), videoAd(Activity(), posId, std::make_shared<OnLmRewardVideoAdListenerProxy>()) {}
 
-void LumenetRewardVideo::show() const { ShowVideo(videoAd); }
+// A screen that grants something for the video has subscribed by now. Nothing waits at the end of the boss battle.
+void LumenetRewardVideo::show() const {
+    ShowVideo(videoAd, ControlCustomAds::Instance().OnVideoAdComplete.HasSubscribers());
+}
 
 struct LumenetFullScreenVideo::OnLmFullScreenVideoAdListenerProxy final : VideoProxy<AdSdk::FullScreenVideoListener> {
     void onAdVideoBarClick() override { LogUtils::print("-onAdVideoBarClick-"); }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/action.h"
+#include "platform/base/application.h"
 #include "platform/content/content.h"
 #include "platform/content/type_table.h"
 #include "platform/scene/collider.h"
@@ -153,6 +154,25 @@ TEST_F(SceneRuntime, TheTimeScaleAndFrameRateChangeHowOftenStepsRunButNotTheirLe
         EXPECT_NEAR(steps, c.stepsInTenSeconds, c.framesPerSecond == 60 ? 0 : 1)
             << c.scale << " at " << c.framesPerSecond;
     }
+}
+
+TEST_F(SceneRuntime, AWindowWithoutTheFocusHoldsGameTimeUnlessTheProgramRunsInTheBackground) {
+    int steps = 0;
+    SceneObject::Create("A")->Add<Witness>()->onStep = [&steps] { ++steps; };
+    const struct {
+        bool focused;
+        bool runInBackground;
+        int stepsInASecond;
+    } cases[] = {{true, false, 60}, {false, false, 0}, {false, true, 60}, {true, true, 60}};
+    for (const auto& c : cases) {
+        Time::SetFocused(c.focused);
+        Application::runInBackground = c.runInBackground;
+        steps = 0;
+        RunFrames(60, 1.0 / 60);
+        EXPECT_EQ(steps, c.stepsInASecond) << "focused " << c.focused << ", in the background " << c.runInBackground;
+    }
+    Time::SetFocused(true);
+    Application::runInBackground = false;
 }
 
 TEST_F(SceneRuntime, ABackgroundLoadHoldsWorksWhilePausedAndSparesKeptObjects) {

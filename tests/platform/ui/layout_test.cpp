@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "platform/render/display.h"
+#include "platform/render/graphics.h"
+#include "platform/ui/gui.h"
+#include "platform/ui/image.h"
 #include "platform/scene/instantiate.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/painter.h"
@@ -42,6 +45,39 @@ children:
     EXPECT_EQ(MiddleOf("B"), Vector2(160, 1080 - 25));
     EXPECT_EQ(MiddleOf("C"), Vector2(50, 1080 - 85));
     EXPECT_EQ(Get<UiRect>("Grid").size.y, 110);
+}
+
+class Cover : public GuiComponent {
+public:
+    void OnGui() override {
+        GuiStyle style;
+        style.backgroundColor = Color::Black();
+        Gui::Label({0, 0, Gui::ScreenSize().x, Gui::ScreenSize().y}, "", style);
+    }
+};
+
+TEST_F(UiLayout, OnlyOverlaysFromTheFrontOrderOnStandBeforeTheImmediateInterface) {
+    Show("Rect: {anchor: Fill}\nImage: {color: \"#ff0000\"}");
+    // The canvas of the fixture is below.
+    SceneObject* front = SceneObject::Create("Front");
+    front->Add<Canvas>()->sortingOrder = Canvas::InFrontOfGui;
+    SceneObject* picture = SceneObject::Create("Picture");
+    picture->SetParent(front, false);
+    picture->Add<UiRect>()->anchor = Anchor::Fill;
+    picture->Add<Image>()->color = Color::White();
+    canvas->Add<Cover>();
+    RunFrames(1);
+
+    DrawList list;
+    Graphics::OnDrawOverlay.Raise(list);
+    std::vector<Color> drawn;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        for (const DrawList::Vertex& vertex : batch.triangles) {
+            const Color color = vertex.color.ToColor();
+            if (drawn.empty() || drawn.back() != color) drawn.push_back(color);
+        }
+    }
+    EXPECT_THAT(drawn, testing::ElementsAre(Color(1, 0, 0, 1), Color::Black(), Color::White()));
 }
 
 TEST_F(UiLayout, FillMaskAndGroupDecideWhatIsDrawn) {

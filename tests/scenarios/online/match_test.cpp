@@ -205,6 +205,33 @@ TEST_F(OnlineMatch, WhenTheGuestIsKilledInSelectionTheHostWaitsInItsRoomAgain) {
     Finish();
 }
 
+TEST_F(OnlineMatch, TheBackButtonIsThereOnlyWhileTheOwnChoiceCanBeTakenBack) {
+    for (const int place : {0, 1}) {
+        AddPlayer({}, [this, place](LobbyVisitor& visitor) {
+            GameDriver& game = visitor.game;
+            Player player(game);
+            ASSERT_TRUE(Enter(visitor, place) && visitor.AwaitRoom(2) && visitor.Choose("Room/Items/Ready") &&
+                        player.Reach("CharacterSelection") && AwaitPeer(visitor));
+            const int side = place + 1;
+            const auto showsBack = [] { return SceneObject::Find("Hints/Back") != nullptr; };
+            EXPECT_FALSE(showsBack()) << "nothing has been chosen";
+
+            ASSERT_TRUE(player.Hover(side, 0));
+            game.Press(KeyCode::T);
+            ASSERT_TRUE(game.RunUntil([side] { return Kordo::GetPlayer(side) != nullptr; }, 1));
+            ASSERT_TRUE(showsBack());
+            ASSERT_TRUE(game.Click("Hints/Back"));
+            EXPECT_TRUE(game.RunUntil([side] { return !Kordo::GetPlayer(side); }, 1)) << "the choice is taken back";
+            EXPECT_FALSE(showsBack());
+
+            ASSERT_TRUE(player.ChooseFighter(side, 0));
+            game.RunFrames(2);
+            EXPECT_FALSE(showsBack()) << "a choice that the peer has heard stays";
+        });
+    }
+    Finish();
+}
+
 TEST_F(OnlineMatch, AfterTheServerIsKilledInARoundBothReconnectAndFightAgain) {
     for (const int place : {0, 1}) {
         AddPlayer({Device::Pointer}, [this, place](LobbyVisitor& visitor) {

@@ -1,6 +1,7 @@
 #include "screens/story/unlock/arcade_compelete_screen.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "core/config/ai_options.h"
@@ -26,10 +27,24 @@ int BlocksEarned() {
 
 }  // namespace
 
+void ArcadeCompeleteScreen::EarnClear() {
+    CharacterUnlockController& store = CharacterUnlockController::Instance();
+    earnedAhead.reset();
+    if (!store.HasCharacterToUnlock()) return;
+    UnlockBlocks blocks = store.GetUnlockedBlock();
+    earnedAhead = EarnedRound{.openBefore = blocks};
+    earnedAhead->drawn = Draw(blocks, BlocksEarned(), true);
+    store.UpdateUnlockBlock(blocks);
+    store.DoSaveDataToCloud();
+}
+
 void ArcadeCompeleteScreen::OnShow() {
+    const bool isEarned = earnedAhead && CharacterUnlockController::Instance().HasCharacterToUnlock();
+    if (isEarned) TakeDrawnRound(earnedAhead->openBefore, std::move(earnedAhead->drawn));
+    earnedAhead.reset();
     BlockRevealScreen::OnShow();
     doGuar = true;
-    if (CharacterUnlockController::Instance().HasCharacterToUnlock()) DrawRound(BlocksEarned());
+    if (!isEarned && CharacterUnlockController::Instance().HasCharacterToUnlock()) DrawRound(BlocksEarned());
     StartRoutine(Congratulate());
 }
 

@@ -18,9 +18,10 @@ void BlockRevealScreen::OnShow() {
 
     ShowCharacter(store.characterUnlockData.OnUnlockingCharacterIndex);
     unlockedBlock = store.GetUnlockedBlock();
+    const UnlockBlocks open = std::exchange(openOnShow, std::nullopt).value_or(unlockedBlock);
     for (int index = 0; index < UnlockBlockCount; ++index) {
         UnlockBlockAct* block = Block(index);
-        if (block && unlockedBlock[index]) block->HideImage();
+        if (block && open[index]) block->HideImage();
     }
 }
 
@@ -40,20 +41,28 @@ UnlockBlockAct* BlockRevealScreen::Block(int index) const {
 
 bool BlockRevealScreen::CheckUnlockComplete() const { return !HasItem(unlockedBlock, false); }
 
-int BlockRevealScreen::DrawBlock() {
-    const bool mustBeCovered = std::exchange(doGuar, false) && !CheckUnlockComplete();
-    int index = 0;
-    do {
-        index = Random::Shared().Range(0, UnlockBlockCount);
-    } while (mustBeCovered && unlockedBlock[index]);
-    unlockedBlock[index] = true;
-    return index;
+std::vector<int> BlockRevealScreen::Draw(UnlockBlocks& blocks, int count, bool firstIsNew) {
+    std::vector<int> drawn(count);
+    bool mustBeCovered = firstIsNew && HasItem(blocks, false);
+    for (int& index : drawn) {
+        do {
+            index = Random::Shared().Range(0, UnlockBlockCount);
+        } while (mustBeCovered && blocks[index]);
+        mustBeCovered = false;
+        blocks[index] = true;
+    }
+    return drawn;
+}
+
+void BlockRevealScreen::TakeDrawnRound(const UnlockBlocks& openBefore, std::vector<int> drawn) {
+    tempUnlockTimes = Count(drawn);
+    doActList = std::move(drawn);
+    openOnShow = openBefore;
 }
 
 void BlockRevealScreen::DrawRound(int count) {
     tempUnlockTimes = count;
-    doActList.resize(count);
-    for (int& index : doActList) index = DrawBlock();
+    doActList = Draw(unlockedBlock, count, std::exchange(doGuar, false));
 
     CharacterUnlockController& store = CharacterUnlockController::Instance();
     store.UpdateUnlockBlock(unlockedBlock);

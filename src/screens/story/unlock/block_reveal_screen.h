@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/scene/template.h"
@@ -45,6 +46,12 @@ protected:
     /// Draws that many blocks and saves them, without showing them yet. A draw may hit an uncovered block. It is done
     /// as soon as the draws are earned, so that quitting takes nothing back.
     void DrawRound(int count);
+    /// Draws into the blocks and gives the drawn indices. With `firstIsNew` the first draw hits a covered block, if
+    /// there is one.
+    static std::vector<int> Draw(UnlockBlocks& blocks, int count, bool firstIsNew);
+    /// Takes a round that was drawn and saved before the screen came: from its show on, the screen keeps those blocks
+    /// covered that were covered before the draw, until the round is shown.
+    void TakeDrawnRound(const UnlockBlocks& openBefore, std::vector<int> drawn);
     /// When the picture is whole, awards the character and says so.
     bool AwardIfComplete();
     bool IsAwardNoticeShown() const { return completeUnlockNotice && completeUnlockNotice->IsActiveSelf(); }
@@ -55,9 +62,10 @@ protected:
 private:
     void ShowCharacter(int index);
     UnlockBlockAct* Block(int index) const;
-    int DrawBlock();
     Routine ShowRound(std::vector<int> drawn);
 
     /// Drawn, and not shown yet.
     std::vector<int> doActList;
+    /// What the screen shows uncovered as it opens, when that is less than the store holds.
+    std::optional<UnlockBlocks> openOnShow;
 };
