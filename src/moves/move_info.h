@@ -205,8 +205,5 @@ public:
     /// A charge move's motion without the charged entry.
     std::span<const ButtonPress> buttonSequenceChargeMove() const;
 
-    /// One of the move's hits as a pointer that keeps the move alive, for a stun that outlasts it.
-    static std::shared_ptr<Hit> ShareHit(const Ref<MoveInfo>& move, int index) { return {move, &move->hits[index]}; }
-
     void OnLoaded() override;
 };

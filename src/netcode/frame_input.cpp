@@ -70,11 +70,6 @@ bool FrameInput::operator==(const FrameInput& other) const {
            buttons == other.buttons && selectedOption == other.selectedOption;
 }
 
-int FrameInput::GetHashCode() const {
-    constexpr int OptionFactor = 1553;
-    return static_cast<int>(Bits(buttons)) + selectedOption * OptionFactor;
-}
-
 std::string FrameInput::ToString() const {
     return fmt::format(
         "[FrameInput | horizontalAxisRaw = {} | verticalAxisRaw = {} | buttons = {} | selected option = {}]",

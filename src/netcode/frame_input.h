@@ -75,6 +75,5 @@ struct FrameInput {
     /// The time is not compared.
     bool operator==(const FrameInput& other) const;
     bool IsNoPress() const { return *this == FrameInput(); }
-    int GetHashCode() const;
     std::string ToString() const;
 };

@@ -96,7 +96,6 @@ private:
             job.results = std::move(*cached);
         } else {
             recipe->run(job);
-            job.reader.RunChecks();
             if (job.reader.Faults().empty()) cache.Store(*recipe, job);
         }
 

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <optional>
-#include <utility>
 
 #include "core/config.h"
 #include "foundation/player_prefs_mgr.h"
@@ -59,11 +58,4 @@ void JoystickDataManager::LoadJoyStickInfo() {
 
 void JoystickDataManager::SaveJoyStickInfo(int player, const std::string& content) {
     PlayerPrefsMgr::SetString(BrandKey(player), content);
-}
-
-void JoystickDataManager::ExchangeJoyStickInfo() {
-    LoadJoyStickInfo();
-    std::swap(p1JoyStickName, p2JoyStickName);
-    SaveJoyStickInfo(1, p1JoyStickName);
-    SaveJoyStickInfo(2, p2JoyStickName);
 }

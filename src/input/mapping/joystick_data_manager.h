@@ -31,8 +31,6 @@ public:
     void Init();
     void LoadJoyStickInfo();
     void SaveJoyStickInfo(int player, const std::string& content);
-    /// Swaps the two stored names.
-    void ExchangeJoyStickInfo();
 
 private:
     /// True when the player's brand has changed.

@@ -62,7 +62,6 @@ void Library::ReadAsset(const std::string& id, Entry& entry) {
         } else {
             ReadTemplate(static_cast<TemplateAsset&>(*entry.asset), document, reader);
         }
-        reader.RunChecks();
         entry.asset->OnLoaded();
     } else {
         reader.Fail(typeName, fmt::format("unknown type \"{}\"", typeName.text));

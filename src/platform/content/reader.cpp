@@ -60,7 +60,3 @@ SceneObject* Reader::FindObject(const Node& node, std::string_view reference) {
     Fail(node, fmt::format("there is no object or template \"{}\"", reference));
     return nullptr;
 }
-
-void Reader::RunChecks() {
-    for (const auto& check : std::exchange(checks, {})) check();
-}

@@ -1,9 +1,9 @@
 /// The context in which a document is read into records: where references lead and where faults go.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/content/asset.h"
@@ -27,9 +27,6 @@ public:
     /// An object of the tree being read ("$/Panel/Title", "./Child", "../Sibling") or a template's root (its id).
     /// Null, with a fault, when there is none.
     SceneObject* FindObject(const Node& node, std::string_view reference);
-    /// Runs a check once the whole document is read.
-    void CheckLater(std::function<void()> check) { checks.push_back(std::move(check)); }
-    void RunChecks();
 
     const std::string assetId;
     /// The object whose component is being read; null in a record.
@@ -37,5 +34,4 @@ public:
 
 private:
     std::vector<std::string> faults;
-    std::vector<std::function<void()>> checks;
 };

@@ -50,11 +50,6 @@ float Tan(float angle) { return static_cast<float>(Sine(angle) / Sine(angle + Qu
 
 float Atan2(float y, float x) { return Direction(y, x); }
 
-float Asin(float sine) {
-    const double y = Clamp(sine, -1.0f, 1.0f);
-    return Direction(y, std::sqrt(1 - y * y));
-}
-
 float Acos(float cosine) {
     const double x = Clamp(cosine, -1.0f, 1.0f);
     return Direction(std::sqrt(1 - x * x), x);

@@ -17,7 +17,6 @@ float Cos(float angle);
 float Tan(float angle);
 float Atan2(float y, float x);
 /// The argument is clamped to -1..1.
-float Asin(float sine);
 float Acos(float cosine);
 /// `base` to a whole power, by multiplication.
 float Pow(float base, int exponent);

@@ -47,13 +47,6 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, const Ref<Texture>
     batch.triangles.insert(batch.triangles.end(), vertices.begin(), vertices.end());
 }
 
-void DrawList::AddLine(Vector2 from, Vector2 to, float width, Color color) {
-    const Vector2 along = Math::Normalized(to - from);
-    const Vector2 side = Vector2(-along.y, along.x) * (width / 2);
-    const Color32 tint = Color32::From(color);
-    AddQuad({{from - side, {}, tint}, {from + side, {}, tint}, {to + side, {}, tint}, {to - side, {}, tint}});
-}
-
 void DrawList::PushClip(const Rect& rect) {
     const Rect outer = clips.empty() ? rect : clips.back();
     clips.push_back(Between(glm::max(Least(outer), Least(rect)), glm::min(Most(outer), Most(rect))));

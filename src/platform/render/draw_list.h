@@ -34,7 +34,6 @@ public:
     void AddQuad(const Vertex (&corners)[4], const Ref<Texture>& texture = nullptr);
     /// Three vertices for each triangle.
     void AddTriangles(std::span<const Vertex> vertices, const Ref<Texture>& texture = nullptr);
-    void AddLine(Vector2 from, Vector2 to, float width, Color color);
 
     /// What is added until the matching PopClip shows only inside this rectangle and those pushed before it.
     void PushClip(const Rect& rect);

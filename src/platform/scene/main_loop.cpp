@@ -42,8 +42,6 @@ void RunFrame() {
     OnFrameEnd.Raise();
 }
 
-bool IsInFixedStep() { return Timeline::Instance().inStep; }
-
 void Shutdown() {
     World::Instance().AnnounceQuit();
     Scenes::Clear();

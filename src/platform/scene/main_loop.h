@@ -23,8 +23,6 @@ inline Event<> OnShutdown;
 
 /// Reads the clock and runs one frame.
 void RunFrame();
-/// True inside a fixed step.
-bool IsInFixedStep();
 /// Gives every component OnQuit, destroys all objects and raises OnShutdown.
 void Shutdown();
 

@@ -39,7 +39,6 @@ public:
     bool IsBeingDestroyed() const { return doomed; }
     /// Lets this object's root outlive scene loads.
     void KeepAcrossScenes();
-    bool IsTemplate() const { return inTemplate; }
 
     // Hierarchy
 

@@ -18,8 +18,6 @@ Vector2 ScrollView::NormalizedPosition() const {
     return {Math::InverseLerp(0, range.x, scrolled.x), 1 - Math::InverseLerp(0, range.y, scrolled.y)};
 }
 
-void ScrollView::SetNormalizedPosition(Vector2 position) { ScrollTo(Range() * Vector2(position.x, 1 - position.y)); }
-
 void ScrollView::ScrollTo(Vector2 distance) {
     if (!content) return;
     const Vector2 before = std::exchange(scrolled, glm::clamp(distance, Vector2(0), Range()));

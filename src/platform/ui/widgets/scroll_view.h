@@ -22,7 +22,6 @@ public:
 
     /// From (0, 0) with the content's bottom left in view to (1, 1) with its top right.
     Vector2 NormalizedPosition() const;
-    void SetNormalizedPosition(Vector2 position);
     /// Scrolls as little as it takes to show an object within the content.
     void Reveal(const SceneObject& object);
 
