@@ -6,6 +6,7 @@
 #include "platform/base/files.h"
 #include "platform/content/bundle.h"
 #include "platform/content/library.h"
+#include "platform/model/model_data.h"
 #include "support/runtime_fixture.h"
 
 namespace {
@@ -103,6 +104,35 @@ TEST_F(Baker, TheCacheNoticesAChangeInABase) {
     }
     EXPECT_LT(sizes[0], sizes[1]);
     EXPECT_EQ(sizes[0], sizes[2]);
+}
+
+TEST_F(Baker, AGroupWithItsOwnMaterialIsTexturedFromWhereItIs) {
+    Author("stuff", "assets: {solid: {asset: Material}, glow: {asset: Material}, water: {asset: Material}}");
+    const std::string prop =
+        "recipe: Prop\nsolidMaterial: stuff/solid\nglowMaterial: stuff/glow\ngroups:\n"
+        "  Water: {pivot: [10, 0, 0], material: stuff/water, mapping: {u: X, v: Z, size: [4, -2]},\n"
+        "          parts: {box: [8, 1, 2], finish: Flat}}\n"
+        "  Bank: {parts: {box: 1}}\n";
+    Author("pond", prop);
+    ASSERT_THAT(Bake(), IsEmpty());
+    std::string error;
+    const std::optional<ModelData> model = ReadGlb(Files::Read(output + "/media/pond.glb").value(), "", error);
+    ASSERT_TRUE(model) << error;
+    std::vector<std::string> names;
+    for (const ModelNode& node : model->nodes) {
+        names.push_back(node.name);
+        if (node.name != "Surface") continue;
+        EXPECT_EQ(node.materials.at(0)->name, "Water");
+        for (const MeshVertex& vertex : node.mesh->vertices) {
+            // Measured from the pivot, half a repeat from the texture's corner.
+            const Vector2 expected(vertex.position.x / 4 + 0.5f, vertex.position.z / -2 + 0.5f);
+            EXPECT_LT(Math::Distance(vertex.uv, expected), 1e-4f);
+        }
+    }
+    EXPECT_THAT(names, testing::UnorderedElementsAre("Bank", "Solid1", "Water", "Surface"));
+
+    Author("pond", prop + "  Reed: {material: stuff/water, mapping: {u: Out}, parts: {box: 1}}\n");
+    EXPECT_THAT(Bake(), ElementsAre(testing::HasSubstr("Reed: a mapping runs along X, Y or Z")));
 }
 
 }  // namespace

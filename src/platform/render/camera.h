@@ -28,7 +28,10 @@ public:
     LayerMask cullingMask = LayerMask::All();
     /// Drawn into in place of the screen.
     Ref<RenderTexture> targetTexture;
-    KORDO_FIELDS(fieldOfView, nearClip, farClip, depth, clear, backgroundColor, cullingMask, targetTexture)
+    /// A view into a texture that only the qualities with costly effects draw; the others fill the texture with the
+    /// background colour.
+    bool isCostly = false;
+    KORDO_FIELDS(fieldOfView, nearClip, farClip, depth, clear, backgroundColor, cullingMask, targetTexture, isCostly)
 
     /// Around its drawing; never in a headless run.
     Event<> OnPreRender;

@@ -40,6 +40,8 @@ public:
     virtual void OnFrame() {}
     /// After every OnFrame and after animation.
     virtual void OnLateFrame() {}
+    /// When a collider of its object begins to touch one of `other`, after the frame's animation.
+    virtual void OnCollision(SceneObject& /*other*/) {}
     virtual void OnDisable() {}
     /// Only for a component that had OnCreate. Everything destroyed with it is still reachable.
     virtual void OnDestroy() {}

@@ -1,5 +1,6 @@
 #include "platform/scene/main_loop.h"
 
+#include "platform/scene/collider.h"
 #include "platform/scene/scene_loading.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/scheduler.h"
@@ -33,6 +34,7 @@ void RunFrame() {
     world.Broadcast(&Component::OnFrame);
     Scheduler::Instance().Resume(Scheduler::Phase::Frame);
     OnAnimate.Raise();
+    Collisions::Deliver();
     world.Broadcast(&Component::OnLateFrame);
     world.DestroyDoomed();
 

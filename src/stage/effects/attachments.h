@@ -70,9 +70,15 @@ public:
     void OnStateEnter(Animator& animator) override;
 };
 
-/// Marks an object that would spray when it is touched.
+/// Marks an object that would spray when it is touched. It hears of its collisions, and names the two objects of each.
 class SprayTrigger : public Component {
 public:
-    /// Names the two objects of a collision.
-    std::string OnCollision(const SceneObject& other) const { return Object().name + " " + other.name; }
+    /// The names of the two objects of a collision.
+    std::string CollisionText(const SceneObject& other) const { return Object().name + " " + other.name; }
+
+    void OnCollision(SceneObject& other) override { lastCollision = CollisionText(other); }
+
+private:
+    /// Nothing reads it.
+    std::string lastCollision;
 };

@@ -116,6 +116,25 @@ TEST_F(Drawing, CostlyEffectsRunOnlyAtTheHighestQuality) {
     }
 }
 
+TEST_F(Drawing, ACostlyCameraFillsItsTextureOnlyAtTheHighestQuality) {
+    AddSquare({0, 0, 0}, Red)->Object().layer = Layer::Player;
+    Camera* mirror = AddCamera("Mirror");
+    mirror->depth = -1;
+    mirror->isCostly = true;
+    mirror->cullingMask = LayerMask::Of({Layer::Player});
+    mirror->backgroundColor = Blue.ToColor();
+    mirror->targetTexture = std::make_shared<RenderTexture>();
+    camera->cullingMask = LayerMask::Of({Layer::Default});
+    MeshRenderer* glass = AddSquare({0, 5, 0}, Color32{255, 255, 255, 255});
+    for (MeshVertex& vertex : glass->mesh->vertices) vertex.uv = Vector2(0.5f);
+    glass->materials[0]->mainTexture = mirror->targetTexture;
+    for (int level = 0; level < 3; ++level) {
+        Quality::SetLevel(level);
+        EXPECT_EQ(SeenAt({0, 5, 0}), level == 2 ? Red : Blue) << level;
+        EXPECT_EQ(SeenAt({0, 0, 0}), Black) << level;
+    }
+}
+
 TEST_F(Drawing, OverlappingShadowsDarkenTheFloorOnce) {
     camera->backgroundColor = Color::White();
     camera->Object().SetPosition({0, 6, -10});

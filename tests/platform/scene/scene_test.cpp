@@ -14,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 std::vector<std::string> journal;
 
@@ -36,6 +37,7 @@ public:
     }
     void OnFrame() override { Note("frame"); }
     void OnLateFrame() override { Note("late"); }
+    void OnCollision(SceneObject& other) override { Note("touches " + other.name); }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
 };
@@ -231,6 +233,37 @@ TEST_F(SceneRuntime, ARayFindsTheNearestBoxOnItsLayers) {
     EXPECT_FALSE(Raycast({0, 5, 0}, -Math::Up, 4, ground));
     EXPECT_FALSE(Raycast({6, 5, 0}, -Math::Up, 9));
     EXPECT_FALSE(Raycast({0, -1, 0}, -Math::Up, 9));
+}
+
+TEST_F(SceneRuntime, BothObjectsHearWhenTheirBoxesBeginToTouch) {
+    SceneObject* wall = Spawn("name: Wall\nBoxCollider: {size: [2, 10, 10]}");
+    SceneObject* ship = Spawn("name: Ship\nposition: [10, 0, 0]\nrotation: [0, 0, 45]\nBoxCollider: {size: [4, 2, 2]}");
+    ship->Add<Witness>();
+    SceneObject* buoy = Spawn("name: Buoy\nposition: [-10, 0, 0]\nBoxCollider: {}");
+    buoy->Add<Witness>();
+    buoy->Get<BoxCollider>()->SetEnabled(false);
+    RunFrames(1);
+    TakeJournal();
+
+    const auto touchesAt = [&](float x) {
+        ship->SetPosition({x, 0, 0});
+        buoy->SetPosition({x, 0, 0});
+        RunFrames(1);
+        std::vector<std::string> touches;
+        for (const std::string& note : TakeJournal()) {
+            if (note.find("touches") != std::string::npos) touches.push_back(note);
+        }
+        return touches;
+    };
+    // The turned ship reaches 2.1 units from its middle along x.
+    EXPECT_THAT(touchesAt(3.3f), IsEmpty());
+    EXPECT_THAT(touchesAt(3), ElementsAre("Ship touches Wall"));
+    EXPECT_THAT(touchesAt(0), IsEmpty());
+    EXPECT_THAT(touchesAt(8), IsEmpty());
+    EXPECT_THAT(touchesAt(-2), ElementsAre("Ship touches Wall"));
+    wall->Add<Witness>();
+    EXPECT_THAT(touchesAt(9), IsEmpty());
+    EXPECT_THAT(touchesAt(0), UnorderedElementsAre("Ship touches Wall", "Wall touches Ship"));
 }
 
 TEST(Events, HandlersMayChangeTheListWhileItIsRaised) {

@@ -107,6 +107,17 @@ struct Part {
                  count, step, spin, scatter, varySize, varyTurn, mirror, seed)
 };
 
+/// Texture coordinates that follow where each vertex is, measured from the group's pivot.
+struct Mapping {
+    /// The axes along which u and v grow.
+    Along u = Along::X;
+    Along v = Along::Y;
+    /// What one repeat of the texture covers; the pivot is at its middle. The texture's top row is at v = 0, so a
+    /// picture stands upright with a negative height along Y.
+    Vector2 size{1};
+    KORDO_FIELDS(u, v, size)
+};
+
 /// Becomes one object of the model.
 struct Group {
     std::vector<Part> parts;
@@ -115,7 +126,13 @@ struct Group {
     /// A wide group is cut into strips of this width, of which the camera draws only those that it sees.
     float strips = 0;
     bool hidden = false;
-    KORDO_FIELDS(parts, pivot, strips, hidden)
+    /// Whether the stage's picture shows it; a portal, which only its materials draw right, leaves it out.
+    bool pictured = true;
+    /// Draws what is not glowing with this material, on objects named "Surface", textured by `mapping`. The wind
+    /// does not move it.
+    std::string material;
+    Mapping mapping;
+    KORDO_FIELDS(parts, pivot, strips, hidden, pictured, material, mapping)
 };
 
 struct Sunlight {

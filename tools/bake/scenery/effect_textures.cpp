@@ -16,7 +16,6 @@ constexpr int Samples = 2;
 /// Shapes leave this share of their cell free, so that filtering never reaches a neighbour.
 constexpr float Margin = 0.04f;
 constexpr int NoiseSize = 128;
-constexpr int NoiseCells = 16;
 constexpr float FullTurn = 2 * Math::Pi;
 
 /// A shape's brightness and cover at a point of the square from -1 to 1, y up. Long shapes point along +x.
@@ -117,6 +116,17 @@ Color32 PixelOf(Shape shape, int x, int y) {
     return Color32::From({grey, grey, grey, sum.cover / (Samples * Samples)});
 }
 
+/// Noise that repeats seamlessly, so that it can be slid across a surface.
+struct NoiseDescription {
+    /// How many bumps fit across and down. Fewer down than across draws streaks that run down.
+    Vector2 cells{16};
+    /// Thin bright lines where the noise crosses its middle, as light on water, in place of soft patches.
+    bool ridged = false;
+    /// How far the darkest grey lies below white.
+    float contrast = 1;
+    KORDO_FIELDS(cells, ridged, contrast)
+};
+
 struct AtlasDescription {
     std::vector<std::string> shapes;
     KORDO_FIELDS(shapes)
@@ -124,9 +134,10 @@ struct AtlasDescription {
 
 }  // namespace
 
-void EmitTexture(Job& job, const std::string& id, const Bitmap& bitmap) {
+void EmitTexture(Job& job, const std::string& id, const Bitmap& bitmap, bool repeats) {
     Node texture;
     texture.Set("file", job.WriteMedia(id + ".png", bitmap.EncodePng()));
+    if (repeats) texture.Set("wrap", "Repeat");
     job.Emit(id, "Texture", texture);
 }
 
@@ -151,15 +162,21 @@ void BakeParticleAtlas(Job& job) {
 }
 
 void BakeNoise(Job& job) {
+    NoiseDescription description;
+    Read(description, job.source, job.reader);
+    const glm::ivec2 cells = glm::clamp(glm::ivec2(glm::round(description.cells)), 1, NoiseSize);
     Bitmap noise(NoiseSize, NoiseSize);
     for (int y = 0; y < NoiseSize; ++y) {
         for (int x = 0; x < NoiseSize; ++x) {
-            const Vector2 point = Vector2(x, y) * (static_cast<float>(NoiseCells) / NoiseSize);
-            const float grey = 0.5f + 0.8f * stb_perlin_noise3(point.x, point.y, 0.5f, NoiseCells, NoiseCells, 0);
-            noise.At(x, y) = Color32::From({grey, grey, grey, 1});
+            const Vector2 point = Vector2(x, y) * Vector2(cells) / static_cast<float>(NoiseSize);
+            const float value = stb_perlin_noise3(point.x, point.y, 0.5f, cells.x, cells.y, 0);
+            const float grey = description.ridged ? std::pow(Math::Clamp01(1 - 3 * std::abs(value)), 3.0f)
+                                                  : 0.5f + 0.8f * value;
+            const float shown = 1 - description.contrast * (1 - grey);
+            noise.At(x, y) = Color32::From({shown, shown, shown, 1});
         }
     }
-    EmitTexture(job, job.id, noise);
+    EmitTexture(job, job.id, noise, true);
 }
 
 }  // namespace bake

@@ -72,19 +72,46 @@ std::map<int, WeldedMesh> CutIntoStrips(const MeshData& mesh, const Group& group
     return strips;
 }
 
+int AxisOf(scenery::Along along) { return along == scenery::Along::X ? 0 : along == scenery::Along::Y ? 1 : 2; }
+
+/// Replaces the wind's reach in u with texture coordinates.
+MeshData Mapped(MeshData mesh, const scenery::Mapping& mapping, Vector3 pivot) {
+    for (Vertex& vertex : mesh.vertices) {
+        const Vector3 offset = vertex.position - pivot;
+        vertex.uv = Vector2(offset[AxisOf(mapping.u)], offset[AxisOf(mapping.v)]) / mapping.size + 0.5f;
+    }
+    return mesh;
+}
+
 void AddGroup(GlbDocument& document, const std::string& name, const Group& group, const scenery::GroupMeshes& meshes) {
     const int parent = Count(document.nodes);
     const Vector3 pivot = group.pivot.value_or(Vector3(0));
     document.nodes.push_back({.name = name, .position = pivot, .hidden = group.hidden});
+    const bool hasOwnMaterial = !group.material.empty();
+    if (hasOwnMaterial) document.materials.push_back({.name = name, .unlit = true});
     for (const MaterialIndex material : {Solid, Glow}) {
+        const bool isSurface = material == Solid && hasOwnMaterial;
+        const MeshData& mesh = material == Glow ? meshes.glow : isSurface ? Mapped(meshes.solid, group.mapping, pivot)
+                                                                           : meshes.solid;
         int number = 0;
-        for (auto& [strip, welded] : CutIntoStrips(material == Solid ? meshes.solid : meshes.glow, group)) {
-            document.nodes.push_back({.name = MaterialNames[material] + std::to_string(++number),
+        for (auto& [strip, welded] : CutIntoStrips(mesh, group)) {
+            ++number;
+            document.nodes.push_back({.name = isSurface ? "Surface" + (number > 1 ? std::to_string(number) : "")
+                                                        : MaterialNames[material] + std::to_string(number),
                                       .parent = parent,
                                       .mesh = welded.mesh.Move(-pivot),
-                                      .material = material});
+                                      .material = isSurface ? Count(document.materials) - 1 : material});
         }
     }
+}
+
+/// Only X, Y and Z name axes.
+std::string MappingFault(const std::string& name, const Group& group) {
+    const auto isAxis = [](scenery::Along along) { return along != scenery::Along::Out; };
+    if (group.material.empty()) return {};
+    if (!isAxis(group.mapping.u) || !isAxis(group.mapping.v)) return name + ": a mapping runs along X, Y or Z";
+    if (group.mapping.size.x == 0 || group.mapping.size.y == 0) return name + ": a mapping needs a size";
+    return {};
 }
 
 scenery::Assembly EmitModel(Job& job, const scenery::Description& description, const std::string& id) {
@@ -93,11 +120,18 @@ scenery::Assembly EmitModel(Job& job, const scenery::Description& description, c
 
     GlbDocument document;
     for (const char* name : MaterialNames) document.materials.push_back({.name = name, .unlit = true});
-    for (const auto& [name, group] : description.groups) AddGroup(document, name, group, assembly.groups.at(name));
-
     Node materials;
     materials.Set(MaterialNames[Solid], description.solidMaterial);
     materials.Set(MaterialNames[Glow], description.glowMaterial);
+    for (const auto& [name, group] : description.groups) {
+        if (const std::string fault = MappingFault(name, group); !fault.empty()) {
+            job.reader.Fail(job.source["groups"], fault);
+            continue;
+        }
+        AddGroup(document, name, group, assembly.groups.at(name));
+        if (!group.material.empty()) materials.Set(name, group.material);
+    }
+
     Node model;
     model.Set("file", job.WriteMedia(id + ".glb", WriteGlb(document)));
     model.Set("materials", materials);

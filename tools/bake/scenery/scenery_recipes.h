@@ -12,10 +12,10 @@ void BakeScenery(Job& job);
 void BakeProp(Job& job);
 /// A texture of the white shapes that particles are tinted from: `shapes` lists their names, row by row.
 void BakeParticleAtlas(Job& job);
-/// A grey texture of smooth noise that tiles.
+/// A grey texture of noise that tiles: soft patches, streaks or bright ripples.
 void BakeNoise(Job& job);
 
-/// Emits a bitmap as the texture with that id.
-void EmitTexture(Job& job, const std::string& id, const Bitmap& bitmap);
+/// Emits a bitmap as the texture with that id; one that `repeats` wraps around at its edges.
+void EmitTexture(Job& job, const std::string& id, const Bitmap& bitmap, bool repeats = false);
 
 }  // namespace bake

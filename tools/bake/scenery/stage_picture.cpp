@@ -38,11 +38,13 @@ Color SkyInRow(int row, const Description& description, const SkyLook& look) {
     return Math::Lerp(Math::Lerp(look.horizon, look.middle, height), look.zenith, height - 1);
 }
 
+bool IsPictured(const Group& group) { return !group.hidden && group.pictured; }
+
 Bitmap SolidsOverSky(const Description& description, const Assembly& assembly, const RasterCamera& camera) {
     const SkyLook look = description.sky.looks.empty() ? SkyLook() : description.sky.looks.front();
     Rasteriser rasteriser(Width, Height, camera, {}, Samples);
     for (const auto& [name, meshes] : assembly.groups) {
-        if (!description.groups.at(name).hidden) rasteriser.Draw(InFog(meshes.solid, description, look), AsPainted);
+        if (IsPictured(description.groups.at(name))) rasteriser.Draw(InFog(meshes.solid, description, look), AsPainted);
     }
     Bitmap picture = rasteriser.Finish();
     for (int row = 0; row < Height; ++row) {
@@ -72,11 +74,11 @@ Bitmap TakePicture(const Description& description, const Assembly& assembly) {
 
     Rasteriser silhouettes(Width, Height, camera, {}, 1);
     for (const auto& [name, meshes] : assembly.groups) {
-        if (!description.groups.at(name).hidden)
+        if (IsPictured(description.groups.at(name)))
             silhouettes.Draw(MeshData(meshes.solid).Paint({0, 0, 0, 1}), AsPainted);
     }
     for (const auto& [name, meshes] : assembly.groups) {
-        if (description.groups.at(name).hidden || meshes.glow.indices.empty()) continue;
+        if (!IsPictured(description.groups.at(name)) || meshes.glow.indices.empty()) continue;
         Rasteriser glows = silhouettes;
         glows.Draw(AsLight(meshes.glow), AsPainted);
         AddLight(picture, glows.Finish());

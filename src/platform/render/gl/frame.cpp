@@ -126,12 +126,16 @@ void MoveToScreen(Ref<RenderTexture>& scene, const Ref<RenderTexture>& screen) {
     scene = screen;
 }
 
-void ClearToBlack(Target& target) {
+void ClearTo(Target& target, const Color& color) {
     AddDepth(target);
     Activate(target);
-    glClearColor(0, 0, 0, 1);
+    glClearColor(color.r, color.g, color.b, color.a);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+bool IsSkipped(const Camera& camera) {
+    return camera.isCostly && camera.targetTexture && !Quality::Settings().costlyEffects;
 }
 
 }  // namespace
@@ -139,10 +143,14 @@ void ClearToBlack(Target& target) {
 void DrawFrame(Device& device, const Ref<RenderTexture>& screen) {
     device.BeginFrame();
     Ref<RenderTexture> scene = SceneTargetFor(device, screen);
-    ClearToBlack(TargetOf(*scene));
+    ClearTo(TargetOf(*scene), Color::Black());
 
     DrawList canvases;
     for (const Camera* camera : Camera::All()) {
+        if (IsSkipped(*camera)) {
+            ClearTo(TargetOf(*camera->targetTexture), camera->backgroundColor);
+            continue;
+        }
         DrawCamera(device, *camera, camera->targetTexture ? camera->targetTexture : scene);
         Graphics::OnDrawCameraCanvases.Raise(*camera, canvases);
         if (canvases.Batches().empty()) continue;

@@ -153,6 +153,27 @@ in vec3 vColor;
 void main() { oColor = vec4(vColor, 1.0); }
 )";
 
+// Scenery with a picture of its own, which a material may slide: no wind, and the fog is laid over the texel.
+constexpr std::string_view TexturedSceneryVertex = R"(
+uniform vec3 uSceneryTint;
+out vec4 vColor;  // alpha is the fog
+out vec2 vUv;
+void main() {
+    vec3 world = WorldPosition();
+    vec3 color = aColor.rgb * _Color.rgb;
+    vColor = vec4(mix(color, color * uSceneryTint, aColor.a), FogAt(world) * aColor.a);
+    vUv = Uv();
+    gl_Position = Project(world);
+}
+)";
+
+constexpr std::string_view TexturedSceneryFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
+uniform vec4 uFogColor;
+void main() { oColor = vec4(mix(MainTexel(vUv).rgb * vColor.rgb, uFogColor.rgb, vColor.a), 1.0); }
+)";
+
 constexpr std::string_view TransparentVertex = R"(
 uniform float _Glow;
 out vec4 vColor;
@@ -237,6 +258,7 @@ constexpr ShaderSource Shaders[] = {
     {.name = "VertexLit", .vertex = VertexLitVertex, .fragment = TintedFragment, .hasOutline = true},
     {"Unlit", UnlitVertex, TintedFragment},
     {"Scenery", SceneryVertex, SceneryFragment},
+    {"Scenery/Textured", TexturedSceneryVertex, TexturedSceneryFragment},
     {"Transparent", TransparentVertex, TransparentFragment, Blend::Transparent, true},
     {"Particle", ParticleVertex, TransparentFragment, Blend::Transparent, true},
     {"Custom/RimEx", ToonVertex, RimFragment, Blend::Transparent},
