@@ -3,7 +3,8 @@
 std::vector<TourLeg> TourLegs() {
     TourLegList legs;
     for (const auto add : {AddThemeLegs, AddMenuLegs, AddVersusLegs, AddStoryLegs, AddModeLegs, AddOnlineLegs,
-                           AddServiceLegs, AddFighterLegs, AddStageLegs}) {
+                           AddServiceLegs, AddFighterLegs, AddStageLegs,
+                           AddEffectLegs}) {
         add(legs);
     }
     return legs;

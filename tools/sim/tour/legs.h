@@ -14,3 +14,4 @@ void AddOnlineLegs(TourLegList& legs);
 void AddServiceLegs(TourLegList& legs);
 void AddFighterLegs(TourLegList& legs);
 void AddStageLegs(TourLegList& legs);
+void AddEffectLegs(TourLegList& legs);
