@@ -89,7 +89,8 @@ void ShowPradan(Tour& tour) {
                                  Moment{1, "RisingCrescent", 11, "effects_crescent"},
                                  Moment{2, "RisingCrescent", 11, "effects_turned_crescent"},
                                  Moment{2, "MaceFall", 20, "effects_turned_mace"},
-                                 Moment{1, "SuperMonsoon", 40, "effects_monsoon"}}) {
+                                 Moment{1, "SuperMonsoon", 40, "effects_monsoon"},
+                                 Moment{2, "DashBack", 14, "effects_turned_swing"}}) {
         PlayMove(tour, *game, moment.player, moment.move, moment.frame);
         tour.Shoot(moment.picture);
         Settle(*game);
@@ -137,6 +138,9 @@ void ShowFireball(Tour& tour) {
     tour.Shoot("effects_freeze_shot_1");
     game->RunFrames(8);
     tour.Shoot("effects_freeze_shot_2");
+    game->RunUntil([] { return !Kordo::freezePhysics; });
+    game->RunFrames(4);
+    tour.Shoot("effects_freeze_shot_after");
 }
 
 }  // namespace
