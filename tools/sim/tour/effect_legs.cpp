@@ -80,7 +80,8 @@ void ShowPradan(Tour& tour) {
     tour.Shoot("effects_turned_monsoon");
     RunToFrame(*game, 2, 64);
     tour.Shoot("effects_turned_monsoon_end");
-    RunToFrame(*game, 2, 90);
+    RunToFrame(*game, 2, 97);
+    game->RunFrames(8);
     tour.Shoot("effects_turned_monsoon_fading");
 
     // A super that finishes the round gets the KO presentation.
