@@ -1,13 +1,22 @@
 #include "core/match_state.h"
+#include "moves/projectiles/projectile_move_script.h"
+#include "platform/animation/animator.h"
 #include "platform/render/display.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/window.h"
 #include "platform/scene/scenes.h"
+#include "stage/effects/attachments.h"
+#include "stage/environment/motion.h"
 #include "support/fight_fixture.h"
 
 namespace {
 
 class Presentation : public FightTest {};
+
+constexpr int Aldren = 0;
+constexpr int Pradan = 7;
+
+bool IsReflected(const SceneObject& object) { return glm::determinant(glm::mat3(object.WorldMatrix())) < 0; }
 
 TEST_F(Presentation, AProjectilesParticlesHoldStillDuringTheOtherFightersSuper) {
     Start();
@@ -53,6 +62,53 @@ TEST_F(Presentation, LightShaftsAddToThePicture) {
     }
     EXPECT_GT(changed, std::ssize(plain.pixels) / 10);
     EXPECT_EQ(darkened, 0);
+}
+
+TEST_F(Presentation, AHeldWeaponIsReflectedWithAFighterWhoTurns) {
+    Start({.p1 = Pradan, .p2 = Pradan});
+    const auto sabre = [](int player) { return Fighter(player).character->FindDescendant("Sabre"); };
+    for (const float side : {1.0f, -1.0f}) {
+        Reset(-3 * side, 3 * side);
+        Step(2);
+        EXPECT_EQ(IsReflected(*sabre(1)), side < 0);
+        EXPECT_EQ(IsReflected(*sabre(2)), side > 0);
+    }
+}
+
+TEST_F(Presentation, PradansStormWhirlsThenItsCrownSinksAndItIsGone) {
+    Start({.p1 = Pradan, .p2 = Pradan});
+    Reset(-12, 12);
+    Gauge(1) = P1().myInfo->maxGaugePoints;
+    Play("2 3 6T");
+    ASSERT_TRUE(StepUntil([] { return !Scenes::FindAll<FTME02_MeshRotate>().empty(); }, 60));
+    const Handle<FTME02_MeshRotate> crown = Scenes::FindAll<FTME02_MeshRotate>().front();
+    const Handle<FTME02_TrailRotation> whirl = Scenes::FindAll<FTME02_TrailRotation>().front();
+    const Animator* sinking = crown->Object().GetInChildren<Animator>();
+    const Quaternion turned = whirl->Object().Rotation();
+    Step(10);
+    EXPECT_NE(whirl->Object().Rotation(), turned);
+    EXPECT_GT(crown->rot, 1) << "the crown spins faster every frame";
+
+    int frames = 10;
+    for (; crown && !sinking->IsInState("Sinking"); ++frames) Step();
+    EXPECT_NEAR(frames, 60, 2) << "the crown sinks after a second";
+    for (; crown && frames < 200; ++frames) Step();
+    EXPECT_NEAR(frames, 120, 2) << "the storm is gone after two";
+    EXPECT_FALSE(whirl);
+}
+
+TEST_F(Presentation, ABallOfLightShadesTheFloorBelowIt) {
+    Start({.p1 = Aldren});
+    Reset(-12, 12);
+    Play("2 3 6L");
+    ASSERT_TRUE(StepUntil([] { return !P1().projectiles.empty(); }, 30));
+    Step(5);
+    const SceneObject& ball = P1().projectiles.front()->Object();
+    const FakeShadow* shadow = ball.GetInChildren<FakeShadow>();
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_NEAR(shadow->Object().Position().x, ball.Position().x, 0.01f);
+    EXPECT_NEAR(shadow->Object().Position().y, 0.05f, 1e-4f);
+    EXPECT_LT(shadow->ShadowScale, 1) << "it flies higher than a unit";
 }
 
 }  // namespace

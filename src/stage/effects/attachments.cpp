@@ -27,6 +27,7 @@ void EffectFollowBone::OnFrame() {
 
 void WeaponSwapper::OnStart() {
     m_MyCS = Object().GetInParents<ControlsScript>();
+    if (!m_MyCS) Log::WarningOnce("The weapon \"{}\" is held by no fighter.", Object().name);
     m_OrigRot = Object().LocalRotation();
     m_OrigLocal = Object().LocalScale();
 }

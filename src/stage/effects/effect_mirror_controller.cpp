@@ -1,5 +1,6 @@
 #include "stage/effects/effect_mirror_controller.h"
 
+#include "platform/base/log.h"
 #include "platform/render/particle_system.h"
 #include "stage/effects/attachments.h"
 #include "stage/environment/motion.h"
@@ -76,6 +77,10 @@ void EffectMirrorController::Handle(SceneObject& target, bool /*isChild*/) {
 void EffectMirrorController::Handle3DRotation() {
     if (MirrorType != ::MirrorType::ForScaleAndEulerAngles || !Enable3DRotatio) return;
     for (Dirty3DRotation* rotation : Object().GetAllInChildren<Dirty3DRotation>()) rotation->Handle();
+}
+
+void Dirty3DRotation::OnStart() {
+    if (!Object().Get<ParticleSystem>()) Log::WarningOnce("\"{}\" has no particles to turn.", Object().name);
 }
 
 void Dirty3DRotation::Handle() {

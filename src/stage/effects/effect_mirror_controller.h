@@ -70,4 +70,6 @@ private:
 class Dirty3DRotation : public Component {
 public:
     void Handle();
+
+    void OnStart() override;
 };

@@ -40,7 +40,7 @@ private:
     Handle<WeaponTrail> myWeaponTrail;
 };
 
-/// Destroys its object `deadtime` seconds after its creation; never when that is 0.
+/// Destroys its object `deadtime` seconds after its creation; never when that is 0 or less.
 class FTME01_DeadTime : public Component {
 public:
     float deadtime = 0;

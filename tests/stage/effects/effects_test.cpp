@@ -182,9 +182,11 @@ TEST_F(Effects, ItemsChangeOnlyWhenAListedMoveEnds) {
 TEST_F(Effects, AMissingReferenceIsLoggedOnceAndSkipped) {
     for (const char* component : {"DissolvingController", "FreezeAnimation", "FreezeTrail", "FTME02_MeshFadeOut",
                                   "ScrollUV", "EnvironmentLighting", "AzureSkyTimeController", "AzureTargetRender",
-                                  "PortalContentCulling", "CameraManager", "WireframeInGame", "StreamSystem"}) {
+                                  "PortalContentCulling", "CameraManager", "WireframeInGame", "StreamSystem",
+                                  "WeaponSwapper", "Dirty3DRotation", "FTME01_DeadTime: {deadtime: -1}"}) {
         const std::size_t before = log.Lines(Log::Level::Warning).size();
-        Spawn(std::string(component) + ": {}");
+        const std::string yaml = component;
+        Spawn(yaml.find(':') == std::string::npos ? yaml + ": {}" : yaml);
         RunFrames(3);
         EXPECT_EQ(log.Lines(Log::Level::Warning).size(), before + 1) << component;
     }

@@ -4,7 +4,6 @@
 #include "core/config.h"
 #include "core/match_state.h"
 #include "fighters/controls_script.h"
-#include "fighters/physics_script.h"
 #include "moves/move_set_script.h"
 #include "moves/projectiles/projectile_move_script.h"
 #include "platform/scene/scene_object.h"
@@ -20,31 +19,6 @@ constexpr int Pradan = 7;
 constexpr float Spacing = 5.5f;
 
 ControlsScript& Fighter(int player) { return *Kordo::GetControlsScript(player); }
-
-GameDriver* StartFight(Tour& tour, int p1, int p2) {
-    GameDriver& game =
-        tour.Launch({.settings = {"debug.start=versus", "debug.stage=1", "debug.p1Skin=0", "debug.p2Skin=1",
-                                  fmt::format("debug.p1={}", p1), fmt::format("debug.p2={}", p2)}});
-    const auto isFighting = [] { return Kordo::p1ControlsScript && !Kordo::IsGameEnd && !Kordo::isPauseTimer(); };
-    return tour.Expect(game.RunUntil(isFighting), "the round starts") ? &game : nullptr;
-}
-
-/// Both fighters idle at their sides, at full life.
-void Settle(GameDriver& game, float spacing = Spacing) {
-    for (const int player : {1, 2}) {
-        ControlsScript& fighter = Fighter(player);
-        game.RunUntil([&] { return !fighter.state.currentMove && !fighter.IsStunned(); });
-        fighter.SkipIntrolClear();
-    }
-    for (const int player : {1, 2}) {
-        ControlsScript& fighter = Fighter(player);
-        fighter.Physics().ForceGrounded();
-        fighter.SetTPosition({player == 1 ? -spacing : spacing, 0, 0});
-        fighter.RefillLife();
-    }
-    Kordo::ResetTimer();
-    game.RunSeconds(1);
-}
 
 Ref<MoveInfo> FindMove(const ControlsScript& fighter, std::string_view name) {
     for (const MoveSetData& stance : fighter.myInfo->moves) {
@@ -73,9 +47,9 @@ void PlayMove(Tour& tour, GameDriver& game, int player, std::string_view name, i
 }
 
 void ShowPradan(Tour& tour) {
-    GameDriver* game = StartFight(tour, Pradan, Pradan);
+    GameDriver* game = LaunchFight(tour, Pradan, Pradan);
     if (!game) return;
-    Settle(*game);
+    SettleFighters(*game, Spacing);
     tour.Shoot("effects_turned_idle");
 
     // Player 2 faces the other way.
@@ -89,10 +63,11 @@ void ShowPradan(Tour& tour) {
                                  Moment{1, "RisingCrescent", 11, "effects_crescent"},
                                  Moment{2, "RisingCrescent", 11, "effects_turned_crescent"},
                                  Moment{2, "MaceFall", 20, "effects_turned_mace"},
-                                 Moment{1, "SuperMonsoon", 40, "effects_monsoon"}}) {
+                                 Moment{1, "SuperMonsoon", 40, "effects_monsoon"},
+                                 Moment{2, "DashBack", 14, "effects_turned_swing"}}) {
         PlayMove(tour, *game, moment.player, moment.move, moment.frame);
         tour.Shoot(moment.picture);
-        Settle(*game);
+        SettleFighters(*game, Spacing);
     }
 
     // The camera shot holds the fight still, and then it goes on where it stopped.
@@ -105,11 +80,12 @@ void ShowPradan(Tour& tour) {
     tour.Shoot("effects_turned_monsoon");
     RunToFrame(*game, 2, 64);
     tour.Shoot("effects_turned_monsoon_end");
-    RunToFrame(*game, 2, 90);
+    RunToFrame(*game, 2, 97);
+    game->RunFrames(8);
     tour.Shoot("effects_turned_monsoon_fading");
 
     // A super that finishes the round gets the KO presentation.
-    Settle(*game, 2);
+    SettleFighters(*game, 2);
     Fighter(1).myInfo->state.currentLifePoints = 40;
     PlayMove(tour, *game, 2, "SuperMonsoon", 0);
     const SceneObject* koCamera = SceneObject::Find("KoCamera");
@@ -122,9 +98,9 @@ void ShowPradan(Tour& tour) {
 }
 
 void ShowFireball(Tour& tour) {
-    GameDriver* game = StartFight(tour, Aldren, Mirelle);
+    GameDriver* game = LaunchFight(tour, Aldren, Mirelle);
     if (!game) return;
-    Settle(*game, 9);
+    SettleFighters(*game, 9);
     PlayMove(tour, *game, 2, "Wisp", 30);
     game->RunFrames(8);
     tour.Shoot("effects_shadow");
@@ -137,6 +113,9 @@ void ShowFireball(Tour& tour) {
     tour.Shoot("effects_freeze_shot_1");
     game->RunFrames(8);
     tour.Shoot("effects_freeze_shot_2");
+    game->RunUntil([] { return !Kordo::freezePhysics; });
+    game->RunFrames(4);
+    tour.Shoot("effects_freeze_shot_after");
 }
 
 }  // namespace

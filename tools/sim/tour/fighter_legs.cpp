@@ -40,23 +40,6 @@ int ShowFrame(const MoveInfo& move) {
     return std::min(frame, move.totalFrames - 1);
 }
 
-void Settle(GameDriver& game, float spacing) {
-    for (const int player : {1, 2}) {
-        ControlsScript& fighter = *Kordo::GetControlsScript(player);
-        game.RunUntil([&] { return !fighter.state.currentMove && !fighter.IsStunned(); });
-        fighter.myInfo->state.currentRagePower = 0;
-        fighter.SkipIntrolClear();
-    }
-    for (const int player : {1, 2}) {
-        ControlsScript& fighter = *Kordo::GetControlsScript(player);
-        fighter.Physics().ForceGrounded();
-        fighter.SetTPosition({player == 1 ? -spacing : spacing, 0, 0});
-        fighter.RefillLife();
-    }
-    Kordo::ResetTimer();
-    game.RunSeconds(1);
-}
-
 void ShowMove(Tour& tour, GameDriver& game, const Ref<MoveInfo>& move, const std::string& picture) {
     ControlsScript& fighter = *Kordo::p1ControlsScript;
     if (move->TriggerOnRage) {
@@ -76,14 +59,12 @@ void ShowMove(Tour& tour, GameDriver& game, const Ref<MoveInfo>& move, const std
 
 void ShowFighter(Tour& tour, int index) {
     const std::string name = ToLower(Roster[index]);
-    GameDriver& game =
-        tour.Launch({.settings = {"debug.start=versus", "debug.stage=1", "debug.p1Skin=0", "debug.p2Skin=1",
-                                  fmt::format("debug.p1={}", index), fmt::format("debug.p2={}", index)}});
-    const auto isFighting = [] { return Kordo::p1ControlsScript && !Kordo::IsGameEnd && !Kordo::isPauseTimer(); };
-    if (!tour.Expect(game.RunUntil(isFighting), "the round starts")) return;
+    GameDriver* launched = LaunchFight(tour, index, index);
+    if (!launched) return;
+    GameDriver& game = *launched;
     ControlsScript& fighter = *Kordo::p1ControlsScript;
     tour.Expect(fighter.myInfo->characterName == Roster[index], "the tour's roster is the game's");
-    Settle(game, IdleSpacing);
+    SettleFighters(game, IdleSpacing);
     tour.Shoot(fmt::format("fighter-{}-idle", name));
 
     std::vector<Ref<MoveInfo>> shown;
@@ -92,14 +73,39 @@ void ShowFighter(Tour& tour, int index) {
             if (!IsShowpiece(*move) || std::count(shown.begin(), shown.end(), move) > 0) continue;
             shown.push_back(move);
             fighter.MoveSet().ChangeMoveStances(stance.combatStance);
-            Settle(game, MoveSpacing);
+            SettleFighters(game, MoveSpacing);
             ShowMove(tour, game, move, fmt::format("fighter-{}-{}", name, move->name));
-            Settle(game, MoveSpacing);
+            SettleFighters(game, MoveSpacing);
         }
     }
 }
 
 }  // namespace
+
+GameDriver* LaunchFight(Tour& tour, int p1, int p2) {
+    GameDriver& game =
+        tour.Launch({.settings = {"debug.start=versus", "debug.stage=1", "debug.p1Skin=0", "debug.p2Skin=1",
+                                  fmt::format("debug.p1={}", p1), fmt::format("debug.p2={}", p2)}});
+    const auto isFighting = [] { return Kordo::p1ControlsScript && !Kordo::IsGameEnd && !Kordo::isPauseTimer(); };
+    return tour.Expect(game.RunUntil(isFighting), "the round starts") ? &game : nullptr;
+}
+
+void SettleFighters(GameDriver& game, float spacing) {
+    for (const int player : {1, 2}) {
+        ControlsScript& fighter = *Kordo::GetControlsScript(player);
+        game.RunUntil([&] { return !fighter.state.currentMove && !fighter.IsStunned(); });
+        fighter.myInfo->state.currentRagePower = 0;
+        fighter.SkipIntrolClear();
+    }
+    for (const int player : {1, 2}) {
+        ControlsScript& fighter = *Kordo::GetControlsScript(player);
+        fighter.Physics().ForceGrounded();
+        fighter.SetTPosition({player == 1 ? -spacing : spacing, 0, 0});
+        fighter.RefillLife();
+    }
+    Kordo::ResetTimer();
+    game.RunSeconds(1);
+}
 
 void AddFighterLegs(TourLegList& legs) {
     for (int index = 0; index < static_cast<int>(std::size(Roster)); ++index) {
