@@ -65,8 +65,8 @@ struct Progress {
     std::string Line() const {
         std::ostringstream line;
         // Enough digits for every float to read back as itself.
-        line << std::setprecision(9) << unlockingIndex << ' ' << unlockingBlocks << ' ' << unlockedCharacters << ' ' << difficulties << ' '
-             << musicVolume << ' ' << soundVolume;
+        line << std::setprecision(9) << unlockingIndex << ' ' << unlockingBlocks << ' ' << unlockedCharacters << ' '
+             << difficulties << ' ' << musicVolume << ' ' << soundVolume;
         for (const float time : bestTimes) line << ' ' << time;
         return line.str() + '\n';
     }
@@ -88,8 +88,8 @@ bool Includes(int mask, int part) { return (mask & part) == part; }
 /// What a launch finds must be all that the last one showed, or more.
 void ExpectKept(const Progress& shown, const Progress& found) {
     const std::string both = "shown " + shown.Line() + "found " + found.Line();
-    EXPECT_TRUE(found.unlockingIndex > shown.unlockingIndex ||
-                (found.unlockingIndex == shown.unlockingIndex && Includes(found.unlockingBlocks, shown.unlockingBlocks)))
+    EXPECT_TRUE(found.unlockingIndex > shown.unlockingIndex || (found.unlockingIndex == shown.unlockingIndex &&
+                                                                Includes(found.unlockingBlocks, shown.unlockingBlocks)))
         << both;
     EXPECT_TRUE(Includes(found.unlockedCharacters, shown.unlockedCharacters)) << both;
     EXPECT_TRUE(Includes(found.difficulties, shown.difficulties)) << both;
@@ -225,7 +225,8 @@ TEST(Kill, AtRandomMomentsOfPlayLosesNothingThatWasShownAndTheGameStartsAgain) {
                 << "the launch did not start, or found less than the last one had shown";
         }
         const float latest = isInStartUp ? float(LatestKillInStartUp) : float(LatestKill);
-        const auto kill = (isInStartUp ? start : Clock::now()) + std::chrono::duration<double>(dice.Range(0.0f, latest));
+        const auto kill =
+            (isInStartUp ? start : Clock::now()) + std::chrono::duration<double>(dice.Range(0.0f, latest));
         while (Clock::now() < kill && !session.HasEnded()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (session.HasEnded()) {
             EXPECT_TRUE(session.Finish()) << "the session failed before it was killed";

@@ -55,7 +55,8 @@ void LoseAndContinue(StoryPlayer& player) {
 }
 
 /// `beforeTheLastWin` runs as the last battle is about to be won.
-void PlayTournament(StoryPlayer& player, const std::function<void()>& beforeTheLastWin = [] {}) {
+void PlayTournament(
+    StoryPlayer& player, const std::function<void()>& beforeTheLastWin = [] {}) {
     constexpr int Battles = 6;
     std::set<std::string> fighters{Kordo::GetPlayer1()->characterName};
     for (int battle = 1; battle <= Battles; ++battle) {
