@@ -18,8 +18,8 @@
 #include "screens/flow/mode_starters.h"
 #include "screens/story/unlock/block_reveal_screen.h"
 #include "screens/story/unlock/unlock_block_act.h"
-#include "sim/player.h"
 #include "support/launches.h"
+#include "support/story_player.h"
 
 namespace {
 
@@ -34,44 +34,6 @@ int BlocksOnScreen() {
     }
     return mask;
 }
-
-class StoryPlayer : public Player {
-public:
-    StoryPlayer(GameDriver& driver, Hands device) : Player(driver, device), game(driver), hands(device) {}
-
-    bool Begin(int character) {
-        return ReachMainMenu() && OpenMode(MenuOptions::Arcade) && Reach("StoryDifficulty") && Confirm("Easy") &&
-               Reach("CharacterSelection") && ChooseFighter(1, character);
-    }
-
-    bool Skip(const std::string& screen) {
-        if (!Reach(screen)) return false;
-        if (hands == Hands::Pointer) return game.Click("Hints/Skip");
-        PressStart();
-        return true;
-    }
-
-    bool ReadConversation() {
-        constexpr int MostPresses = 20;
-        if (!Reach("ConversationScreen")) return false;
-        for (int press = 0; press < MostPresses && SceneObject::Find("ConversationScreen"); ++press) {
-            Confirm("Words");
-            game.RunSeconds(1);
-        }
-        return !SceneObject::Find("ConversationScreen");
-    }
-
-    bool Accept(const std::string& panel) { return Reach(panel) && Confirm("Accept"); }
-    bool Decline(const std::string& panel) {
-        if (!Reach(panel)) return false;
-        Move(1, 0);
-        return Confirm("Decline");
-    }
-
-private:
-    GameDriver& game;
-    const Hands hands;
-};
 
 struct Way {
     const char* name;
@@ -93,7 +55,8 @@ void LoseAndContinue(StoryPlayer& player) {
 }
 
 /// `beforeTheLastWin` runs as the last battle is about to be won.
-void PlayTournament(StoryPlayer& player, const std::function<void()>& beforeTheLastWin = [] {}) {
+void PlayTournament(
+    StoryPlayer& player, const std::function<void()>& beforeTheLastWin = [] {}) {
     constexpr int Battles = 6;
     std::set<std::string> fighters{Kordo::GetPlayer1()->characterName};
     for (int battle = 1; battle <= Battles; ++battle) {

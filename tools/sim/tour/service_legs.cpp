@@ -1,5 +1,6 @@
 #include "foundation/player_prefs_mgr.h"
 #include "services/ads/ad_entry.h"
+#include "services/ads/control_custom_ads.h"
 #include "sim/tour/legs.h"
 
 namespace {
@@ -29,9 +30,13 @@ void WalkAds(Tour& tour) {
     };
     main::Instance->LoadRewardVideo();
     main::Instance->LoadInterstitial();
+    // The first video has a reward waiting, as after a lost story battle; the others have none.
+    const Tracked waiting;
+    ControlCustomAds::Instance().OnVideoAdComplete.Subscribe(&waiting, [] {});
     for (int slide = 0; slide < VideoSlides; ++slide) {
         game.RunFrames(2);
         main::Instance->ShowRewardVideo();
+        ControlCustomAds::Instance().OnVideoAdComplete.Unsubscribe(&waiting);
         shoot("VideoCard", "ad_video_" + std::to_string(slide));
         game.Press(KeyCode::Escape);
     }
