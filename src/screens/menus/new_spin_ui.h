@@ -16,6 +16,7 @@ public:
     std::vector<MenuButtonData> MenuButtonDatas;
     /// The buttons' parent, which slides.
     Handle<SceneObject> GroupObject;
+    /// A multiple of `MenuWheel::RestGrid`, since each slide ends on that grid.
     float MoveSpacing = 200;
     /// Units per second.
     float Speed = 100;
