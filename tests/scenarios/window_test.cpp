@@ -1,4 +1,5 @@
 /// The game in a real window on a virtual X server, worked by real key events.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
