@@ -29,7 +29,7 @@ bool Become(const std::string& command) {
 }
 
 bool RunUntil(const std::function<bool()>& condition) {
-    const float deadline = Time::Real() + PatienceSeconds;
+    const double deadline = Time::Real() + PatienceSeconds;
     while (!condition() && Time::Real() < deadline) MainLoop::RunFrame();
     return condition();
 }
