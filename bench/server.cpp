@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 #include <enet/enet.h>
+#include <fmt/core.h>
 
 #include <ctime>
 #include <list>

@@ -15,6 +15,7 @@ namespace {
 
 std::vector<std::string> ResolutionNames(std::span<const int> widths, std::span<const int> heights) {
     std::vector<std::string> names;
+    names.reserve(widths.size());
     for (int i = 0; i < Count(widths); ++i) names.push_back(fmt::format("{}X{}", widths[i], heights[i]));
     return names;
 }

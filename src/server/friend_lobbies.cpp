@@ -1,5 +1,7 @@
 #include "server/friend_lobbies.h"
 
+#include <utility>
+
 #include "platform/base/lists.h"
 #include "platform/wire/secrets.h"
 

@@ -1,5 +1,7 @@
 #include "server/rooms.h"
 
+#include <utility>
+
 #include "platform/base/lists.h"
 #include "platform/wire/secrets.h"
 

@@ -1,4 +1,5 @@
 /// The game in a real window on a virtual X server, worked by real key events.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -28,7 +29,7 @@ bool Become(const std::string& command) {
 }
 
 bool RunUntil(const std::function<bool()>& condition) {
-    const float deadline = Time::Real() + PatienceSeconds;
+    const double deadline = Time::Real() + PatienceSeconds;
     while (!condition() && Time::Real() < deadline) MainLoop::RunFrame();
     return condition();
 }

@@ -1,6 +1,9 @@
 /// The presses, step by step, with which one computer fighter performs each reaction and each of its moves.
 #pragma once
 
+#include <map>
+#include <vector>
+
 #include "fighters/ai/rules/ai_reaction.h"
 
 class CharacterInfo;

@@ -10,7 +10,7 @@ namespace {
 
 /// Enough for a whole round of both fighters' inputs, and their histories, to arrive at once.
 constexpr std::size_t MaxQueuedMessages = 3 * FluxCapacitor::MaxWaitingInputs;
-constexpr std::size_t MaxQueuedBytes = 8 * 1024 * 1024;
+constexpr std::size_t MaxQueuedBytes = std::size_t{8} * 1024 * 1024;
 
 }  // namespace
 

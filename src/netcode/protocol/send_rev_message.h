@@ -17,7 +17,7 @@ namespace SendRevMessage {
 
 /// A received message with a longer text or image is dropped, so a sender cuts the one and omits the other.
 inline constexpr std::size_t MaxTextSize = 128;
-inline constexpr std::size_t MaxImageSize = 64 * 1024;
+inline constexpr std::size_t MaxImageSize = std::size_t{64} * 1024;
 
 /// The message being built.
 inline WireWriter Writer;

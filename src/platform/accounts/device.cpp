@@ -23,7 +23,7 @@ utsname System() {
 std::string UniqueIdentifier() {
     const std::string path = Application::dataFolder + "/device-secret";
     const std::optional<std::string> stored = Files::Read(path);
-    if (stored && stored->size() == 2 * SecretBytes) return *stored;
+    if (stored && stored->size() == std::size_t{2} * SecretBytes) return *stored;
 
     std::string secret = wire::RandomHex(SecretBytes);
     Files::Replace(path, secret, S_IRUSR | S_IWUSR);

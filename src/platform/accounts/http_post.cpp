@@ -4,6 +4,7 @@
 
 #include <future>
 #include <list>
+#include <utility>
 
 #include "platform/accounts/server_address.h"
 #include "platform/scene/main_loop.h"

@@ -1,5 +1,8 @@
 #include "platform/audio/audio.h"
 
+#include <optional>
+#include <utility>
+
 #include "platform/audio/sound_device.h"
 #include "platform/math/math.h"
 #include "platform/scene/time.h"

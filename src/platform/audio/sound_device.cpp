@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <map>
+
 #include "platform/base/log.h"
 #include "platform/math/math.h"
 

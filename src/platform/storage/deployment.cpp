@@ -1,5 +1,7 @@
 #include "platform/storage/deployment.h"
 
+#include <map>
+
 #include "platform/base/application.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "platform/accounts/backend.h"
 #include "platform/accounts/device.h"
 #include "platform/accounts/server_address.h"

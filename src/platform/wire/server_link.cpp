@@ -1,5 +1,7 @@
 #include "platform/wire/server_link.h"
 
+#include <utility>
+
 namespace wire {
 namespace {
 

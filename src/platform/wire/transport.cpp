@@ -2,6 +2,8 @@
 
 #include <enet/enet.h>
 
+#include <utility>
+
 #include "platform/wire/messages.h"
 
 namespace wire {

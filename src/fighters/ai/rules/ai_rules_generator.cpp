@@ -1,5 +1,7 @@
 #include "fighters/ai/rules/ai_rules_generator.h"
 
+#include <algorithm>
+
 #include "core/config/ai_definitions.h"
 
 namespace {

@@ -1,7 +1,9 @@
 #include "platform/ui/text/glyph_atlas.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
+#include <utility>
 
 namespace {
 
