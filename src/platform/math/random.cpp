@@ -4,8 +4,15 @@
 
 namespace {
 
+std::uint64_t DeviceSeed() { return std::uint64_t{std::random_device()()} << 32 | std::random_device()(); }
+
 Random& SeedSource() {
-    static Random source(std::uint64_t{std::random_device()()} << 32 | std::random_device()());
+    static Random source(DeviceSeed());
+    return source;
+}
+
+Random& SceneSeedSource() {
+    static Random source(DeviceSeed());
     return source;
 }
 
@@ -29,9 +36,12 @@ Random& Random::Shared() {
 
 std::uint64_t Random::FreshSeed() { return SeedSource().Next(); }
 
+std::uint64_t Random::SceneSeed() { return SceneSeedSource().Next(); }
+
 void Random::SetRunSeed(std::uint64_t seed) {
     Random& shared = Shared();
     SeedSource().Seed(seed);
+    SceneSeedSource().Seed(~seed);
     shared.Seed(FreshSeed());
 }
 

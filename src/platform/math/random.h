@@ -16,7 +16,10 @@ public:
     static Random& Shared();
     /// A seed for a generator of one's own. It differs from run to run, unless SetRunSeed fixed the sequence.
     static std::uint64_t FreshSeed();
-    /// Makes Shared() and every later FreshSeed() repeatable.
+    /// A seed for what is only seen, such as particles or lightning. It comes from a sequence of its own, so that what
+    /// a stage shows never changes the seeds that FreshSeed gives the computer players.
+    static std::uint64_t SceneSeed();
+    /// Makes Shared() and every later FreshSeed() and SceneSeed() repeatable.
     static void SetRunSeed(std::uint64_t seed);
 
     void Seed(std::uint64_t seed);

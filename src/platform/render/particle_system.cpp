@@ -56,7 +56,7 @@ std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
 void ParticleSystem::Play(bool withChildren) {
     for (ParticleSystem* system : Family(withChildren)) {
         if (std::exchange(system->paused, false) || system->emitting) continue;
-        system->random.Seed(Random::FreshSeed());
+        system->random.Seed(Random::SceneSeed());
         system->emitting = true;
         system->burstIsDue = true;
         system->warmUpIsDue = system->loop && system->prewarm;

@@ -57,7 +57,7 @@ void EnvironmentWeather::OnFrame() {
 }
 
 void EnvironmentLighting::OnStart() {
-    random.Seed(Random::FreshSeed());
+    random.Seed(Random::SceneSeed());
     m_Light = Object().Get<Light>();
     if (!m_Light) Log::WarningOnce("\"{}\" has no light to flash.", Object().name);
 }

@@ -75,8 +75,11 @@ TEST_F(Headless, ScreenPointsAndRaysAgree) {
     EXPECT_LT(Math::Length(glm::cross(point - ray.origin, ray.direction)), 0.01f);
 }
 
-TEST_F(Headless, ParticlesLiveOutTheirTimeWithoutTouchingTheFightsGenerator) {
+TEST_F(Headless, ParticlesLiveOutTheirTimeWithoutTouchingTheFightsGeneratorOrTheComputersSeeds) {
     Random untouched = Random::Fight();
+    Random::SetRunSeed(3);
+    const std::uint64_t computersSeed = Random::FreshSeed();
+    Random::SetRunSeed(3);
     auto* system =
         Spawn("ParticleSystem: {delay: 0.5, duration: 1, burst: 5, rate: 10, lifetime: 2}")->Get<ParticleSystem>();
     RunFrames(20);
@@ -87,6 +90,7 @@ TEST_F(Headless, ParticlesLiveOutTheirTimeWithoutTouchingTheFightsGenerator) {
     RunFrames(120);
     EXPECT_FALSE(system->IsAlive());
     EXPECT_EQ(Random::Fight().Next(), untouched.Next());
+    EXPECT_EQ(Random::FreshSeed(), computersSeed);
 }
 
 TEST_F(Headless, TheSkyBlendsAcrossMidnight) {

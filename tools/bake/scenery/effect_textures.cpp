@@ -170,8 +170,8 @@ void BakeNoise(Job& job) {
         for (int x = 0; x < NoiseSize; ++x) {
             const Vector2 point = Vector2(x, y) * Vector2(cells) / static_cast<float>(NoiseSize);
             const float value = stb_perlin_noise3(point.x, point.y, 0.5f, cells.x, cells.y, 0);
-            const float grey = description.ridged ? std::pow(Math::Clamp01(1 - 3 * std::abs(value)), 3.0f)
-                                                  : 0.5f + 0.8f * value;
+            const float grey =
+                description.ridged ? std::pow(Math::Clamp01(1 - 3 * std::abs(value)), 3.0f) : 0.5f + 0.8f * value;
             const float shown = 1 - description.contrast * (1 - grey);
             noise.At(x, y) = Color32::From({shown, shown, shown, 1});
         }

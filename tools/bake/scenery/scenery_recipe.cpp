@@ -91,8 +91,8 @@ void AddGroup(GlbDocument& document, const std::string& name, const Group& group
     if (hasOwnMaterial) document.materials.push_back({.name = name, .unlit = true});
     for (const MaterialIndex material : {Solid, Glow}) {
         const bool isSurface = material == Solid && hasOwnMaterial;
-        const MeshData& mesh = material == Glow ? meshes.glow : isSurface ? Mapped(meshes.solid, group.mapping, pivot)
-                                                                           : meshes.solid;
+        MeshData mesh = material == Glow ? meshes.glow : meshes.solid;
+        if (isSurface) mesh = Mapped(std::move(mesh), group.mapping, pivot);
         int number = 0;
         for (auto& [strip, welded] : CutIntoStrips(mesh, group)) {
             ++number;
