@@ -117,6 +117,7 @@ bool GRecInputFrame::DoReRec(FluxPlayerInputBuffer& aBuffer1, FluxPlayerInputBuf
 
 bool GRecInputFrame::DoRecListStr(const std::string& aFileName) {
     std::vector<std::string> lines;
+    lines.reserve(FListStr.size());
     for (const std::string& entry : FListStr) lines.push_back(fmt::format("{}@{}", lines.size(), entry));
     return WriteLines(aFileName, lines, "Record ListStr OK:");
 }

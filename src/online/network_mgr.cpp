@@ -15,7 +15,7 @@ namespace {
 NetworkMgr* instance = nullptr;
 
 /// Names can arrive before the actor list and after their owner has left. With this many, the strangers' are dropped.
-constexpr std::size_t MaxKnownNames = 2 * NetworkMgr::MaxPlayerCount;
+constexpr std::size_t MaxKnownNames = std::size_t{2} * NetworkMgr::MaxPlayerCount;
 
 }  // namespace
 

@@ -80,8 +80,10 @@ protected:
             const auto add = [&](std::string_view name) {
                 held += fmt::format("{}{}:{}", held.empty() ? "" : " ", controller->player(), name);
             };
-            if (const float x = controller->GetAxisRaw(controller->horizontalAxis)) add(x < 0 ? "Left" : "Right");
-            if (const float y = controller->GetAxisRaw(controller->verticalAxis)) add(y < 0 ? "Down" : "Up");
+            const float x = controller->GetAxisRaw(controller->horizontalAxis);
+            const float y = controller->GetAxisRaw(controller->verticalAxis);
+            if (x != 0) add(x < 0 ? "Left" : "Right");
+            if (y != 0) add(y < 0 ? "Down" : "Up");
             for (const InputReferences* button : controller->buttons) {
                 if (controller->GetButton(button)) add(Name(button->engineRelatedButton));
             }

@@ -92,13 +92,14 @@ private:
         Require(width > 0 && size > 0 && stride > 0 && accessor.count > 0, "an accessor is malformed");
         Require(std::max({view.byteOffset, accessor.byteOffset, accessor.count}) <= bytes.size(), "data is missing");
         const std::size_t start = view.byteOffset + accessor.byteOffset;
-        Require(start + (accessor.count - 1) * stride + width * size <= bytes.size(), "data is missing");
+        const auto componentSize = static_cast<std::size_t>(size);
+        Require(start + (accessor.count - 1) * stride + width * componentSize <= bytes.size(), "data is missing");
 
         std::vector<Vector4> values;
         for (std::size_t element = 0; element < accessor.count; ++element) {
             for (int i = 0; i < width; ++i) {
                 if (i % 4 == 0) values.emplace_back(0, 0, 0, 1);
-                values.back()[i % 4] = ReadComponent(&bytes[start + element * stride + i * size], accessor);
+                values.back()[i % 4] = ReadComponent(&bytes[start + element * stride + i * componentSize], accessor);
                 Require(std::isfinite(values.back()[i % 4]), "a number is not finite");
             }
         }

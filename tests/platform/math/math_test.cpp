@@ -40,7 +40,7 @@ TEST(FightMaths, AHalfTurnGoesTheWayItIsWritten) {
 TEST(FightMaths, ConsecutiveSeedsGiveUnrelatedDraws) {
     constexpr int Faces = 6;
     constexpr int DrawsPerPair = 1000;
-    std::array<int, Faces * Faces> pairs{};
+    std::array<int, std::size_t{Faces} * Faces> pairs{};
     for (int seed = 0; seed < Faces * Faces * DrawsPerPair; ++seed) {
         ++pairs[Random(seed).Range(0, Faces) * Faces + Random(seed + 1).Range(0, Faces)];
     }

@@ -65,6 +65,7 @@ std::set<int> FramesToShow(const KeyedClip& clip) {
 
 MeshData Studio::PosedMesh(const Skeleton& posed, const std::string& clip) const {
     std::vector<Matrix4> skinMatrices;
+    skinMatrices.reserve(posed.bones.size());
     for (int bone = 0; bone < Count(posed.bones); ++bone) {
         skinMatrices.push_back(posed.ScaledFrame(bone) * glm::inverse(figure.skeleton.Frame(bone)));
     }

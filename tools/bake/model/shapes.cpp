@@ -67,6 +67,7 @@ std::vector<Vector2> Inset(const std::vector<Vector2>& outline, float distance) 
 
 std::vector<Vertex> RowAtDepth(const std::vector<Vector2>& points, float z) {
     std::vector<Vertex> row;
+    row.reserve(points.size());
     for (const Vector2& point : points) row.push_back({.position = {point, z}});
     return row;
 }

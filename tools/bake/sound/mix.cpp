@@ -9,7 +9,7 @@
 namespace bake {
 namespace {
 
-constexpr std::size_t ReverbTail = SampleRate * 2;
+constexpr std::size_t ReverbTail = std::size_t{SampleRate} * 2;
 constexpr float Silence = 0.002f;
 
 /// Echoes that lose their highs, spaced so that they share no period, then smeared.

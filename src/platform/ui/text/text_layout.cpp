@@ -112,7 +112,9 @@ TextLayout::TextLayout(std::string_view text, const TextSettings& settings) : ca
 
     glyphs = MeasureGlyphs(text, settings, missing);
     const Rect& rect = settings.rect;
-    const Vector2 room(rect.width > 0 ? rect.width : Math::Infinity, rect.height > 0 ? rect.height : Math::Infinity);
+    Vector2 room(Math::Infinity);
+    if (rect.width > 0) room.x = rect.width;
+    if (rect.height > 0) room.y = rect.height;
     const float minScale = std::max(settings.minScale, SmallestScale);
 
     float scale = 1;
