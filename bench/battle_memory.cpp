@@ -1,14 +1,12 @@
 /// The memory of a headless game over fifty battles, each reached through the menus and fought by the computer.
 
-#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <fstream>
 
+#include "child_figures.h"
 #include "core/battle_flow.h"
-#include "platform/base/files.h"
 #include "screens/battle/leaving.h"
-#include "sim/child_process.h"
 #include "sim/player.h"
 
 namespace {
@@ -46,17 +44,8 @@ std::string PlayBattles() {
                        (late / early - 1) * 100);
 }
 
-void Memory(benchmark::State& state) {
-    const TempFolder folder;
-    const std::string report = folder.path + "/report";
-    for ([[maybe_unused]] const auto iteration : state)
-        RunInChild([&report] { return Files::Replace(report, PlayBattles()); });
-    const std::string figures = Files::Read(report).value_or("");
-    if (figures.empty()) return state.SkipWithError("the battles could not be played");
-    state.SetLabel(figures);
-}
+void Memory(benchmark::State& state) { LabelWithChildFigures(state, PlayBattles, "the battles could not be played"); }
 
 }  // namespace
 
-// It launches a game of its own, so it has to come before the benchmarks that share one. They run in file order.
 BENCHMARK(Memory)->Iterations(1)->Unit(benchmark::kSecond);

@@ -8,9 +8,6 @@
 
 namespace {
 
-/// A longer stall is not caught up with, or the catching up would stall the next frame in turn.
-constexpr double LongestFrame = 1.0 / 3;
-
 class MachineClock final : public Clock {
 public:
     double Now() const override {
@@ -34,7 +31,7 @@ Timeline& Timeline::Instance() {
 void Timeline::BeginFrame() {
     const double now = Real();
     realDelta = now - std::exchange(frameReal, now);
-    gameDelta = IsHeld() ? 0 : std::min(realDelta, LongestFrame) * scale;
+    gameDelta = IsHeld() ? 0 : std::min(realDelta, Time::LongestFrame) * scale;
     game += gameDelta;
     unstepped += gameDelta;
     ++frameCount;

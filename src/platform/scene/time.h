@@ -22,6 +22,9 @@ private:
 
 namespace Time {
 
+/// A longer frame moves game time on by only this much, since catching up with it would stall the next frame in turn.
+constexpr double LongestFrame = 1.0 / 3;
+
 /// Game time in seconds at the start of this frame or step. It follows the time scale.
 float Now();
 /// Game time since the last frame; inside a fixed step, the step's length.
