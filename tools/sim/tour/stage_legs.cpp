@@ -7,6 +7,7 @@
 #include "platform/render/display.h"
 #include "sim/fight/stepped_fight.h"
 #include "sim/tour/legs.h"
+#include "stage/environment/begin_into_camera_controller.h"
 
 namespace {
 
@@ -53,6 +54,16 @@ void WalkStage(Tour& tour, int stage) {
     tour.Shoot(fmt::format("stage_{}_left", StageNames[stage]));
     StandAt(game, Corner - 5, Corner + 3);
     tour.Shoot(fmt::format("stage_{}_right", StageNames[stage]));
+}
+
+/// The first moments of a battle: the camera stays blank until the entry delay has passed.
+void WalkEntry(Tour& tour) {
+    GameDriver& game = tour.Launch(BattleOptions{.stage = 0}.Launch());
+    tour.Expect(game.RunUntil([] { return BeginIntoCameraController::Ins.Get() != nullptr; }), "the entry begins");
+    Quality::SetLevel(HighestQuality);
+    tour.Shoot("stage_entry_blank");
+    tour.Expect(game.RunUntil([] { return BeginIntoCameraController::Ins.Get() == nullptr; }, 2), "the stage appears");
+    tour.Shoot("stage_entry_shown");
 }
 
 void WalkStorm(Tour& tour) {
@@ -107,6 +118,7 @@ void AddStageLegs(TourLegList& legs) {
     for (int stage = 0; stage < std::ssize(StageNames); ++stage) {
         legs.push_back({fmt::format("stage_{}", StageNames[stage]), [stage](Tour& tour) { WalkStage(tour, stage); }});
     }
+    legs.push_back({"stage_entry", WalkEntry});
     legs.push_back({"stage_storm", WalkStorm});
     legs.push_back({"effects_super", WalkSuperFinish});
     legs.push_back({"effects_afterimages", WalkAfterimages});
