@@ -25,6 +25,65 @@ TEST(Motion, LeniencyForgivesStrayPressesButNotTheOrder) {
     }
 }
 
+TEST_F(MoveChoice, ThePressBufferKeepsWhatNoMotionHasUsedUp) {
+    using Buffer = std::vector<std::pair<ButtonPress, float>>;
+    MoveSetScript& moveSet = P1().MoveSet();
+    P1().myInfo->executionTiming = 0.3f;
+    P1().myInfo->ButtonExecutionTiming = 0.2f;
+    const auto make = [](const char* name, ButtonPresses sequence, ButtonPresses execution) {
+        auto move = std::make_shared<MoveInfo>();
+        move->name = move->moveName = name;
+        move->buttonSequence = std::move(sequence);
+        move->buttonExecution = std::move(execution);
+        return move;
+    };
+    const std::vector<Ref<MoveInfo>> authored = moveSet.moves;
+    moveSet.moves = {make("Motion", {Down, Foward}, {Button1}), make("Press", {}, {Button2})};
+
+    Buffer full{{Down, 0}};
+    full.resize(50, {Up, 0});
+    Buffer pushed(full.begin() + 1, full.end());
+    pushed.emplace_back(Button3, 0);
+    const struct {
+        Buffer before;
+        float sinceLastPress;
+        ButtonPress held;
+        ButtonPresses input;
+        bool inputUp;
+        float charge;
+        const char* move;
+        Buffer after;
+    } cases[] = {
+        {{}, 0.1f, NoDirection, {Button3}, false, 0, "", {{Button3, 0}}},
+        {{}, 0.1f, Down, {Button3}, false, 0, "", {{Down, 0}, {Button3, 0}}},
+        {{}, 0.1f, NoDirection, {Button2}, false, 0, "Press", {{Button2, 0}}},
+        {{{Down, 0}, {Foward, 0}}, 0.1f, NoDirection, {Button1}, false, 0, "Motion", {}},
+        {{{Down, 0}, {Foward, 0}}, 0.25f, NoDirection, {Button1}, false, 0, "", {{Down, 0}, {Foward, 0}, {Button1, 0}}},
+        {{{Down, 0}, {Foward, 0}}, 0.4f, NoDirection, {Button3}, false, 0, "", {{Button3, 0}}},
+        {{{Down, 0}}, 0.1f, NoDirection, {Button3}, true, 0.2f, "", {{Down, 0}}},
+        {{{Down, 0}}, 0.1f, NoDirection, {Button3}, true, 0.5f, "", {{Down, 0}, {Button3, 0.5f}}},
+        {full, 0.1f, NoDirection, {Button3}, false, 0, "", pushed},
+    };
+    for (const auto& c : cases) {
+        MoveSetScript::State& state = moveSet.state;
+        state.lastButtonPresses.clear();
+        for (const auto& [button, charge] : c.before) state.lastButtonPresses.push_back({button, charge});
+        state.time = 10;
+        state.lastTimePress = state.time - c.sinceLastPress;
+        P1().state.AxisHeldDownButton = c.held;
+
+        const Ref<MoveInfo> move = moveSet.GetMove(c.input, c.charge, nullptr, c.inputUp);
+        EXPECT_EQ(move ? move->moveName : "", c.move) << &c - cases;
+        Buffer after;
+        for (const ButtonSequenceRecord& record : state.lastButtonPresses) {
+            after.emplace_back(record.buttonPress, record.chargeTime);
+        }
+        EXPECT_EQ(after, c.after) << &c - cases;
+    }
+    moveSet.moves = authored;
+    moveSet.ClearLastButtonSequence();
+}
+
 TEST_F(MoveChoice, StanceMotionAndMeterDecideTheMove) {
     const struct {
         const char* script;
