@@ -52,7 +52,8 @@ inline constexpr std::array AllRegionServer = {CloudRegionCode::asia, CloudRegio
                                                CloudRegionCode::us,   CloudRegionCode::sa, CloudRegionCode::eu};
 inline int SelectRegionServerIdx = 0;
 /// Wins needed to take the set, in the rooms that this player creates.
-inline int SelectRoomRule = 1;
+inline constexpr int DefaultRoomRule = 2;
+inline int SelectRoomRule = DefaultRoomRule;
 inline std::string FSwitchAuthTicket;
 inline std::optional<unsigned> FhAuthTicket;
 /// The program is quitting; a disconnection is being handled.

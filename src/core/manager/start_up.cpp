@@ -39,7 +39,6 @@ namespace {
 
 constexpr int TouchScreenWidth = 960;
 constexpr int TouchScreenHeight = 540;
-constexpr int DefaultRoomRule = 2;
 constexpr const char* MenuFlowName = "ProcessFSM";
 
 void InitOncePerRun() {
