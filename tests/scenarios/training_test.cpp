@@ -3,11 +3,13 @@
 
 #include "core/ai_settings.h"
 #include "core/game_time.h"
+#include "core/match_state.h"
 #include "core/players.h"
 #include "core/subsystems.h"
 #include "foundation/player_prefs_mgr.h"
 #include "input/kordo_controller.h"
 #include "platform/ui/image.h"
+#include "screens/battle/leaving.h"
 #include "screens/settings/training/training_mode_setting_controller.h"
 #include "sim/child_process.h"
 #include "sim/player.h"
@@ -141,6 +143,20 @@ TEST(TrainingFromTheMenu, ByPadAloneAndTheDummyDoesNotOutlastIt) {
     ASSERT_TRUE(player.Confirm("Yes") && player.Reach(Player::MainMenu));
     EXPECT_EQ(Kordo::GetAIDifficulty()->difficultyLevel, Kordo::Init_AIDifficulty);
     EXPECT_FALSE(Kordo::GetPlayer2Controller()->cannotControl);
+}
+
+TEST(TrainingFromTheMenu, ABattleLeftDuringAFrozenCameraShotLeavesTheSelectionFreeToCancel) {
+    GameDriver game({.settings = {"debug.start=menu"}});
+    Player player(game);
+    ASSERT_TRUE(player.ReachMainMenu() && player.OpenMode(MenuOptions::Training) && player.ChooseFighter(1, 0));
+    ASSERT_TRUE(player.WaitForFight() && player.OpenPause());
+    // As when a super's camera shot holds the fight.
+    Kordo::freezePhysics = true;
+    Kordo::LeaveBattleForMainMenu();
+    ASSERT_TRUE(player.Reach(Player::MainMenu));
+
+    ASSERT_TRUE(player.OpenMode(MenuOptions::Training) && player.Reach("CharacterSelection") && player.Cancel());
+    EXPECT_TRUE(player.Reach(Player::MainMenu));
 }
 
 TEST(TrainingRestart, AllTenOptionsReload) {

@@ -148,6 +148,8 @@ void EndGame() {
     SetTimeScale(config->gameSpeed);
     gameRunning = false;
     newRoundCasted = false;
+    // A camera shot that the battle was left in would go on holding the synchronized actions of the menus.
+    freezePhysics = false;
     if (battleGUI && !battleGUI->IsBeingDestroyed()) HideScreen(battleGUI);
     if (gameEngine) gameEngine->Destroy();
     gameEngine = nullptr;
