@@ -23,6 +23,7 @@ Matrix4 Reflect(const Matrix4& matrix) {
 template <class Value>
 auto Reflect(const std::vector<Value>& values) {
     std::vector<decltype(Reflect(values[0]))> reflected;
+    reflected.reserve(values.size());
     for (const Value& value : values) reflected.push_back(Reflect(value));
     return reflected;
 }

@@ -39,7 +39,7 @@ Vector4 Texel(const Bitmap& image, Vector2 uv) {
         return std::min(static_cast<int>(glm::fract(coordinate) * static_cast<float>(size)), size - 1);
     };
     const Color32 texel =
-        image.pixels[static_cast<size_t>(at(uv.y, image.height) * image.width + at(uv.x, image.width))];
+        image.pixels[static_cast<size_t>(at(uv.y, image.height)) * image.width + at(uv.x, image.width)];
     return Vector4(texel.r, texel.g, texel.b, texel.a) / 255.0f;
 }
 
@@ -117,14 +117,14 @@ void Rasteriser::Fill(const std::array<Corner, 3>& corners, const RasterMaterial
             const Vector3 weights = EdgeWeights(screen, x, y);
             if (weights.x < 0 || weights.y < 0 || weights.z < 0) continue;
             const float inverseDepth = glm::dot(weights, inverseDepths) / (weights.x + weights.y + weights.z);
-            Sample& sample = samples[static_cast<size_t>(y * columns + x)];
+            Sample& sample = samples[static_cast<size_t>(y) * columns + x];
             if (inverseDepth > sample.inverseDepth) sample = {inverseDepth, id};
         }
     }
 }
 
 Vector4 Rasteriser::Shade(int x, int y) const {
-    const Sample& sample = samples[static_cast<size_t>(y * columns + x)];
+    const Sample& sample = samples[static_cast<size_t>(y) * columns + x];
     if (sample.triangle < 0) return look.background;
     const Triangle& triangle = triangles[static_cast<size_t>(sample.triangle)];
     const auto& c = triangle.corners;
