@@ -69,11 +69,14 @@ private:
 
     /// Presses confirm again and again until the condition holds.
     bool ConfirmUntil(std::string_view what, const std::function<bool()>& condition) {
-        return Await(what, [&] {
+        const auto pressesOn = [&] {
             if (driver.RunUntil(condition, PressInterval)) return true;
             driver.Press(ConfirmKey);
             return false;
-        });
+        };
+        if (driver.AwaitOthers(pressesOn, StepLimit)) return true;
+        Log::Error("Participant {} pressed in vain for {}", place.index, what);
+        return false;
     }
 
     bool CreateRoom() {
