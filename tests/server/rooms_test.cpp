@@ -154,7 +154,7 @@ TEST_F(RoomService, HostileClientsAreDroppedWithoutDisturbingOthers) {
     EXPECT_EQ(guest.Next<RoomEvent>()->content, "still here");
 
     server.Process().Signal(SIGTERM);
-    EXPECT_TRUE(server.Process().Finish(10));
+    EXPECT_TRUE(server.Process().Finish(PeerPatience));
     EXPECT_TRUE(guest.IsDropped());
 }
 

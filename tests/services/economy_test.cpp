@@ -140,12 +140,12 @@ TEST(BackendScene, LogsInReadsTheCatalogAndGrantsOneCharacter) {
     GameDriver game({.settings = {"debug.scene=BackendTest", server.Setting()}, .pace = 2});
     ASSERT_TRUE(game.WaitFor("Form"));
     LoginOrRegister& form = *Scenes::FindFirst<LoginOrRegister>();
-    const auto awaitLabel = [&] { return game.RunUntil([&] { return !form.errorLabel.empty(); }); };
+    const auto awaitLabel = [&] { return game.AwaitOthers([&] { return !form.errorLabel.empty(); }); };
 
     std::string playerId;
     Backend::SendAs("", Backend::Registration{form.titleId, "tester", "t@example.org", "Tester", "long secret"},
                     [&](const Backend::LoginResult& result) { playerId = result.playerId; }, {});
-    ASSERT_TRUE(game.RunUntil([&] { return !playerId.empty(); }));
+    ASSERT_TRUE(game.AwaitOthers([&] { return !playerId.empty(); }));
 
     form.Login();
     EXPECT_EQ(form.errorLabel, "Empty Username");
@@ -158,7 +158,7 @@ TEST(BackendScene, LogsInReadsTheCatalogAndGrantsOneCharacter) {
 
     form.password = "long secret";
     form.Login();
-    ASSERT_TRUE(game.RunUntil([&] { return !form.catalog.empty(); }));
+    ASSERT_TRUE(game.AwaitOthers([&] { return !form.catalog.empty(); }));
     EXPECT_EQ(loginState, LoginState::LoggedIn);
 
     for (const std::size_t owned : {0, 1, 1}) {

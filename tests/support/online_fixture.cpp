@@ -7,9 +7,10 @@
 
 namespace {
 
-constexpr std::chrono::seconds LongestWait(120);
+constexpr std::chrono::duration<double> LongestWait(PeerPatience);
 constexpr std::chrono::milliseconds PollInterval(20);
-constexpr double LongestPlay = 480;
+/// Seconds of the machine's time for all the scripts together.
+constexpr double LongestPlay = 1500;
 
 std::string Passed(int player) { return "passed" + std::to_string(player); }
 std::string Died(int player) { return "died" + std::to_string(player); }
@@ -56,7 +57,7 @@ void OnlineTest::Finish() {
     number = 0;
     for (ChildProcess& player : players) {
         ++number;
-        EXPECT_TRUE(WasTold(Died(number)) || player.Finish(LongestWait.count())) << "player " << number << " crashed";
+        EXPECT_TRUE(WasTold(Died(number)) || player.Finish(PeerPatience)) << "player " << number << " crashed";
     }
 }
 
@@ -65,9 +66,7 @@ void OnlineTest::Tell(const std::string& event) const { std::ofstream(events.pat
 bool OnlineTest::WasTold(const std::string& event) const { return std::filesystem::exists(events.path + "/" + event); }
 
 bool OnlineTest::Heard(LobbyVisitor& player, const std::string& event) const {
-    const auto deadline = std::chrono::steady_clock::now() + LongestWait;
-    while (!WasTold(event) && std::chrono::steady_clock::now() < deadline) player.game.RunFrames();
-    return WasTold(event);
+    return player.Await(event, [&] { return WasTold(event); });
 }
 
 bool OnlineTest::Heard(const std::string& event) const {

@@ -29,7 +29,7 @@ protected:
     /// One player says that something has happened, and another plays on until then.
     void Tell(const std::string& event) const;
     bool Heard(LobbyVisitor& player, const std::string& event) const;
-    /// The same for the test's own process. False after two minutes.
+    /// The same for the test's own process, which runs no frames.
     bool Heard(const std::string& event) const;
     /// Ends the player's process without a word to anyone.
     void Die() const;

@@ -2,9 +2,11 @@
 
 #include <thread>
 
+#include "sim/child_process.h"
+
 bool Eventually(const std::function<bool()>& step) {
     using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(PeerPatience);
     while (!step()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(1ms);

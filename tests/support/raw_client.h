@@ -8,7 +8,7 @@
 #include "platform/wire/messages.h"
 #include "platform/wire/transport.h"
 
-/// Runs `step` every millisecond until it gives true. False after ten seconds.
+/// Runs `step` every millisecond until it gives true. False after `PeerPatience` seconds.
 bool Eventually(const std::function<bool()>& step);
 
 class RawClient {

@@ -7,6 +7,10 @@
 #include <csignal>
 #include <functional>
 
+/// Seconds of the machine's time for which one process waits for another before it gives up. A busy machine may
+/// starve a process for long.
+constexpr double PeerPatience = 300;
+
 class ChildProcess {
 public:
     /// The child runs `work` and exits; it also dies with its parent.

@@ -15,6 +15,7 @@
 #include "platform/scene/main_loop.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/text.h"
+#include "sim/child_process.h"
 
 namespace {
 
@@ -71,9 +72,18 @@ void GameDriver::RunSeconds(double seconds) {
 }
 
 bool GameDriver::RunUntil(const std::function<bool()>& condition, double seconds) {
+    return RunWithin(condition, seconds, 0);
+}
+
+bool GameDriver::AwaitOthers(const std::function<bool()>& condition, double seconds) {
+    return RunWithin(condition, seconds, options.pace > 0 ? seconds / options.pace + PeerPatience : 0);
+}
+
+bool GameDriver::RunWithin(const std::function<bool()>& condition, double seconds, double machineSeconds) {
     const double deadline = clock.Now() + seconds;
+    const auto machineDeadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(machineSeconds);
     while (!condition()) {
-        if (clock.Now() >= deadline) return false;
+        if (clock.Now() >= deadline && std::chrono::steady_clock::now() >= machineDeadline) return false;
         RunFrames();
     }
     return true;

@@ -45,6 +45,10 @@ public:
     void RunSeconds(double seconds);
     /// False when the time ran out first.
     bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
+    /// The same for a condition that rests on other processes. A busy machine may starve them for long, however fast
+    /// this game's clock runs, so a paced game gives them `PeerPatience` seconds of the machine's time more than it
+    /// would take to run those seconds.
+    bool AwaitOthers(const std::function<bool()>& condition, double seconds = 30);
     /// Until an active object has that name or path.
     bool WaitFor(const std::string& path, double seconds = 30);
 
@@ -79,6 +83,7 @@ private:
     /// Calls `set(true)` and `set(false)`, each followed by enough frames for a step and a screen to notice.
     void Pulse(const std::function<void(bool down)>& set, int times = 1);
     void KeepPace();
+    bool RunWithin(const std::function<bool()>& condition, double seconds, double machineSeconds);
 
     const DriverOptions options;
     const TempFolder freshFolder;

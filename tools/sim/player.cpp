@@ -79,7 +79,9 @@ void Player::PressStart() {
 }
 
 bool Player::Reach(const std::string& path) {
-    if (!game.WaitFor(path, LongestLoad) || !game.RunUntil([] { return !CameraFade::IsFadeing(); })) return false;
+    // Online, the next screen comes once the peer is there too.
+    const bool isThere = game.AwaitOthers([&path] { return SceneObject::Find(path) != nullptr; }, LongestLoad);
+    if (!isThere || !game.RunUntil([] { return !CameraFade::IsFadeing(); })) return false;
     game.RunSeconds(2 * Reaction);
     return true;
 }
@@ -140,8 +142,8 @@ bool Player::StartVersus(FightMode mode, int character1, int character2, int sta
 }
 
 bool Player::WaitForFight() {
-    return game.RunUntil([] { return Kordo::gameRunning && !Kordo::IsGameEnd && !Kordo::config->lockInputs; },
-                         LongestLoad);
+    return game.AwaitOthers([] { return Kordo::gameRunning && !Kordo::IsGameEnd && !Kordo::config->lockInputs; },
+                            LongestLoad);
 }
 
 bool Player::WinRound(int side) {

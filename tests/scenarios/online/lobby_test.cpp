@@ -226,7 +226,7 @@ TEST(ConnectionTest, OpensManyConnectionsFromOneProcessAndCountsTheirRooms) {
     const ServerProcess open([](server::Options& options) { options.rules.allowGuests = true; });
     GameDriver game({.settings = {"debug.scene=ConnectionTest", open.Setting()}, .pace = 2});
     const auto shows = [&game](const std::string& text) {
-        return game.RunUntil([&text] { return TextAt("Canvas/Info") == text; }, 60);
+        return game.AwaitOthers([&text] { return TextAt("Canvas/Info") == text; }, 60);
     };
     ASSERT_TRUE(game.WaitFor("Menu/Count"));
     game.RunFrames(2);

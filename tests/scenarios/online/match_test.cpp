@@ -68,9 +68,12 @@ protected:
     static bool BeatOpponent(LobbyVisitor& visitor) {
         if (!visitor.Await("the fight", IsFighting)) return false;
         GameDriver::Hold(KeyCode::D);
-        while (IsFighting()) visitor.game.Press(KeyCode::Y);
+        const bool isOver = visitor.Await("the knockout", [&visitor] {
+            if (IsFighting()) visitor.game.Press(KeyCode::Y);
+            return !IsFighting();
+        });
         GameDriver::Release(KeyCode::D);
-        return true;
+        return isOver;
     }
 
     /// The choice is that many places down the list.
@@ -157,6 +160,8 @@ TEST_F(OnlineMatch, BetweenBattlesEitherFighterCanAskForAnotherStageOrCharacterO
                 spectator.Await("the next battle", [wins] { return IsFighting() && Room().PlayerWinNum[0] == wins; }));
             EXPECT_EQ(Scenes::ActiveName(), battles[wins].first);
             EXPECT_EQ(Kordo::GetPlayer2()->characterName, battles[wins].second);
+            // A spectator who lags behind may hear of the win while it still shows the battle.
+            ASSERT_TRUE(spectator.Await("the battle's end", [] { return !IsFighting(); }));
         }
         ASSERT_TRUE(spectator.AwaitRoom(3));
         EXPECT_EQ(Room().PlayerNum, 1);
@@ -218,10 +223,10 @@ TEST_F(OnlineMatch, TheBackButtonIsThereOnlyWhileTheOwnChoiceCanBeTakenBack) {
 
             ASSERT_TRUE(player.Hover(side, 0));
             game.Press(KeyCode::T);
-            ASSERT_TRUE(game.RunUntil([side] { return Kordo::GetPlayer(side) != nullptr; }, 1));
+            ASSERT_TRUE(game.AwaitOthers([side] { return Kordo::GetPlayer(side) != nullptr; }, 1));
             ASSERT_TRUE(showsBack());
             ASSERT_TRUE(game.Click("Hints/Back"));
-            EXPECT_TRUE(game.RunUntil([side] { return !Kordo::GetPlayer(side); }, 1)) << "the choice is taken back";
+            EXPECT_TRUE(game.AwaitOthers([side] { return !Kordo::GetPlayer(side); }, 1)) << "the choice is taken back";
             EXPECT_FALSE(showsBack());
 
             ASSERT_TRUE(player.ChooseFighter(side, 0));

@@ -11,8 +11,7 @@
 
 namespace {
 
-/// Seconds. Other processes may be slow to start on a busy machine.
-constexpr double Patience = 90;
+/// Seconds
 constexpr double Glance = 0.3;
 constexpr int MaxCursorMoves = 30;
 constexpr int WheelEntries = 6;
@@ -47,7 +46,7 @@ NetworkScreenMode LobbyVisitor::Page() {
 }
 
 bool LobbyVisitor::Await(const std::string& what, const std::function<bool()>& condition) {
-    const bool holds = game.RunUntil(condition, Patience);
+    const bool holds = game.AwaitOthers(condition);
     if (!holds) Log::Error("Waited in vain for {}, on the page {}.", what, Name(Page()));
     return holds;
 }

@@ -61,18 +61,22 @@ private:
 
     bool Await(std::string_view what, const std::function<bool()>& condition, double seconds = StepLimit) {
         const auto hasMessage = [] { return NetworkScreen::Ins && NetworkScreen::Ins->IsMessageMode(); };
-        if (driver.RunUntil([&] { return condition() || hasMessage(); }, seconds) && condition()) return true;
+        if (driver.AwaitOthers([&] { return condition() || hasMessage(); }, seconds) && condition()) return true;
         Log::Error("Participant {} waited in vain for {}{}", place.index, what,
                    hasMessage() ? ": a message shows" : "");
         return false;
     }
 
+    /// Presses confirm again and again until the condition holds.
     bool ConfirmUntil(std::string_view what, const std::function<bool()>& condition) {
-        for (double waited = 0; waited < StepLimit && !driver.RunUntil(condition, PressInterval);
-             waited += PressInterval) {
+        const auto pressesOn = [&] {
+            if (driver.RunUntil(condition, PressInterval)) return true;
             driver.Press(ConfirmKey);
-        }
-        return Await(what, condition, 0);
+            return false;
+        };
+        if (driver.AwaitOthers(pressesOn, StepLimit)) return true;
+        Log::Error("Participant {} pressed in vain for {}", place.index, what);
+        return false;
     }
 
     bool CreateRoom() {
