@@ -97,6 +97,30 @@ TEST_F(Rounds, WhenTimeRunsOutTheGreaterShareOfLifeWins) {
     EXPECT_EQ(Score(), std::pair(0, 1));
 }
 
+TEST_F(Rounds, ABossWhoOutlastsTheTimeIsJudgedByItsRaisedLife) {
+    Start();
+    Rules().bossBattleStartLife = 2;
+    const GameMode usualMode = Kordo::gameMode;
+    // Player 2 keeps all of its own life and player 1 three quarters: a win for player 2 only while its life counts
+    // as it is, and not as a share of the doubled life that a boss begins with.
+    const struct {
+        GameMode mode;
+        std::pair<int, int> score;
+    } cases[] = {{usualMode, {0, 1}}, {GameMode::BossBattle, {1, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{}", Name(c.mode)));
+        Reset();
+        Kordo::gameMode = c.mode;
+        Life(1) = 0.75f * static_cast<float>(P1().myInfo->lifePoints);
+        Life(2) = static_cast<float>(P2().myInfo->lifePoints);
+        Kordo::SetTimer(0.1f);
+        Step(Kordo::config->fps * 4);
+        Kordo::gameMode = usualMode;
+        EXPECT_EQ(Score(), c.score);
+        AwaitNextRound();
+    }
+}
+
 TEST_F(Rounds, NoMashingLeavesAFighterStuckHiddenOrOffTheStage) {
     Start({.settings = {"debug.timer=inf"}});
     Random random(7);
