@@ -28,8 +28,10 @@ struct SkinGroup {
     SingleSkinData ColorSkin;
     std::vector<SingleSkinData> ColorSkin2;
     SingleSkinData WeaponSkin;
+    /// The fighter's large picture in this colour, where it differs from the character's own.
+    Ref<Texture> SelectBigPicture;
 
-    KORDO_FIELDS(couldBeSelect, m_EditorDisplay, SkinName, ColorSkin, ColorSkin2, WeaponSkin)
+    KORDO_FIELDS(couldBeSelect, m_EditorDisplay, SkinName, ColorSkin, ColorSkin2, WeaponSkin, SelectBigPicture)
 };
 
 struct CustomSkinInfo {

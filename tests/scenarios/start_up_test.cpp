@@ -5,6 +5,7 @@
 #include "core/delayed_actions.h"
 #include "core/kordo_manager.h"
 #include "core/loading.h"
+#include "core/loading/custom_loading_battle_screen.h"
 #include "core/loading/move_data.h"
 #include "core/match_events.h"
 #include "core/players.h"
@@ -17,6 +18,7 @@
 #include "online/online_operations.h"
 #include "platform/render/display.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
 #include "screens/flow/process_control_config.h"
 #include "screens/starters.h"
 #include "sim/game_driver.h"
@@ -201,6 +203,17 @@ TEST(BattleLoading, MovesAreAttachedForTheBattlesFightersOnly) {
     ASSERT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Dojo"; }));
     EXPECT_FALSE(MoveData::IsAttached(*roster[0]));
     EXPECT_TRUE(MoveData::IsAttached(*roster[1]));
+}
+
+TEST(BattleLoading, EachFighterIsShownInItsPlayersColour) {
+    GameDriver game(With({"debug.start=versus", "debug.p2=0", "debug.loadingScreen=true"}));
+    ASSERT_TRUE(game.WaitFor("LoadingBattleScreen"));
+    const CharacterInfo& fighter = *Kordo::config->characters[0];
+    const auto& screen = *Scenes::FindFirst<CustomLoadingBattleScreen>();
+    ASSERT_EQ(Kordo::P2SelectColor, 1);
+    EXPECT_EQ(screen.p1Character->sprite, fighter.SelectBigPicture);
+    EXPECT_EQ(screen.p2Character->sprite, fighter.customSkin.CharacherSkins[1].SelectBigPicture);
+    EXPECT_NE(screen.p2Character->sprite, screen.p1Character->sprite);
 }
 
 TEST(BattleLoading, AReturnToTheLobbyThatIsPendingWinsOverTheBattle) {

@@ -107,6 +107,29 @@ TEST_F(Selection, TrainingBringsItsOwnStageAndADummyInAnotherColour) {
     EXPECT_EQ(Kordo::P2SelectColor, 1);
 }
 
+TEST_F(Selection, TheRulesMarkTheEntryThatTheKeysMove) {
+    ASSERT_TRUE(player.OpenVersus(FightMode::PVC));
+    ASSERT_TRUE(game.WaitFor("Rules"));
+    game.RunSeconds(0.3);
+    const std::array<std::string, 4> entries = {"Rows/Rounds", "Rows/Time", "Rows/Difficulty", "Accept"};
+    const auto marked = [&] {
+        std::vector<std::string> shown;
+        for (const std::string& entry : entries) {
+            if (SceneObject::Find("Rules/Panel/" + entry + "/Cursor")) shown.push_back(entry);
+        }
+        return shown;
+    };
+    const struct {
+        int down;
+        const char* entry;
+    } moves[] = {{0, "Accept"}, {1, "Accept"}, {-1, "Rows/Difficulty"}, {-2, "Rows/Rounds"}, {-1, "Rows/Rounds"},
+                 {1, "Rows/Time"}};
+    for (const auto& move : moves) {
+        if (move.down != 0) player.Move(0, -move.down);
+        EXPECT_THAT(marked(), testing::ElementsAre(move.entry)) << move.down;
+    }
+}
+
 TEST_F(Selection, AChoiceThatLeadsToNoStageLeavesTheScreenOpen) {
     OpenStages();
     CustomStageSelectionScreen& screen = *CustomStageSelectionScreen::Ins;

@@ -15,6 +15,7 @@
 #include "online/network_mgr.h"
 #include "online/network_room_manager.h"
 #include "online/online_operations.h"
+#include "platform/base/lists.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/rooms/photon_handler.h"
@@ -165,11 +166,18 @@ Routine AsyncLoadScene(std::shared_ptr<BattleLoad> load) {
     FadeToStage(scene, isOnline);
 }
 
-void ShowFighter(const Ref<CharacterInfo>& character, Text* name, Image* picture) {
+/// The fighter in the colour that its player chose, so that a mirror match shows two.
+Ref<Texture> PictureOf(const CharacterInfo& character, int color) {
+    const std::vector<SkinGroup>& skins = character.customSkin.CharacherSkins;
+    if (HasIndex(skins, color) && skins[color].SelectBigPicture) return skins[color].SelectBigPicture;
+    return character.SelectBigPicture;
+}
+
+void ShowFighter(const Ref<CharacterInfo>& character, int color, Text* name, Image* picture) {
     if (!character) return;
     if (name) name->text = ReplaceAll(ToUpper(character->characterName), " ", "!!!!!");
     if (!picture) return;
-    picture->sprite = character->SelectBigPicture;
+    picture->sprite = PictureOf(*character, color);
     picture->SetEnabled(picture->sprite != nullptr);
     picture->SetNativeSize();
 }
@@ -188,6 +196,6 @@ void CustomLoadingBattleScreen::OnShow() {
 }
 
 void CustomLoadingBattleScreen::Init() const {
-    ShowFighter(Kordo::GetPlayer1(), p1Name2, p1Character);
-    ShowFighter(Kordo::GetPlayer2(), p2Name2, p2Character);
+    ShowFighter(Kordo::GetPlayer1(), Kordo::P1SelectColor, p1Name2, p1Character);
+    ShowFighter(Kordo::GetPlayer2(), Kordo::P2SelectColor, p2Name2, p2Character);
 }

@@ -10,7 +10,9 @@ namespace {
 
 struct Picture : Studio::Shot {
     std::string pose;
-    KORDO_FIELDS_WITH_BASE(Studio::Shot, pose)
+    /// The colour the figure wears.
+    int skin = 0;
+    KORDO_FIELDS_WITH_BASE(Studio::Shot, pose, skin)
 };
 
 Node MediaFields(Job& job, const std::string& file, std::string bytes) {
@@ -64,8 +66,11 @@ void BakeFigurePictures(Job& job) {
         if (!book.poses.contains(picture.pose)) job.reader.Fail(node, "unknown pose \"" + picture.pose + "\"");
         if (figure.skeleton.Find(picture.focus) < 0) job.reader.Fail(node, "unknown bone \"" + picture.focus + "\"");
         if (!(picture.size.x >= 1 && picture.size.y >= 1)) job.reader.Fail(node, "a picture needs a size");
+        if (!HasIndex(figure.skins, picture.skin)) job.reader.Fail(node, "the figure has no such skin");
         if (!job.reader.Faults().empty()) return;
-        const Bitmap bitmap = Studio(figure, book).Photograph(book.poses.at(picture.pose), picture.pose, picture);
+        Studio studio(figure, book);
+        studio.skin = picture.skin;
+        const Bitmap bitmap = studio.Photograph(book.poses.at(picture.pose), picture.pose, picture);
         EmitTexture(job, job.id + "/" + node.key, bitmap, "Mipmapped");
     }
 }

@@ -12,7 +12,8 @@
 namespace {
 
 void WalkBattleLoading(Tour& tour) {
-    GameDriver& game = tour.Launch({.settings = {"debug.start=versus", "debug.p2=1", "debug.loadingScreen=true"}});
+    // A mirror match, in which the second player wears the second colour.
+    GameDriver& game = tour.Launch({.settings = {"debug.start=versus", "debug.p2=0", "debug.loadingScreen=true"}});
     if (!tour.Expect(game.WaitFor("LoadingBattleScreen"), "the battle loading screen opens")) return;
     game.RunSeconds(4);
     tour.Shoot("battle_loading");
