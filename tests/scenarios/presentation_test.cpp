@@ -64,14 +64,20 @@ TEST_F(Presentation, LightShaftsAddToThePicture) {
     EXPECT_EQ(darkened, 0);
 }
 
-TEST_F(Presentation, AHeldWeaponIsReflectedWithAFighterWhoTurns) {
+TEST_F(Presentation, AHeldWeaponIsReflectedWithAFighterWhoTurnsUnlessItHasAMarkedFace) {
     Start({.p1 = Pradan, .p2 = Pradan});
-    const auto sabre = [](int player) { return Fighter(player).character->FindDescendant("Sabre"); };
+    const auto held = [](int player, const char* name) { return Fighter(player).character->FindDescendant(name); };
     for (const float side : {1.0f, -1.0f}) {
         Reset(-3 * side, 3 * side);
         Step(2);
-        EXPECT_EQ(IsReflected(*sabre(1)), side < 0);
-        EXPECT_EQ(IsReflected(*sabre(2)), side > 0);
+        for (const int player : {1, 2}) {
+            const bool turned = (player == 1) == (side < 0);
+            EXPECT_EQ(IsReflected(*Fighter(player).character), turned) << player;
+            EXPECT_EQ(IsReflected(*held(player, "Mace")), turned) << player;
+            // The sabre shows its other face instead, and keeps its place in the hand.
+            EXPECT_FALSE(IsReflected(*held(player, "Sabre"))) << player;
+            EXPECT_EQ(held(player, "Sabre")->Parent(), held(player, "Mace")->Parent()) << player;
+        }
     }
 }
 

@@ -26,8 +26,9 @@ void EffectFollowBone::OnFrame() {
 }
 
 void WeaponSwapper::OnStart() {
+    // A model shown outside a fight, as on the selection screen, has no fighter, and keeps its weapon as it is.
     m_MyCS = Object().GetInParents<ControlsScript>();
-    if (!m_MyCS) Log::WarningOnce("The weapon \"{}\" is held by no fighter.", Object().name);
+    if (!StartSide || !OtherSide) Log::WarningOnce("The weapon \"{}\" lacks a hand to move to.", Object().name);
     m_OrigRot = Object().LocalRotation();
     m_OrigLocal = Object().LocalScale();
 }
