@@ -20,6 +20,7 @@
 #include "platform/base/temp_folder.h"
 #include "platform/math/random.h"
 #include "platform/scene/main_loop.h"
+#include "platform/scene/scene_object.h"
 #include "screens/story/unlock/character_unlock_controller.h"
 #include "sim/child_process.h"
 #include "sim/settings_walk.h"
@@ -47,6 +48,7 @@ struct Progress {
     float musicVolume = 0;
     float soundVolume = 0;
     std::array<float, CharacterUnlockController::CharacterCount> bestTimes{};
+    bool isChoosingVolumes = false;
 
     static Progress Now() {
         const CharacterUnlockData& unlocks = CharacterUnlockController::Instance().characterUnlockData;
@@ -68,6 +70,7 @@ struct Progress {
         line << std::setprecision(9) << unlockingIndex << ' ' << unlockingBlocks << ' ' << unlockedCharacters << ' '
              << difficulties << ' ' << musicVolume << ' ' << soundVolume;
         for (const float time : bestTimes) line << ' ' << time;
+        line << ' ' << isChoosingVolumes;
         return line.str() + '\n';
     }
 
@@ -77,6 +80,7 @@ struct Progress {
         line >> read.unlockingIndex >> read.unlockingBlocks >> read.unlockedCharacters >> read.difficulties >>
             read.musicVolume >> read.soundVolume;
         for (float& time : read.bestTimes) line >> time;
+        line >> read.isChoosingVolumes;
         return line ? std::optional(read) : std::nullopt;
     }
 
@@ -93,8 +97,10 @@ void ExpectKept(const Progress& shown, const Progress& found) {
         << both;
     EXPECT_TRUE(Includes(found.unlockedCharacters, shown.unlockedCharacters)) << both;
     EXPECT_TRUE(Includes(found.difficulties, shown.difficulties)) << both;
-    EXPECT_EQ(found.musicVolume, shown.musicVolume) << both;
-    EXPECT_EQ(found.soundVolume, shown.soundVolume) << both;
+    if (!shown.isChoosingVolumes) {
+        EXPECT_EQ(found.musicVolume, shown.musicVolume) << both;
+        EXPECT_EQ(found.soundVolume, shown.soundVolume) << both;
+    }
     for (std::size_t index = 0; index < shown.bestTimes.size(); ++index) {
         const float best = shown.bestTimes[index];
         EXPECT_TRUE(best == 0 || (found.bestTimes[index] > 0 && found.bestTimes[index] <= best)) << both;
@@ -111,8 +117,18 @@ public:
     Journal& operator=(const Journal&) = delete;
 
     void Follow() {
+        shown = Progress::Now();
         MainLoop::OnFrameEnd.Subscribe([this] {
-            const std::string line = Progress::Now().Line();
+            Progress now = Progress::Now();
+            // The options page plays a volume while it is being chosen, and may or may not have applied it when the
+            // game dies; once the page has gone, what it applied must be kept.
+            now.isChoosingVolumes = SceneObject::Find("OptionSetting") != nullptr;
+            if (now.isChoosingVolumes) {
+                now.musicVolume = shown.musicVolume;
+                now.soundVolume = shown.soundVolume;
+            }
+            shown = now;
+            const std::string line = now.Line();
             if (line == last) return;
             last = line;
             EXPECT_EQ(write(file, line.data(), line.size()), static_cast<ssize_t>(line.size()));
@@ -130,6 +146,7 @@ public:
 
 private:
     const int file;
+    Progress shown;
     std::string last;
 };
 
