@@ -8,10 +8,12 @@
 #include "core/players.h"
 #include "core/roster.h"
 #include "netcode/flux_capacitor.h"
+#include "online/lobby/panels/network_message_screen.h"
 #include "online/network_mgr.h"
 #include "online/online_operations.h"
 #include "platform/base/files.h"
 #include "platform/rooms/photon_network.h"
+#include "platform/ui/text.h"
 #include "screens/battle/versus_mode_after_battle_screen.h"
 #include "screens/selection/default_character_selection_screen.h"
 #include "sim/online/lobby_visitor.h"
@@ -63,7 +65,9 @@ private:
         const auto hasMessage = [] { return NetworkScreen::Ins && NetworkScreen::Ins->IsMessageMode(); };
         if (driver.AwaitOthers([&] { return condition() || hasMessage(); }, seconds) && condition()) return true;
         Log::Error("Participant {} waited in vain for {}{}", place.index, what,
-                   hasMessage() ? ": a message shows" : "");
+                   hasMessage()
+                       ? ": the message \"" + NetworkScreen::Ins->networkMessageScreen->LblMessage->text + "\" shows"
+                       : "");
         return false;
     }
 
