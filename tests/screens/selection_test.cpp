@@ -122,8 +122,8 @@ TEST_F(Selection, TheRulesMarkTheEntryThatTheKeysMove) {
     const struct {
         int down;
         const char* entry;
-    } moves[] = {{0, "Accept"}, {1, "Accept"}, {-1, "Rows/Difficulty"}, {-2, "Rows/Rounds"}, {-1, "Rows/Rounds"},
-                 {1, "Rows/Time"}};
+    } moves[] = {{0, "Accept"},       {1, "Accept"},       {-1, "Rows/Difficulty"},
+                 {-2, "Rows/Rounds"}, {-1, "Rows/Rounds"}, {1, "Rows/Time"}};
     for (const auto& move : moves) {
         if (move.down != 0) player.Move(0, -move.down);
         EXPECT_THAT(marked(), testing::ElementsAre(move.entry)) << move.down;

@@ -52,7 +52,8 @@ void StopParticleDelay::Stop(float trailFadeSeconds) {
 }
 
 void FTME01_DeadTime::OnCreate() {
-    if (deadtime < 0) return Log::WarningOnce("\"{}\" cannot be removed {} s before it exists.", Object().name, deadtime);
+    if (deadtime < 0)
+        return Log::WarningOnce("\"{}\" cannot be removed {} s before it exists.", Object().name, deadtime);
     if (deadtime != 0) Object().DestroyAfter(deadtime);
 }
 

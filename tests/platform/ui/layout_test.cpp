@@ -2,10 +2,10 @@
 
 #include "platform/render/display.h"
 #include "platform/render/graphics.h"
-#include "platform/ui/gui.h"
-#include "platform/ui/image.h"
 #include "platform/scene/instantiate.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/gui.h"
+#include "platform/ui/image.h"
 #include "platform/ui/painter.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text/text_layout.h"

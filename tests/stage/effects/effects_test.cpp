@@ -180,10 +180,10 @@ TEST_F(Effects, ItemsChangeOnlyWhenAListedMoveEnds) {
 }
 
 TEST_F(Effects, AMissingReferenceIsLoggedOnceAndSkipped) {
-    for (const char* component : {"DissolvingController", "FreezeAnimation", "FreezeTrail", "FTME02_MeshFadeOut",
-                                  "ScrollUV", "EnvironmentLighting", "AzureSkyTimeController", "AzureTargetRender",
-                                  "PortalContentCulling", "CameraManager", "WireframeInGame", "StreamSystem",
-                                  "WeaponSwapper", "Dirty3DRotation", "FTME01_DeadTime: {deadtime: -1}"}) {
+    for (const char* component :
+         {"DissolvingController", "FreezeAnimation", "FreezeTrail", "FTME02_MeshFadeOut", "ScrollUV",
+          "EnvironmentLighting", "AzureSkyTimeController", "AzureTargetRender", "PortalContentCulling", "CameraManager",
+          "WireframeInGame", "StreamSystem", "WeaponSwapper", "Dirty3DRotation", "FTME01_DeadTime: {deadtime: -1}"}) {
         const std::size_t before = log.Lines(Log::Level::Warning).size();
         const std::string yaml = component;
         Spawn(yaml.find(':') == std::string::npos ? yaml + ": {}" : yaml);

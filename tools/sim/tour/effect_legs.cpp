@@ -59,12 +59,10 @@ void ShowPradan(Tour& tour) {
         int frame;
         const char* picture;
     };
-    for (const Moment& moment : {Moment{2, "SabreDance", 14, "effects_turned_sabre"},
-                                 Moment{1, "RisingCrescent", 11, "effects_crescent"},
-                                 Moment{2, "RisingCrescent", 11, "effects_turned_crescent"},
-                                 Moment{2, "MaceFall", 20, "effects_turned_mace"},
-                                 Moment{1, "SuperMonsoon", 40, "effects_monsoon"},
-                                 Moment{2, "DashBack", 14, "effects_turned_swing"}}) {
+    for (const Moment& moment :
+         {Moment{2, "SabreDance", 14, "effects_turned_sabre"}, Moment{1, "RisingCrescent", 11, "effects_crescent"},
+          Moment{2, "RisingCrescent", 11, "effects_turned_crescent"}, Moment{2, "MaceFall", 20, "effects_turned_mace"},
+          Moment{1, "SuperMonsoon", 40, "effects_monsoon"}, Moment{2, "DashBack", 14, "effects_turned_swing"}}) {
         PlayMove(tour, *game, moment.player, moment.move, moment.frame);
         tour.Shoot(moment.picture);
         SettleFighters(*game, Spacing);

@@ -3,8 +3,7 @@
 std::vector<TourLeg> TourLegs() {
     TourLegList legs;
     for (const auto add : {AddThemeLegs, AddMenuLegs, AddVersusLegs, AddStoryLegs, AddModeLegs, AddOnlineLegs,
-                           AddServiceLegs, AddFighterLegs, AddStageLegs,
-                           AddEffectLegs}) {
+                           AddServiceLegs, AddFighterLegs, AddStageLegs, AddEffectLegs}) {
         add(legs);
     }
     return legs;
