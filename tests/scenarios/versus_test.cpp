@@ -10,6 +10,7 @@
 #include "fighters/character_info.h"
 #include "fighters/controls_script.h"
 #include "platform/scene/scenes.h"
+#include "screens/battle/pause_screen.h"
 #include "screens/flow/process_control_config.h"
 #include "sim/child_process.h"
 #include "sim/player.h"
@@ -157,6 +158,22 @@ TEST(VersusRules, SurviveARestart) {
     EXPECT_EQ(Kordo::config->roundOptions.totalRounds, 7);
     EXPECT_EQ(Kordo::config->roundOptions.timer, 60);
     EXPECT_EQ(Kordo::GetAIDifficulty()->difficultyLevel, AIDifficultyLevel::Hard);
+}
+
+TEST(VersusPause, RefusesToResumeInItsFirstSteps) {
+    GameDriver game;
+    Player player(game);
+    ASSERT_TRUE(player.ReachMainMenu() && player.StartVersus(FightMode::PVC) && player.WaitForFight());
+    Kordo::PauseGame(true);
+    game.RunFrames(2);
+    ASSERT_TRUE(PauseScreen::Ins);
+    PauseScreen::Ins->ResumeGame();
+    EXPECT_TRUE(Kordo::isPaused()) << "the press that paused must not resume";
+
+    game.RunFrames(20);
+    ASSERT_TRUE(PauseScreen::Ins);
+    PauseScreen::Ins->ResumeGame();
+    EXPECT_FALSE(Kordo::isPaused());
 }
 
 }  // namespace
