@@ -87,6 +87,7 @@ void Deliver() {
     std::vector<std::pair<Handle<BoxCollider>, Handle<BoxCollider>>> now;
     std::vector<std::pair<Handle<BoxCollider>, Handle<BoxCollider>>> begun;
     std::vector<WorldBox> boxes;
+    boxes.reserve(colliders.size());
     for (const BoxCollider* box : colliders) boxes.push_back(WorldBoxOf(*box));
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         for (std::size_t j = i + 1; j < colliders.size(); ++j) {

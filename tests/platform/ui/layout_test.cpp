@@ -77,7 +77,7 @@ TEST_F(UiLayout, OnlyOverlaysFromTheFrontOrderOnStandBeforeTheImmediateInterface
             if (drawn.empty() || drawn.back() != color) drawn.push_back(color);
         }
     }
-    EXPECT_THAT(drawn, testing::ElementsAre(Color(1, 0, 0, 1), Color::Black(), Color::White()));
+    EXPECT_THAT(drawn, testing::ElementsAre(Color{1, 0, 0, 1}, Color::Black(), Color::White()));
 }
 
 TEST_F(UiLayout, FillMaskAndGroupDecideWhatIsDrawn) {
