@@ -105,12 +105,13 @@ struct Expected {
 };
 
 void ExpectRecords(const Records& records) {
-    for (const auto& [key, value] : records) {
+    for (const auto& record : records) {
+        const std::string& key = record.first;
         std::visit(
             [&key](const auto& stored) {
                 EXPECT_EQ(SettingsStore::Shared().Get(key, std::decay_t<decltype(stored)>{}), stored) << key;
             },
-            value);
+            record.second);
     }
     const auto unlocked = records.find("UnlockedCharacter");
     if (unlocked != records.end()) {
@@ -178,7 +179,7 @@ protected:
 
     /// A copy of the earned folder, open to the unprivileged user.
     std::string Fresh(const std::string& name) {
-        const std::string copy = folder.path + "/" + name;
+        std::string copy = folder.path + "/" + name;
         fs::copy(pristine, copy, fs::copy_options::recursive);
         fs::permissions(copy, fs::perms::all);
         for (const auto& entry : fs::directory_iterator(copy)) fs::permissions(entry.path(), fs::perms::all);

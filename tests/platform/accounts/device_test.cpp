@@ -18,7 +18,7 @@ class DeviceSecret : public RuntimeTest {
 protected:
     /// A data folder of its own for each case, since the secret is held for the run once it was read.
     std::string Folder(const std::string& name) {
-        const std::string folder = dataFolder.path + "/" + name;
+        std::string folder = dataFolder.path + "/" + name;
         std::filesystem::create_directories(folder);
         Application::dataFolder = folder;
         return folder;
