@@ -3,6 +3,7 @@
 #include "app/types.h"
 #include "platform/audio/audio.h"
 #include "platform/base/application.h"
+#include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/content/content.h"
 #include "platform/devices/devices.h"
@@ -33,6 +34,7 @@ void LoadDeployment(const std::vector<std::string>& settings) {
 
 bool Launch(const LaunchOptions& options) {
     Application::dataFolder = options.dataFolder;
+    Files::RemoveDraftsIn(options.dataFolder);
     if (!OpenContent()) return false;
     LoadDeployment(options.settings);
     SetProfile(options.profile, Deployment::Flag("input.controllerPackage", true));

@@ -29,6 +29,7 @@
 #include "platform/scene/instantiate.h"
 #include "platform/scene/time.h"
 #include "screens/flow/process_control_config.h"
+#include "screens/menus/store_notice_banner.h"
 #include "screens/settings/training/training_mode_setting_controller.h"
 #include "screens/starters.h"
 #include "screens/story/unlock/character_unlock_controller.h"
@@ -47,6 +48,7 @@ void InitOncePerRun() {
     SwitchInput::Init();
     RewiredMgr::Init();
     CharacterUnlockController::Instance().InitData();
+    StoreNoticeBanner::Open();
     if (CurrentProfile() == Profile::Touch) return;
     OptionHelper::HandleResolution();
     OptionHelper::HandleQuality();

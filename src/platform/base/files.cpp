@@ -1,17 +1,54 @@
 #include "platform/base/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "platform/base/log.h"
 
 namespace Files {
 namespace {
+
+constexpr std::string_view DraftEnding = ".new";
+
+std::string DraftOf(const std::string& path) { return fmt::format("{}.{}{}", path, gettid(), DraftEnding); }
+
+/// The writer's thread number, when the name is that of a draft of a file: "file.<thread>.new". An empty file name
+/// stands for any.
+std::optional<long> DraftWriter(std::string_view name, std::string_view fileName) {
+    if (!name.ends_with(DraftEnding)) return std::nullopt;
+    name.remove_suffix(DraftEnding.size());
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || (!fileName.empty() && name.substr(0, dot) != fileName)) {
+        return std::nullopt;
+    }
+    const std::string_view digits = name.substr(dot + 1);
+    constexpr std::size_t MostDigits = 10;
+    if (digits.empty() || digits.size() > MostDigits) return std::nullopt;
+    long writer = 0;
+    for (const char digit : digits) {
+        if (digit < '0' || digit > '9') return std::nullopt;
+        writer = writer * 10 + (digit - '0');
+    }
+    return writer;
+}
+
+bool IsRunning(long thread) { return kill(static_cast<pid_t>(thread), 0) == 0 || errno != ESRCH; }
+
+void SyncFolder(const std::filesystem::path& folder) {
+    const int listing = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) return;
+    fsync(listing);
+    close(listing);
+}
 
 class Descriptor {
 public:
@@ -53,20 +90,81 @@ std::optional<std::string> Read(const std::string& path) {
     return bytes;
 }
 
-bool Replace(const std::string& path, std::string_view bytes, unsigned permissions) {
+Contents ReadAtMost(const std::string& path, std::size_t limit) {
+    const Descriptor file(path, O_RDONLY);
+    if (file.number < 0) return {.fault = errno == ENOENT || errno == ENOTDIR ? Fault::Missing : Fault::Denied};
+    struct stat status {};
+    if (fstat(file.number, &status) != 0 || !S_ISREG(status.st_mode)) return {.fault = Fault::Failed};
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) return {.fault = Fault::TooLarge};
+    Contents contents;
+    std::array<char, 1 << 16> chunk;
+    while (const ssize_t size = read(file.number, chunk.data(), chunk.size())) {
+        if (size < 0 && errno != EINTR) return {.fault = Fault::Failed};
+        if (size <= 0) continue;
+        contents.bytes.append(chunk.data(), static_cast<std::size_t>(size));
+        // The file may have grown since it was measured.
+        if (contents.bytes.size() > limit) return {.fault = Fault::TooLarge};
+    }
+    return contents;
+}
+
+bool Replace(const std::string& path, std::string_view bytes, unsigned permissions, const std::string& keepOldAs) {
     std::error_code ignored;
     const std::filesystem::path folder = std::filesystem::absolute(path, ignored).parent_path();
     std::filesystem::create_directories(folder, ignored);
 
-    const std::string draft = fmt::format("{}.{}.new", path, gettid());
-    if (!WriteDurably(draft, bytes, permissions) || rename(draft.c_str(), path.c_str()) != 0) {
+    const std::string draft = DraftOf(path);
+    if (!WriteDurably(draft, bytes, permissions)) {
         Log::Error("Cannot write {}: {}", path, std::generic_category().message(errno));
         unlink(draft.c_str());
         return false;
     }
-    const Descriptor listing(folder, O_RDONLY | O_DIRECTORY);
-    if (listing.number >= 0) fsync(listing.number);
+    // A second name for the old file, so that it is never missing: a crash leaves the old copy under one name or both.
+    if (!keepOldAs.empty()) {
+        const std::string oldDraft = DraftOf(keepOldAs);
+        const bool isKept =
+            link(path.c_str(), oldDraft.c_str()) == 0 && rename(oldDraft.c_str(), keepOldAs.c_str()) == 0;
+        if (!isKept && errno != ENOENT) {
+            Log::WarningOnce("Cannot keep a copy of {} as {}: {}", path, keepOldAs,
+                             std::generic_category().message(errno));
+        }
+        unlink(oldDraft.c_str());
+    }
+    if (rename(draft.c_str(), path.c_str()) != 0) {
+        Log::Error("Cannot write {}: {}", path, std::generic_category().message(errno));
+        unlink(draft.c_str());
+        return false;
+    }
+    SyncFolder(folder);
     return true;
+}
+
+std::optional<std::string> MoveAside(const std::string& path, std::string_view suffix) {
+    std::string aside = path + std::string(suffix);
+    for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}{}{}", path, suffix, number);
+    if (rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
+    std::error_code ignored;
+    SyncFolder(std::filesystem::absolute(path, ignored).parent_path());
+    return aside;
+}
+
+int RemoveDraftsIn(const std::string& folder, std::string_view fileName) {
+    std::error_code error;
+    int removed = 0;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::optional<long> writer = DraftWriter(entry->path().filename().string(), fileName);
+        std::error_code ignored;
+        if (writer && !IsRunning(*writer) && std::filesystem::remove(entry->path(), ignored)) ++removed;
+    }
+    if (removed > 0) Log::Info("Removed {} unfinished draft(s) in {}", removed, folder);
+    return removed;
+}
+
+int RemoveDrafts(const std::string& path) {
+    std::error_code ignored;
+    const std::filesystem::path file = std::filesystem::absolute(path, ignored);
+    return RemoveDraftsIn(file.parent_path().string(), file.filename().string());
 }
 
 }  // namespace Files

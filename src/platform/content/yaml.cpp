@@ -28,10 +28,13 @@ Node Convert(const YAML::Node& yaml, std::string_view file, const std::string& k
         // An item carries its list's key, for the sake of fault messages.
         for (const YAML::Node& item : yaml) node.Append(Convert(item, file, key));
     } else if (node.IsMap()) {
+        // Looked up in a set of its own, so that a large map reads in time that grows with its size alone.
+        std::set<std::string, std::less<>> names;
         for (const auto& member : yaml) {
             const std::string& name = member.first.Scalar();
-            if (node.Find(name)) throw YAML::ParserException(member.first.Mark(), name + ": written twice");
-            node.Set(name, Convert(member.second, file, name)).line = member.first.Mark().line + 1;
+            if (!names.insert(name).second) throw YAML::ParserException(member.first.Mark(), name + ": written twice");
+            node.items.push_back(Convert(member.second, file, name));
+            node.items.back().line = member.first.Mark().line + 1;
         }
     }
     return node;

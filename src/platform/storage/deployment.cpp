@@ -12,6 +12,9 @@
 namespace Deployment {
 namespace {
 
+/// A deployment needs a few dozen settings; a file this large is not one.
+constexpr std::size_t LargestOverrides = std::size_t{4} << 20;
+
 std::map<std::string, std::string, std::less<>> values;
 
 void SetAll(const Node& node, const std::string& key) {
@@ -20,10 +23,14 @@ void SetAll(const Node& node, const std::string& key) {
 }
 
 void LoadOverrides(const std::string& path) {
-    const std::optional<std::string> text = Files::Read(path);
-    if (!text) return;
+    const Files::Contents file = Files::ReadAtMost(path, LargestOverrides);
+    if (file.fault == Files::Fault::Missing) return;
+    if (file.fault == Files::Fault::TooLarge) {
+        return Log::Error("{} is larger than {} bytes and is not read: the defaults stand.", path, LargestOverrides);
+    }
+    if (file.fault != Files::Fault::None) return Log::Error("{} cannot be opened: the defaults stand.", path);
     std::string error = path + ": expected a map of settings";
-    const std::optional<Node> overrides = ParseYaml(*text, path, error);
+    const std::optional<Node> overrides = ParseYaml(file.bytes, path, error);
     if (overrides && overrides->IsMap()) return SetAll(*overrides, "");
     if (!overrides || !overrides->IsNull()) Log::Error("{}", error);
 }

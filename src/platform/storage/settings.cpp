@@ -9,9 +9,11 @@
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/scene/main_loop.h"
+#include "platform/storage/notices.h"
 
 // The file is a heading, one "kind<tab>key<tab>value" line for each setting, and a last line with a digest of all
-// that came before it, by which a cut or damaged file is known.
+// that came before it, by which a cut or damaged file is known. Each save keeps the file it replaces as the last good
+// copy, to stand in for what a damaged file no longer holds.
 
 namespace {
 
@@ -62,7 +64,16 @@ std::optional<SettingsStore::Value> ParseValue(std::string_view kind, std::strin
     return std::nullopt;
 }
 
-std::optional<Values> ParseFile(std::string_view file) {
+std::optional<std::pair<std::string, SettingsStore::Value>> ParseRecord(std::string_view line) {
+    const std::vector<std::string> columns = Split(line, '\t');
+    if (columns.size() != 3) return std::nullopt;
+    std::optional<SettingsStore::Value> value = ParseValue(columns[0], columns[2]);
+    if (!value) return std::nullopt;
+    return std::pair(Unescape(columns[1]), std::move(*value));
+}
+
+/// A file that is whole: its heading, records that all read, and a digest that agrees.
+std::optional<Values> ParseWhole(std::string_view file) {
     const std::size_t digestStart = file.rfind(DigestLabel);
     if (!file.starts_with(Heading) || digestStart == std::string_view::npos) return std::nullopt;
     const std::string_view body = file.substr(0, digestStart);
@@ -71,34 +82,98 @@ std::optional<Values> ParseFile(std::string_view file) {
     Values values;
     for (const std::string& line : Split(body.substr(Heading.size()), '\n')) {
         if (line.empty()) continue;
-        const std::vector<std::string> columns = Split(line, '\t');
-        const auto value = columns.size() == 3 ? ParseValue(columns[0], columns[2]) : std::nullopt;
-        if (!value) return std::nullopt;
-        values[Unescape(columns[1])] = *value;
+        std::optional<std::pair<std::string, SettingsStore::Value>> record = ParseRecord(line);
+        if (!record) return std::nullopt;
+        values.insert_or_assign(std::move(record->first), std::move(record->second));
     }
     return values;
 }
 
-void MoveAside(const std::string& path) {
-    std::string aside = path + std::string(DamagedSuffix);
-    for (int number = 2; Files::Exists(aside); ++number) aside = fmt::format("{}{}{}", path, DamagedSuffix, number);
-    std::error_code error;
-    std::filesystem::rename(path, aside, error);
-    const std::string outcome = error ? "could not be moved aside" : "is kept as " + aside;
-    Log::Warning("The settings file {} cannot be read and {}. Starting with the defaults.", path, outcome);
+/// Whole as it stands, or once an editor's CRLF line endings are undone. Sets `hadCrlf` for the second.
+std::optional<Values> ParseWholeAnyEndings(std::string_view file, bool& hadCrlf) {
+    hadCrlf = false;
+    if (std::optional<Values> values = ParseWhole(file)) return values;
+    if (!Contains(file, "\r\n")) return std::nullopt;
+    std::optional<Values> values = ParseWhole(ReplaceAll(file, "\r\n", "\n"));
+    hadCrlf = values.has_value();
+    return values;
+}
+
+/// What a damaged file still holds: every record whose line reads on its own. A last line without its end was cut
+/// short, so it may read as another value, and is not taken.
+Values Salvage(std::string_view file) {
+    const bool hasCrlf =
+        file.starts_with(Heading.substr(0, Heading.size() - 1)) && file.substr(Heading.size() - 1).starts_with("\r\n");
+    Values values;
+    for (std::size_t end = file.find('\n'); end != std::string_view::npos; end = file.find('\n')) {
+        std::string_view line = file.substr(0, end);
+        file.remove_prefix(end + 1);
+        if (hasCrlf && line.ends_with('\r')) line.remove_suffix(1);
+        if (line.starts_with(DigestLabel)) continue;
+        std::optional<std::pair<std::string, SettingsStore::Value>> record = ParseRecord(line);
+        if (record) values.insert_or_assign(std::move(record->first), std::move(record->second));
+    }
+    return values;
 }
 
 }  // namespace
 
 SettingsStore::SettingsStore(std::string filePath) : path(std::move(filePath)) {
-    if (path.empty() || !Files::Exists(path)) return;
-    const std::optional<std::string> file = Files::Read(path);
-    std::optional<Values> stored = file ? ParseFile(*file) : std::nullopt;
-    if (stored) {
-        values = std::move(*stored);
-    } else {
-        MoveAside(path);
+    if (!path.empty()) Open();
+}
+
+void SettingsStore::Open() {
+    Files::RemoveDrafts(path);
+    Files::RemoveDrafts(CopyPath());
+    const Files::Contents file = Files::ReadAtMost(path, LargestFile);
+    switch (file.fault) {
+        case Files::Fault::Missing: return;
+        case Files::Fault::Denied:
+        case Files::Fault::Failed:
+            isFileLocked = true;
+            Log::Warning(
+                "The settings file {} cannot be opened. It is left as it is: this run starts with the "
+                "defaults and saves nothing over it.",
+                path);
+            StoreNotices::Report({.kind = StoreNotices::Kind::CannotOpen, .file = path});
+            return;
+        case Files::Fault::TooLarge:
+            Log::Warning("The settings file {} is larger than {} bytes, and cannot be read.", path, LargestFile);
+            return Mend({});
+        case Files::Fault::None: break;
     }
+    bool hadCrlf = false;
+    if (std::optional<Values> whole = ParseWholeAnyEndings(file.bytes, hadCrlf)) {
+        values = std::move(*whole);
+        isFileGood = true;
+        // Written again with plain line endings, as every version of the game reads them.
+        changed = hadCrlf;
+        return;
+    }
+    Log::Warning("The settings file {} cannot be read whole.", path);
+    Mend(file.bytes);
+}
+
+void SettingsStore::Mend(std::string_view damaged) {
+    values = Salvage(damaged);
+    const Files::Contents copy = Files::ReadAtMost(CopyPath(), LargestFile);
+    bool hadCrlf = false;
+    std::optional<Values> lastGood =
+        copy.fault == Files::Fault::None ? ParseWholeAnyEndings(copy.bytes, hadCrlf) : std::nullopt;
+    // What still reads is newer than the copy; the copy stands in for the rest.
+    if (lastGood) values.merge(*lastGood);
+
+    const std::optional<std::string> aside = Files::MoveAside(path, DamagedSuffix);
+    Log::Warning("Kept {} records of {}{}; the damaged file {}.", values.size(), path,
+                 lastGood ? " with its last good copy" : "",
+                 aside ? "is kept as " + *aside : "could not be moved aside");
+    StoreNotices::Report({.kind = StoreNotices::Kind::Mended, .file = path, .keptAs = aside.value_or(path)});
+    if (!aside) {
+        isFileLocked = true;
+        return;
+    }
+    changed = true;
+    Write();
 }
 
 SettingsStore& SettingsStore::Shared() {
@@ -130,8 +205,21 @@ void SettingsStore::Clear() {
 
 bool SettingsStore::Save() {
     if (!changed || path.empty()) return true;
-    std::string body(Heading);
-    for (const auto& entry : values) body += FormatLine(entry.first, entry.second);
-    changed = !Files::Replace(path, body + DigestLine(body));
-    return !changed;
+    return !isFileLocked && Write();
+}
+
+bool SettingsStore::Write() {
+    std::string file(Heading);
+    for (const auto& entry : values) file += FormatLine(entry.first, entry.second);
+    file += DigestLine(file);
+    const bool isWritten = file.size() <= LargestFile && Files::Replace(path, file, 0666, isFileGood ? CopyPath() : "");
+    if (file.size() > LargestFile)
+        Log::Error("The settings for {} would take {} bytes, more than a file may.", path, file.size());
+    if (!isWritten) {
+        StoreNotices::Report({.kind = StoreNotices::Kind::CannotSave, .file = path});
+        return false;
+    }
+    changed = false;
+    isFileGood = true;
+    return true;
 }

@@ -1,6 +1,8 @@
-/// The settings store: numbers and texts by key, kept in one file that is only ever replaced whole.
+/// The settings store: numbers and texts by key, kept in one file that is only ever replaced whole, with the last
+/// good copy of it beside it.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -10,8 +12,13 @@ class SettingsStore {
 public:
     using Value = std::variant<int, float, std::string>;
 
-    /// Reads the file, if there is one. A damaged file is reported and moved aside, and the store starts empty.
-    /// Without a path the store lives in memory only.
+    /// The largest file that the store reads or writes, in bytes.
+    static constexpr std::size_t LargestFile = std::size_t{16} << 20;
+
+    /// Reads the file, if there is one, and removes the drafts of saves that were cut short. A damaged file is kept
+    /// aside, and the store keeps every record that still reads, with the last good copy standing in for the rest.
+    /// A file that cannot be opened is left as it is, and never saved over by this store. Both are reported to the
+    /// player. Without a path the store lives in memory only.
     explicit SettingsStore(std::string path);
 
     /// The game's store in the data folder, read on first use and saved at shutdown.
@@ -29,13 +36,23 @@ public:
     void Remove(std::string_view key);
     void Clear();
 
-    /// Writes the changes, if there are any. A failure is logged and leaves the old file whole.
+    /// Writes the changes, if there are any. A failure is logged, told the player once, and leaves the old file whole.
     bool Save();
 
     const std::string& Path() const { return path; }
+    /// Where the last good file is kept.
+    std::string CopyPath() const { return path + ".backup"; }
 
 private:
+    void Open();
+    void Mend(std::string_view damaged);
+    bool Write();
+
     std::string path;
     std::map<std::string, Value, std::less<>> values;
     bool changed = false;
+    /// The file in place read whole or was written by this store, so it may become the last good copy.
+    bool isFileGood = false;
+    /// The file is there but could not be opened or set aside: it must not be written over.
+    bool isFileLocked = false;
 };

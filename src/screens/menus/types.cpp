@@ -20,6 +20,7 @@
 #include "screens/menus/spin_ui.h"
 #include "screens/menus/spinning_back_ground.h"
 #include "screens/menus/statement_screen.h"
+#include "screens/menus/store_notice_banner.h"
 #include "screens/menus/texture_intro_screen.h"
 #include "screens/menus/url_controller.h"
 #include "screens/settings/help/custom_tutorial_screen.h"
@@ -36,6 +37,7 @@ void RegisterFlow(TypeTable& types) {
 
 void RegisterLaunchScreens(TypeTable& types) {
     types.AddComponent<StatementScreen>("StatementScreen");
+    types.AddComponent<StoreNoticeBanner>("StoreNoticeBanner");
     types.AddComponent<TextureIntroScreen>("TextureIntroScreen");
     types.AddOperation("PressToStart", &TextureIntroScreen::PressToStart);
     types.AddOperation("DoAgreePrivateNotice", &TextureIntroScreen::DoAgreePrivateNotice);

@@ -1,5 +1,7 @@
 #include "core/kordo_manager.h"
 #include "foundation/player_prefs_mgr.h"
+#include "platform/storage/notices.h"
+#include "screens/menus/store_notice_banner.h"
 #include "screens/screen_switch.h"
 #include "sim/tour/legs.h"
 
@@ -63,6 +65,19 @@ void WalkMainMenu(Tour& tour) {
     tour.Shoot("opening_message");
 }
 
+/// The word about a damaged settings file, over the main menu. The file is named as it would be on a player's machine,
+/// so that the picture is the same in every run.
+void WalkSavedDataNotice(Tour& tour) {
+    GameDriver& game = tour.Launch({.settings = {"debug.start=menu"}});
+    SkipFirstHelp();
+    if (!tour.Expect(game.WaitFor("MainMenuScreen_New_V2"), "the main menu opens")) return;
+    const std::string file = "/home/player/.local/share/kordo/settings.txt";
+    StoreNotices::Report({.kind = StoreNotices::Kind::Mended, .file = file, .keptAs = file + ".damaged"});
+    game.RunSeconds(1);
+    tour.Expect(!StoreNoticeBanner::Shown().empty(), "the notice is shown");
+    tour.Shoot("saved_data_notice");
+}
+
 void WalkTouchControls(Tour& tour) {
     GameDriver& game = tour.Launch({.profile = Profile::Touch, .settings = {"debug.start=versus"}});
     if (!tour.Expect(game.WaitFor("TouchControls/Stick"), "the controls show when the round begins")) return;
@@ -76,5 +91,6 @@ void AddMenuLegs(TourLegList& legs) {
     legs.push_back({"first_launch", WalkFirstLaunch});
     legs.push_back({"later_title", WalkLaterTitle});
     legs.push_back({"main_menu", WalkMainMenu});
+    legs.push_back({"saved_data_notice", WalkSavedDataNotice});
     legs.push_back({"touch_controls", WalkTouchControls});
 }

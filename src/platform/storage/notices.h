@@ -1,0 +1,34 @@
+/// What the stores have to tell the player about their files: one that was damaged and mended, one that could not be
+/// opened, one that cannot be saved. The game shows them; each is given once in a run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace StoreNotices {
+
+enum class Kind {
+    /// The file was damaged. What still read, and the last good copy, were kept; the file is kept aside as `keptAs`.
+    Mended,
+    /// The device secret could not be read and a new one was made; the old file is kept aside as `keptAs`.
+    NewIdentity,
+    /// The file is there but cannot be opened. It is left as it is, and not written over in this run.
+    CannotOpen,
+    /// The file cannot be written: what changes now lasts until the game quits.
+    CannotSave,
+};
+
+struct Notice {
+    Kind kind = Kind::Mended;
+    std::string file;
+    std::string keptAs;
+
+    bool operator==(const Notice&) const = default;
+};
+
+/// Adds a notice, unless the same one was given before in this run. Safe on any thread.
+void Report(Notice notice);
+/// The notices not taken yet, oldest first.
+std::vector<Notice> Take();
+
+}  // namespace StoreNotices
