@@ -161,6 +161,11 @@ TEST_F(MenuFlow, TheWheelSettlesOnItsRestingHeights) {
     game.RunSeconds(0.5);
     EXPECT_FALSE(wheel->Rolling);
     EXPECT_EQ(group.LocalPosition().y, -wheel->MoveSpacing) << "a turn starts from the height it rests at";
+
+    wheel->MoveSpacing = 300;
+    const float top = wheel->AllButtons.front()->LocalPosition().y;
+    EXPECT_TRUE(wheel->GetSelectOnUp(true));
+    EXPECT_EQ(wheel->AllButtons.back()->LocalPosition().y, top + 200) << "the gap of a button that comes round";
 }
 
 }  // namespace
