@@ -8,6 +8,7 @@
 #include "foundation/player_prefs_mgr.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "screens/flow/mode_starters.h"
 #include "screens/flow/process_control_config.h"
 #include "screens/menus/new_spin_ui.h"
@@ -142,6 +143,15 @@ TEST_F(MenuFlow, TheWheelComesRoundAndReopensOnTheLastChoice) {
     Kordo::StartMainMenuScreen();
     game.RunSeconds(2);
     EXPECT_EQ(Scenes::FindFirst<NewSpinUI>()->getNowSelectOption(), MenuOptions::Training);
+}
+
+// Filled any later, a button would show a blank white emblem while the menu slides in.
+TEST_F(MenuFlow, TheWheelShowsItsEntriesAsSoonAsTheMenuIsThere) {
+    PlayerPrefsMgr::SetInt("GameFirstOpen", 1);
+    ASSERT_TRUE(game.WaitFor("MainMenuScreen_New_V2"));
+    for (const auto& button : Scenes::FindFirst<NewSpinUI>()->AllButtons) {
+        EXPECT_TRUE(button->Children().front()->Get<Image>()->sprite) << button->name;
+    }
 }
 
 TEST_F(MenuFlow, TheWheelSettlesOnItsRestingHeights) {

@@ -128,8 +128,8 @@ int CharacterSelectionScreen::GetHoverIndex(int player) const {
 void CharacterSelectionScreen::SetHoverIndex(int player, int characterIndex, bool isCheats, const Ref<CharacterInfo>&,
                                              bool) {
     if (characterIndex < 0 || closing || !IsPlayer(player)) return;
-    const bool hasMoved = std::exchange(hoverIndices[player - 1], characterIndex) != characterIndex;
-    if (player == 1 && !std::exchange(firstOpenSelectCharacterUI, false) && hasMoved) PlayMoveSound();
+    hoverIndices[player - 1] = characterIndex;
+    if (player == 1 && !std::exchange(firstOpenSelectCharacterUI, false) && !isReadyToFight) PlayMoveSound();
     const Characters& list = isCheats ? HiddenCharacters : Kordo::config->characters;
     PanelOf(player).SetCharacter(CharacterAt(list, characterIndex), PanelOf(OpponentOf(player)));
 }
@@ -236,6 +236,7 @@ void CharacterSelectionScreen::StepColor(int player, int direction, bool keepsAp
 
 void CharacterSelectionScreen::SubmitSelectButton(int player) {
     if (!IsOperatedHere(player)) return;
+    if (player == 1) isReadyToFight = true;
     TrySelectCharacter(GetHoverIndex(player), player, false);
     TrySelectCustomCharacter(player, false);
 }

@@ -118,4 +118,6 @@ private:
 
     bool NextScreenIsOpen = false;
     bool firstOpenSelectCharacterUI = true;
+    /// Player 1 has pressed the on-screen confirm, after which cursor moves are silent.
+    bool isReadyToFight = false;
 };

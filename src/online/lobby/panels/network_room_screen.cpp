@@ -144,6 +144,7 @@ void NetworkRoomScreen::SetPlayerData(int aPlayer, const std::string& aName, con
     slot.ImgHost->SetActive(IsHostAt(aPlayer));
     SetPlayerQuality(aPlayer, -1);
     SetReadyState(aPlayer, Room().ReadyState[aPlayer]);
+    FInRoomTime = Time::Real();
 }
 
 void NetworkRoomScreen::UpdatePlayerList() {
