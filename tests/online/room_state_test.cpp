@@ -1,4 +1,12 @@
+#include "core/overlay.h"
+#include "core/subsystems.h"
+#include "online/lobby/panels/network_room_status_screen.h"
+#include "online/lobby/panels/search_panels.h"
+#include "online/network_room_manager.h"
 #include "online/online_operations.h"
+#include "platform/scene/instantiate.h"
+#include "platform/ui/canvas.h"
+#include "screens/flow/process_control_config.h"
 #include "support/room_fixture.h"
 
 namespace {
@@ -78,6 +86,28 @@ TEST_F(RoomStateTest, TheCountedLimitEndsItsOwnConnectionAndNoLaterOne) {
     Seat(First);
     game->RunSeconds(3);
     EXPECT_TRUE(Kordo::isConnecting());
+}
+
+TEST_F(RoomStateTest, OnlyTheFirstArrivalChangesWhatTheKeptRoomSays) {
+    using enum NetworkRoomShowState;
+    const KordoScreen* original = Kordo::processControlConfig->networkRoomStatusScreen;
+    auto* overlay = dynamic_cast<NetworkRoomStatusScreen*>(Instantiate(original, &Kordo::canvas->Object()));
+    ASSERT_TRUE(overlay);
+    overlay->OnShow();
+    NetworkRoomManager& keeper = NetworkRoomManager::Ins();
+    keeper.networkRoomStatusScreen = overlay;
+
+    overlay->SetState(WaitingForPlayer);
+    keeper.SetJoinPlayerInfo(1, "Oak", {});
+    EXPECT_EQ(overlay->State(), MatchFound);
+    ASSERT_TRUE(overlay->OpenQuestion());
+    // Say a spectator comes in while the host is being asked: the question must stay.
+    keeper.SetJoinPlayerInfo(2, "Elm", {});
+    EXPECT_EQ(overlay->State(), YesNo);
+    EXPECT_TRUE(overlay->networkYesNoScreen->IsVisible());
+    overlay->SetState(MatchCancel);
+    keeper.SetJoinPlayerInfo(1, "Oak", {});
+    EXPECT_EQ(overlay->State(), MatchCancel) << "an ended room is not found again";
 }
 
 }  // namespace

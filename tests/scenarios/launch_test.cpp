@@ -6,9 +6,11 @@
 #include "platform/base/application.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
+#include "platform/ui/widgets/toggle.h"
 #include "screens/flow/process_control_config.h"
 #include "screens/menus/loading_screen.h"
 #include "screens/menus/new_spin_ui.h"
+#include "screens/menus/texture_intro_screen.h"
 #include "sim/game_driver.h"
 
 namespace {
@@ -50,8 +52,11 @@ TEST_P(Launch, ANewPlayerReachesTheMenuAndChoosesAMode) {
     game.RunSeconds(1);
     Confirm("Agree");
     EXPECT_EQ(PlayerPrefsMgr::GetInt("TruskFO"), 1);
-    EXPECT_FALSE(game.WaitFor("LoadingScreen", 1)) << "the press that agreed must not also start";
+    Confirm("StartButton");
+    EXPECT_FALSE(game.WaitFor("LoadingScreen", 1)) << "start waits while the health notice is up";
 
+    game.RunSeconds(3);
+    EXPECT_FALSE(SceneObject::Find("Health"));
     Confirm("StartButton");
     ASSERT_TRUE(game.WaitFor(MainMenu));
     game.RunSeconds(1);
@@ -84,6 +89,10 @@ TEST(Title, TheNoticesCannotBeSkippedAndRefusingQuits) {
 
     game.Click("StartButton");
     EXPECT_FALSE(game.WaitFor("LoadingScreen", 1)) << "the agreement covers the start button";
+    auto& title = *Scenes::FindFirst<TextureIntroScreen>();
+    title.agreeToggle->SetOnWithoutNotify(false);
+    title.PressToStart();
+    EXPECT_FALSE(game.WaitFor("LoadingScreen", 1)) << "nor does a toggle that is off open the way past it";
     game.Click("Refuse");
     EXPECT_TRUE(Application::IsQuitRequested());
     EXPECT_FALSE(PlayerPrefsMgr::HasKey("TruskFO"));

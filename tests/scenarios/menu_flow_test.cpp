@@ -8,6 +8,7 @@
 #include "foundation/player_prefs_mgr.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "screens/flow/mode_starters.h"
 #include "screens/flow/process_control_config.h"
 #include "screens/menus/new_spin_ui.h"
@@ -144,6 +145,15 @@ TEST_F(MenuFlow, TheWheelComesRoundAndReopensOnTheLastChoice) {
     EXPECT_EQ(Scenes::FindFirst<NewSpinUI>()->getNowSelectOption(), MenuOptions::Training);
 }
 
+// Filled any later, a button would show a blank white emblem while the menu slides in.
+TEST_F(MenuFlow, TheWheelShowsItsEntriesAsSoonAsTheMenuIsThere) {
+    PlayerPrefsMgr::SetInt("GameFirstOpen", 1);
+    ASSERT_TRUE(game.WaitFor("MainMenuScreen_New_V2"));
+    for (const auto& button : Scenes::FindFirst<NewSpinUI>()->AllButtons) {
+        EXPECT_TRUE(button->Children().front()->Get<Image>()->sprite) << button->name;
+    }
+}
+
 TEST_F(MenuFlow, TheWheelSettlesOnItsRestingHeights) {
     OpenMenu();
     NewSpinUI* wheel = Scenes::FindFirst<NewSpinUI>();
@@ -161,6 +171,11 @@ TEST_F(MenuFlow, TheWheelSettlesOnItsRestingHeights) {
     game.RunSeconds(0.5);
     EXPECT_FALSE(wheel->Rolling);
     EXPECT_EQ(group.LocalPosition().y, -wheel->MoveSpacing) << "a turn starts from the height it rests at";
+
+    wheel->MoveSpacing = 300;
+    const float top = wheel->AllButtons.front()->LocalPosition().y;
+    EXPECT_TRUE(wheel->GetSelectOnUp(true));
+    EXPECT_EQ(wheel->AllButtons.back()->LocalPosition().y, top + 200) << "the gap of a button that comes round";
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include "fighters/character_info.h"
 #include "foundation/player_prefs_mgr.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
 #include "screens/selection/custom_stage_selection_screen.h"
 #include "screens/selection/default_character_selection_screen.h"
 #include "screens/selection/pre_game_screens.h"
+#include "screens/story/unlock/character_unlock_controller.h"
 #include "sim/player.h"
 
 namespace {
@@ -26,6 +28,13 @@ protected:
     static DefaultCharacterSelectionScreen& Screen() { return *DefaultCharacterSelectionScreen::Ins; }
     static std::array<int, 2> Colors() {
         return {Screen().player1CustomSelectUI.NowSelectColor, Screen().player2CustomSelectUI.NowSelectColor};
+    }
+
+    /// On the first slot it picks the boss.
+    void EnterHiddenSequence() {
+        for (const KeyCode key : {KeyCode::H, KeyCode::H, KeyCode::Y, KeyCode::Y, KeyCode::H, KeyCode::Y}) {
+            game.Press(key);
+        }
     }
 
     GameDriver game{{.settings = {"debug.start=menu"}}};
@@ -78,26 +87,37 @@ TEST_F(Selection, AMirrorMatchKeepsItsColoursApartAndWaitsForBoth) {
 }
 
 TEST_F(Selection, TheSequenceOnTheFirstSlotPicksTheBoss) {
-    const auto enterSequence = [this] {
-        for (const KeyCode key : {KeyCode::H, KeyCode::H, KeyCode::Y, KeyCode::Y, KeyCode::H, KeyCode::Y}) {
-            game.Press(key);
-        }
-    };
     Open(FightMode::PVC);
     player.Hover(1, 1);
-    enterSequence();
+    EnterHiddenSequence();
     EXPECT_FALSE(Kordo::GetPlayer1());
 
     player.Hover(1, 0);
-    enterSequence();
+    EnterHiddenSequence();
     EXPECT_EQ(Kordo::GetPlayer1(), Kordo::config->characters.back());
     player.Cancel();
     EXPECT_FALSE(game.ShowsText("BOSS"));
 
-    enterSequence();
+    EnterHiddenSequence();
     player.Confirm("");
     ASSERT_TRUE(player.ChooseFighter(2, 0) && player.ChooseStage(0) && player.WaitForFight());
     EXPECT_EQ(Kordo::GetPlayer1()->characterName, "Boss");
+}
+
+TEST_F(Selection, TheGridShowsWhoIsEarnedAndLightsOnlyPlayerOnesSlot) {
+    // The third fighter earned before the second, as the stored progress allows.
+    PlayerPrefsMgr::SetInt("UnlockedCharacter", 0b1010000000);
+    CharacterUnlockController& store = CharacterUnlockController::Instance();
+    store.InitData();
+    store.InitUnlockCharacter();
+    Open(FightMode::PVP);
+    const auto& roster = Kordo::config->characters;
+    const auto& slots = Screen().characters;
+    EXPECT_EQ(slots[1]->sprite, roster[1]->profilePictureLock);
+    EXPECT_EQ(slots[2]->sprite, roster[2]->profilePictureSmall);
+    ASSERT_TRUE(player.Hover(2, 3));
+    EXPECT_TRUE(slots[0]->color == Color::White());
+    EXPECT_FALSE(slots[3]->color == Color::White());
 }
 
 TEST_F(Selection, TrainingBringsItsOwnStageAndADummyInAnotherColour) {

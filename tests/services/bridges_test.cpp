@@ -56,6 +56,7 @@ TEST(Agreement, NothingStartsOrLoadsBeforeIt) {
     EXPECT_EQ(game.log.Count("-onVideoAdLoaded-"), 2);
     EXPECT_FALSE(Analytics::IsStarted());
 
+    game.RunSeconds(3);
     game.Click("StartButton");
     EXPECT_TRUE(Analytics::IsStarted());
     ASSERT_TRUE(game.WaitFor("MainMenuScreen_New_V2"));

@@ -89,7 +89,11 @@ bool Player::Reach(const std::string& path) {
 bool Player::ReachMainMenu() {
     game.RunUntil([] { return SceneObject::Find("TitleScreen") || SceneObject::Find(MainMenu); });
     if (SceneObject::Find("TitleScreen") && Reach("TitleScreen")) {
-        if (SceneObject::Find("Agreement")) Confirm("Agree");
+        if (SceneObject::Find("Agreement")) {
+            Confirm("Agree");
+            // Start is open once the health notice has gone.
+            game.RunUntil([] { return !SceneObject::Find("Health"); });
+        }
         Confirm("StartButton");
     }
     return Reach(MainMenu);

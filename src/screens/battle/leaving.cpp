@@ -10,12 +10,12 @@
 namespace Kordo {
 namespace {
 
-void StopBattle(StopActions action, SwitchCommand command) {
+void StopBattle(StopActions action, SwitchCommand command, bool resumes) {
     if (processControlConfig) {
         processControlConfig->_stopActions = action;
         processControlConfig->_actionSelet = true;
     }
-    if (isPaused()) PauseGame(false);
+    if (resumes && isPaused()) PauseGame(false);
     LeaveBattle(command);
 }
 
@@ -26,10 +26,10 @@ void LeaveBattle(SwitchCommand command) {
     LoadMenuScene(command);
 }
 
-void LeaveBattleForMainMenu() { StopBattle(StopActions::BackMenu, SwitchCommand::GoToMainMenu); }
+void LeaveBattleForMainMenu() { StopBattle(StopActions::BackMenu, SwitchCommand::GoToMainMenu, false); }
 
 void LeaveBattleForCharacterSelection() {
-    StopBattle(StopActions::ReSelectCharacter, SwitchCommand::GoToCharacterSelection);
+    StopBattle(StopActions::ReSelectCharacter, SwitchCommand::GoToCharacterSelection, true);
 }
 
 }  // namespace Kordo

@@ -202,7 +202,9 @@ void DefaultBattleGUI::StepLife(int player) {
 void DefaultBattleGUI::StepGauge(int player) {
     PlayerGUI& gui = GuiOf(player);
     if (!Kordo::config->gameGUI.hasGauge || !gui.gaugeMeter) return;
-    SetGaugeFillFxActive(player, gui.StepGauge(InfoOf(player).character->state.currentGaugePoints));
+    if (const auto glows = gui.StepGauge(InfoOf(player).character->state.currentGaugePoints)) {
+        SetGaugeFillFxActive(player, *glows);
+    }
 }
 
 void DefaultBattleGUI::SetGaugeFillFxActive(int player, bool active) {

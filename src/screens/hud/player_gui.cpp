@@ -103,14 +103,27 @@ void PlayerGUI::SmoothLifeBarReducing(float speed) {
     const float life = state.TargetLifeBarAmount;
     float& trail = state.trailAmount;
     if (life < trail && state.LifeBarDelayTimer > 0) state.LifeBarDelayTimer -= Time::FixedStep();
-    if (state.LifeBarDelayTimer < 0) trail -= (NowLifeBarAmount - life) * Time::FixedStep() * speed;
-    trail = Math::Clamp01(std::max(trail, life));
+    // The trail may end a step below the bar, which hides it, and catches up in the next.
+    if (life > trail) {
+        trail = life;
+    } else if (state.LifeBarDelayTimer < 0) {
+        trail -= (NowLifeBarAmount - life) * Time::FixedStep() * speed;
+    }
+    trail = Math::Clamp01(trail);
 }
 
-bool PlayerGUI::StepGauge(float points) {
+std::optional<bool> PlayerGUI::StepGauge(float points) {
     if (points < _FillAmount) SetShown(FullGaugeFx, false);
-    // It rises by one full gauge in a second, and drops at once.
-    state.DisplayGauge = std::min(state.DisplayGauge + _FillAmount * Time::FixedStep(), points);
-    if (gaugeMeter) gaugeMeter->fillAmount = Math::InverseLerp(0, _FillAmount, state.DisplayGauge);
-    return _FillAmount > 0 && state.DisplayGauge >= _FillAmount;
+    std::optional<bool> glows;
+    if (state.DisplayGauge == points && points == 0 && state.isPlayingEnergyAnime) glows = false;
+    // It rises by one full gauge in a second, and drops at once. A rise may overshoot, and the next step settles it.
+    if (state.DisplayGauge < points) {
+        state.DisplayGauge += _FillAmount * Time::FixedStep();
+        state.TempGauge = state.DisplayGauge;
+    } else {
+        state.DisplayGauge = state.TempGauge = points;
+        if (_FillAmount > 0 && points == _FillAmount && !state.isPlayingEnergyAnime) glows = true;
+    }
+    if (gaugeMeter) gaugeMeter->fillAmount = Math::InverseLerp(0, _FillAmount, state.TempGauge);
+    return glows;
 }

@@ -1,6 +1,7 @@
 /// One player's half of the battle HUD: the life bar and its trail, the gauge, the round markers and the alerts.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/base/enum.h"
@@ -44,8 +45,9 @@ struct PlayerGUI {
         float trailAmount = 1;
         /// Seconds for which the trail waits. It shrinks only once this is below 0.
         float LifeBarDelayTimer = 0;
-        /// The gauge points that the meter has risen to.
+        /// The gauge points that the meter has risen to, and those that it shows.
         float DisplayGauge = 0;
+        float TempGauge = 0;
         bool isPlayingEnergyAnime = false;
         /// Seconds left for the sliding text.
         float alertTimer = 0;
@@ -81,8 +83,9 @@ struct PlayerGUI {
     // One step each.
     void StepAlertText();
     void ShowLife(float share, float trailSpeed);
-    /// True while the meter stands at its full value.
-    bool StepGauge(float points);
+    /// Whether the full-gauge glow is to go on or off, when that changes: on once the meter has settled at the full
+    /// value, off once meter and gauge are both empty.
+    std::optional<bool> StepGauge(float points);
 
 private:
     void SmoothLifeBarReducing(float speed);

@@ -13,6 +13,9 @@ namespace {
 
 void SetLocalY(SceneObject& object, float y) { object.SetLocalPosition({object.LocalPosition().x, y, 0}); }
 
+/// How far beyond the far end a button that comes round is placed, whatever the spacing of the entries.
+constexpr float ReturningButtonGap = 200;
+
 /// The list's value at a fractional position; the last one beyond its end.
 float Sample(const std::vector<float>& values, float position) {
     if (values.empty()) return 1;
@@ -81,7 +84,8 @@ bool NewSpinUI::GetSelectOnUp(bool isMoveUp) {
     m_Index = MenuWheel::Wrap(m_Index + step, Count(MenuButtonDatas));
     BtnIndex = MenuWheel::Wrap(BtnIndex + step, Count(AllButtons));
     const int newEnd = step * Reach();
-    SetLocalY(ButtonAt(newEnd), ButtonAt(newEnd - step).LocalPosition().y - distance);
+    SetLocalY(ButtonAt(newEnd),
+              ButtonAt(newEnd - step).LocalPosition().y - static_cast<float>(step) * ReturningButtonGap);
     Fill(newEnd);
     MarkSelected(true);
     Kordo::PlaySound(MoveAudio);

@@ -36,7 +36,6 @@ void TextureIntroScreen::OnShow() {
     if (isFirstOpenApp) {
         Show(AgreeNoticeUI, true);
         Show(ToggleGroup, false);
-        if (agreeToggle) agreeToggle->SetOnWithoutNotify(false);
         return;
     }
     canStart = true;
@@ -44,6 +43,7 @@ void TextureIntroScreen::OnShow() {
 }
 
 void TextureIntroScreen::PressToStart() {
+    // A toggle that is off would otherwise let the first launch start past its agreement.
     if (IsOpen(AgreeNoticeUI)) return;
     if (agreeToggle && agreeToggle->IsOn()) {
         if (canStart && !IsOpen(CustomerSubmitUI) && !IsOpen(PrivateSubmitUI)) Start();

@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/delayed_actions.h"
+#include "core/overlay.h"
 #include "core/players.h"
 #include "core/roster.h"
 #include "core/sound.h"
@@ -12,6 +13,7 @@
 #include "online/online_operations.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
+#include "platform/ui/event_system.h"
 #include "screens/flow/mode_starters.h"
 #include "screens/flow/process_control_config.h"
 #include "screens/kordo_screen_extensions.h"
@@ -82,8 +84,8 @@ void CharacterSelectionScreen::DoFixedUpdate(const InputTable& player1PreviousIn
                                              const InputTable& player1CurrentInputs,
                                              const InputTable& player2PreviousInputs,
                                              const InputTable& player2CurrentInputs) {
-    if (closing) return;
-    if (SharesOneDevice()) {
+    // A leaving screen takes no more choices, but a hidden sequence that is being typed still counts its presses.
+    if (closing || SharesOneDevice()) {
         NavigatePanel(player2CustomSelectUI.Enabled ? 2 : 1, 1, player1PreviousInputs, player1CurrentInputs);
         const int player = IsSinglePlayerMode() || player1CustomSelectUI.Enabled ? 1 : PlayerInTurn();
         FeedHiddenSequence(player, player1PreviousInputs, player1CurrentInputs);
@@ -126,8 +128,8 @@ int CharacterSelectionScreen::GetHoverIndex(int player) const {
 void CharacterSelectionScreen::SetHoverIndex(int player, int characterIndex, bool isCheats, const Ref<CharacterInfo>&,
                                              bool) {
     if (characterIndex < 0 || closing || !IsPlayer(player)) return;
-    const bool hasMoved = std::exchange(hoverIndices[player - 1], characterIndex) != characterIndex;
-    if (player == 1 && !std::exchange(firstOpenSelectCharacterUI, false) && hasMoved) PlayMoveSound();
+    hoverIndices[player - 1] = characterIndex;
+    if (player == 1 && !std::exchange(firstOpenSelectCharacterUI, false) && !isReadyToFight) PlayMoveSound();
     const Characters& list = isCheats ? HiddenCharacters : Kordo::config->characters;
     PanelOf(player).SetCharacter(CharacterAt(list, characterIndex), PanelOf(OpponentOf(player)));
 }
@@ -198,29 +200,43 @@ void CharacterSelectionScreen::TakeBack(int player) {
 
 void CharacterSelectionScreen::CustomMoveCursor(int player, float horizontalAxis, float, bool horizontalAxisDown, bool,
                                                 bool, bool, const Ref<AudioClip>&) {
-    if (horizontalAxisDown) StepColor(player, horizontalAxis < 0 ? -1 : 1);
+    if (!CanStepColor(player)) return;
+    CustomSelectUI& panel = PanelOf(player);
+    if (horizontalAxisDown && panel.SkinCount() > 0) {
+        const int direction = horizontalAxis < 0 ? -1 : 1;
+        PlayMoveSound();
+        // Online the peer's panel shows what that peer chose, so it is not pushed from here.
+        StepColor(player, direction, !Kordo::isNetworkMode());
+        if (panel.CustomColorSelectBtnAnime) panel.CustomColorSelectBtnAnime->DoButtonPressAnime(direction > 0);
+    }
+    if (Kordo::eventSystem) Kordo::eventSystem->SetSelected(nullptr);
 }
 
 void CharacterSelectionScreen::SelectColorButton(const std::string& text) {
+    PlayMoveSound();
     if (text.size() > 2) return Log::Info("Too much input");
-    if (text.size() == 2) StepColor(text[0] - '0', text[1] == '0' ? 1 : -1);
+    if (text.size() != 2) return;
+    const int player = text[0] - '0';
+    if (CanStepColor(player)) StepColor(player, text[1] == '0' ? 1 : -1, true);
 }
 
-void CharacterSelectionScreen::StepColor(int player, int direction) {
-    if (closing || !IsOperatedHere(player) || PanelOf(player).LockColor) return;
+bool CharacterSelectionScreen::CanStepColor(int player) {
+    return !closing && IsOperatedHere(player) && !PanelOf(player).LockColor;
+}
+
+void CharacterSelectionScreen::StepColor(int player, int direction, bool keepsApart) {
     CustomSelectUI& panel = PanelOf(player);
-    PlayMoveSound();
-    if (Kordo::isNetworkMode()) {
-        panel.Step(direction);
-    } else {
+    if (keepsApart) {
         panel.StepBeside(PanelOf(OpponentOf(player)), direction);
+    } else {
+        panel.Step(direction);
     }
-    if (panel.CustomColorSelectBtnAnime) panel.CustomColorSelectBtnAnime->DoButtonPressAnime(direction > 0);
     UpdateHud();
 }
 
 void CharacterSelectionScreen::SubmitSelectButton(int player) {
     if (!IsOperatedHere(player)) return;
+    if (player == 1) isReadyToFight = true;
     TrySelectCharacter(GetHoverIndex(player), player, false);
     TrySelectCustomCharacter(player, false);
 }

@@ -108,11 +108,16 @@ protected:
 private:
     void NavigatePanel(int player, int device, const InputTable& previousInputs, const InputTable& currentInputs);
     void FeedHiddenSequence(int player, const InputTable& previousInputs, const InputTable& currentInputs);
-    void StepColor(int player, int direction);
+    /// Whether that player's colour may change now.
+    bool CanStepColor(int player);
+    /// With `keepsApart` the other panel gives way, or is skipped over, when both would show one colour.
+    void StepColor(int player, int direction, bool keepsApart);
     void Choose(int characterIndex, int player, bool isCheats, const Ref<CharacterInfo>& tCharacter, bool isNetSend);
     void TakeBack(int player);
     void SendChoice(int player);
 
     bool NextScreenIsOpen = false;
     bool firstOpenSelectCharacterUI = true;
+    /// Player 1 has pressed the on-screen confirm, after which cursor moves are silent.
+    bool isReadyToFight = false;
 };

@@ -109,6 +109,7 @@ void DefaultCharacterSelectionScreen::FillGrid() {
             SetShown(slot, noCharacterSprite && index == Count(characters) - 1);
             continue;
         }
+        // By membership rather than by place: fighters are earned in any order that the stored progress allows.
         const bool looksLocked = !HasItem(selectableCharacters, character) && character->profilePictureLock;
         slot->sprite = looksLocked ? character->profilePictureLock : character->profilePictureSmall;
         SetShown(slot, true);
@@ -328,7 +329,8 @@ void DefaultCharacterSelectionScreen::PlaceCursor(int player) {
     if (!slot) return;
     const int left = std::exchange(side.tempHoverIndex, GetHoverIndex(player));
     if (SlotAt(left) && left != GetHoverIndex(OpponentOf(player))) SlotAt(left)->color = RestingSlotColor;
-    slot->color = Color::White();
+    // Only player 1's slot lights up; player 2's is known by its marker.
+    if (player == 1) slot->color = Color::White();
     MoveOnto(side.hud ? &side.hud->Object() : nullptr, *slot);
     MoveOnto(side.hudTag, *slot);
 }
@@ -352,9 +354,10 @@ void DefaultCharacterSelectionScreen::StartBattleOn(int stageIndex, int opponent
         return GoToMainMenuScreen();
     }
     Kordo::SetStage(config.stages[stageIndex]);
-    if (opponentIndex != NoCharacter) {
-        Kordo::SetPlayer2(config.characters[opponentIndex]);
-        Kordo::P2SelectColor = Kordo::GetPlayer1() == Kordo::GetPlayer2() && Kordo::P1SelectColor == 0 ? 1 : 0;
+    if (opponentIndex != NoCharacter) Kordo::SetPlayer2(config.characters[opponentIndex]);
+    // The dummy is the first fighter, and takes another colour than the one that player 1 may have chosen for it.
+    if (Kordo::ActiveFightMode() == FightMode::Training && GetHoverIndex(1) == TrainingDummy) {
+        Kordo::P2SelectColor = Kordo::P1SelectColor == 0 ? 1 : 0;
     }
     ::StageSelectionScreen::LoadChosenBattle();
 }

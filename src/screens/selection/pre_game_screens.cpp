@@ -94,8 +94,9 @@ void DefaultPreGameSettingScreen::CollectEntries() {
 void DefaultPreGameSettingScreen::ReadPresentRules() {
     const RoundOptions& rules = Kordo::config->roundOptions;
     if (const auto difficulty = Kordo::GetAIDifficulty()) _DiffIndex = static_cast<int>(difficulty->difficultyLevel);
-    _TimeIndex = std::max(IndexOf(Flow().timerSetting, rules.timer), 0);
-    _RoundIndex = std::max(IndexOf(Flow().roundSetting, rules.totalRounds), 0);
+    // A rule that no entry offers leaves its choice as it was.
+    if (const int index = IndexOf(Flow().timerSetting, rules.timer); index >= 0) _TimeIndex = index;
+    if (const int index = IndexOf(Flow().roundSetting, rules.totalRounds); index >= 0) _RoundIndex = index;
 }
 
 int& DefaultPreGameSettingScreen::ChoiceOf(PreGameControlOption option) {

@@ -27,6 +27,8 @@ void WalkFirstLaunch(Tour& tour) {
     game.RunSeconds(1);
     tour.Shoot("title");
 
+    // Start opens once the health notice has gone.
+    game.RunUntil([] { return !SceneObject::Find("Health"); });
     game.Click("StartButton");
     if (!tour.Expect(game.WaitFor("LoadingScreen"), "start leads to the loading screen")) return;
     game.RunSeconds(0.5);

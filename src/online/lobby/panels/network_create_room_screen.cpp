@@ -86,10 +86,10 @@ void NetworkCreateRoomScreen::OnCreateButton() {
     Kordo::processControlConfig->setRoundTime(NumberOf(RoundShowStr[FRound]), NumberOf(TimeShowStr[FTime]));
 
     NetworkScreen& lobby = *NetworkScreen::Ins;
-    lobby.networkRoomScreen->SetLeaveMode(FCancalMode);
-    lobby.SetScreenMode(NetworkScreenMode::Room);
     lobby.AreaID = FAreaID;
     lobby.Password = FPassword;
+    lobby.networkRoomScreen->SetLeaveMode(FCancalMode);
+    lobby.SetScreenMode(NetworkScreenMode::Room);
     lobby.ResetMatchName();
     lobby.StartRoutine(lobby.WaitForCreateRoom());
 }

@@ -132,6 +132,8 @@ void NetworkLobbyScreen::CustomMoveCursor(const MenuPress& press) {
 }
 
 void NetworkLobbyScreen::MoveInGrid(const MenuPress& press) {
+    // Up from the first row leads to the buttons, even when a press to the side comes with it.
+    if (press.vertical > 0 && SelectIndex < Columns) return MoveSelect(RoomsPerPage());
     const int column = SelectIndex % Columns + press.horizontal;
     const int target = SelectIndex + press.horizontal - Columns * press.vertical;
     if (column < 0 || column >= Columns) {

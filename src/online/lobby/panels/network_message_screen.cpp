@@ -20,6 +20,7 @@ constexpr float DeafSeconds = 0.1f;
 void NetworkMessageScreen::Show(const std::string& aMsg, Action aOnOKClick, int aMode, float aDelayDoOkTime,
                                 bool IsPause) {
     if (!IsPause) ReleasePause();
+    ++showings;
     OnOkClick = std::move(aOnOKClick);
     FMode = aMode;
     FDelayDoOkTime = aDelayDoOkTime;
@@ -76,8 +77,9 @@ void NetworkMessageScreen::OnConfirmKey() {
 
 void NetworkMessageScreen::OnOK() {
     ReleasePause();
-    // First, because the action may show the next message.
-    Object().SetActive(false);
-    NetworkScreen::PlaySelectAudio();
+    const int shownBefore = showings;
     std::exchange(OnOkClick, nullptr)();
+    // The action may have put the next message into this box, which then stays up.
+    if (showings == shownBefore) Object().SetActive(false);
+    NetworkScreen::PlaySelectAudio();
 }

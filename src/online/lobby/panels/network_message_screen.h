@@ -39,4 +39,6 @@ private:
     float FDelayDoOkTime = 0;
     bool FIsPause = false;
     float FStartShowTime = 0;
+    /// How many messages the box has shown.
+    int showings = 0;
 };

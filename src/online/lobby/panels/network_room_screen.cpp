@@ -120,6 +120,8 @@ void NetworkRoomScreen::ShowRoom() {
 }
 
 void NetworkRoomScreen::SetRoomInfo(const std::string& aRoomName) {
+    // A room that arrives when its page is no longer open has nobody to show it to.
+    if (!IsVisible()) return NetworkScreen::LeaveRoom();
     const NetworkScreen& lobby = *NetworkScreen::Ins;
     const RoundOptions& rules = Kordo::config->roundOptions;
     const bool isEndless = std::isinf(rules.timer);
@@ -142,12 +144,14 @@ void NetworkRoomScreen::SetPlayerData(int aPlayer, const std::string& aName, con
     slot.ImgHost->SetActive(IsHostAt(aPlayer));
     SetPlayerQuality(aPlayer, -1);
     SetReadyState(aPlayer, Room().ReadyState[aPlayer]);
+    FInRoomTime = Time::Real();
 }
 
 void NetworkRoomScreen::UpdatePlayerList() {
     for (int row = 0; row < Count(FRoomPlayerList); ++row) {
         const std::string* name = NameAt(row + FighterCount);
-        FRoomPlayerList[row].LblName->text = name ? DisplayName(*name) : "";
+        if (name) FRoomPlayerList[row].LblName->text = DisplayName(*name);
+        FRoomPlayerList[row].LblName->Object().SetActive(name != nullptr);
         FRoomPlayerList[row].ImgHost->SetActive(name && IsHostAt(row + FighterCount));
     }
     UpdateButton();

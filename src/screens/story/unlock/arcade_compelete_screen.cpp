@@ -43,7 +43,8 @@ void ArcadeCompeleteScreen::OnShow() {
     if (isEarned) TakeDrawnRound(earnedAhead->openBefore, std::move(earnedAhead->drawn));
     earnedAhead.reset();
     BlockRevealScreen::OnShow();
-    doGuar = true;
+    // Only the screen's first draw is sure to find a covered block, and a round drawn ahead has made it.
+    doGuar = !isEarned;
     if (!isEarned && CharacterUnlockController::Instance().HasCharacterToUnlock()) DrawRound(BlocksEarned());
     StartRoutine(Congratulate());
 }

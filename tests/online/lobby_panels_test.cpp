@@ -1,0 +1,75 @@
+/// The lobby's panels on their own over the main menu, with no connection.
+#include <gmock/gmock.h>
+
+#include "core/overlay.h"
+#include "online/lobby/network_screen.h"
+#include "online/lobby/panels/network_lobby_screen.h"
+#include "online/lobby/panels/network_message_screen.h"
+#include "platform/content/content.h"
+#include "platform/scene/instantiate.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+#include "sim/game_driver.h"
+
+namespace {
+
+class LobbyPanels : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(game.WaitFor("MainMenuScreen_New_V2")); }
+
+    template <class Panel>
+    static Panel& Make(const std::string& id) {
+        SceneObject* object =
+            Instantiate(Content::LoadTemplate("screens/online/" + id).Get(), &Kordo::canvas->Object());
+        return *object->Get<Panel>();
+    }
+
+    GameDriver game{{.settings = {"debug.start=menu"}}};
+};
+
+TEST_F(LobbyPanels, AMessageThatAnOkShowsStaysUp) {
+    NetworkMessageScreen& box = *Make<NetworkScreen>("lobby").networkMessageScreen;
+    bool hasRun = false;
+    const Action next(&box, [&] {
+        hasRun = true;
+        EXPECT_TRUE(box.IsVisible()) << "the action runs before the box goes";
+        box.Show("Second", nullptr, 0, 0, false);
+    });
+    box.Show("First", next, 0, 0, false);
+    box.OnOK();
+    EXPECT_TRUE(hasRun);
+    EXPECT_TRUE(box.IsVisible());
+    EXPECT_EQ(box.LblMessage->text, "Second");
+
+    box.OnOK();
+    EXPECT_FALSE(box.IsVisible());
+}
+
+TEST_F(LobbyPanels, TheRoomListsCursorLeavesTheGridUpwardsBeforeItTurnsAPage) {
+    NetworkScreen::Ins = &Make<NetworkScreen>("lobby");
+    NetworkLobbyScreen& list = *NetworkScreen::Ins->networkLobbyScreen;
+    list.Init();
+    const int rooms = static_cast<int>(list.BtnLobby.size());
+    const int buttons = rooms;
+    const struct {
+        int from, horizontal, vertical, to;
+    } moves[] = {
+        {0, 0, 1, buttons},
+        {0, -1, 1, buttons},
+        {1, 1, 1, buttons},
+        {2, 1, 1, 1},
+        {3, -1, 0, 2},
+        {2, -1, 0, 2},
+        {rooms - 1, 0, -1, buttons},
+        {rooms - 2, -1, -1, rooms - 2},
+        {buttons, 0, 1, rooms - 2},
+        {buttons, 0, -1, 0},
+    };
+    for (const auto& move : moves) {
+        list.SelectIndex = move.from;
+        list.CustomMoveCursor({.horizontal = move.horizontal, .vertical = move.vertical});
+        EXPECT_EQ(list.SelectIndex, move.to) << move.from << " by " << move.horizontal << ", " << move.vertical;
+    }
+}
+
+}  // namespace
