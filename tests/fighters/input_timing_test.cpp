@@ -38,6 +38,30 @@ TEST_F(InputTiming, AMoveThatCancelsNothingStartsWithinTwoFramesWhateverTheBuffe
     }
 }
 
+TEST_F(InputTiming, OnlyALinkThatIsOpenStartsItsFollowUpPartWay) {
+    Start();
+    Rules().executionBufferType = ExecutionBufferType::OnlyMoveLinks;
+    const Ref<MoveInfo> followUp = Move({}, 40);
+    followUp->moveName = "FollowUp";
+    for (const LinkType type : {LinkType::NoConditions, LinkType::CounterMove}) {
+        Reset(-1.5f, 1.5f);
+        const Ref<MoveInfo> opener = Move({}, 40);
+        FrameLink& link = opener->frameLinks.emplace_back();
+        link.linkType = type;
+        link.activeFramesBegins = 2;
+        link.activeFramesEnds = 30;
+        link.anyStrokeHitBox = link.anyHitType = link.ignorePlayerConditions = true;
+        link.nextMoveStartupFrame = 10;
+        link.linkableMoves = {followUp};
+        P1().CastMove(opener, true);
+        // A counter link lets its follow-up in once it has swallowed a hit, but does not open.
+        if (type == LinkType::CounterMove) Attack(2, Strike());
+        const auto& running = P1().state.currentMove;
+        ASSERT_TRUE(StepUntil([&] { return running && running->moveName == followUp->moveName; }, 30));
+        EXPECT_EQ(running->state.currentFrame, type == LinkType::NoConditions ? 10 : 1);
+    }
+}
+
 TEST_F(InputTiming, ButtonsCanGuardAndParry) {
     Start();
     // The buttons must not attack as well.
