@@ -11,9 +11,6 @@ StageController& StageController::Instance() {
 
 void StageController::DoStart(bool read) {
     IsSkip = false;
-    // What the last battle left running must not play on in this one.
-    Clear();
-    for (const auto& entry : m_StageScripts) ResetStageScriptByName(entry.first);
     if (read) StageBuilderInstance.ReadData();
     StageParametersInstance.Reset();
 }
