@@ -62,6 +62,27 @@ TEST_F(InputTiming, OnlyALinkThatIsOpenStartsItsFollowUpPartWay) {
     }
 }
 
+TEST_F(InputTiming, WhileInputsAreLockedAFighterMayWalkButNotAttackWithADirection) {
+    Start();
+    const Ref<MoveInfo> lunge = Move();
+    lunge->moveName = "Lunge";
+    lunge->buttonExecution = {ButtonPress::Foward, ButtonPress::Button1};
+    lunge->selfConditions.possibleMoveStates.emplace_back();
+    P1().MoveSet().moves.insert(P1().MoveSet().moves.begin(), lunge);
+    Reset(-6, 6);
+    // As before the call to fight, when the round lets the fighters move.
+    Rules().roundOptions.allowMovement = true;
+    Rules().lockInputs = true;
+    Play("6*10 6L 6*5");
+    EXPECT_THAT(movesPlayed[0], testing::IsEmpty());
+    EXPECT_GT(P1().TPosition().x, -6);
+
+    Rules().lockInputs = false;
+    Reset(-6, 6);
+    Play("6*10 6L 6*5");
+    EXPECT_THAT(movesPlayed[0], testing::ElementsAre(lunge->name));
+}
+
 TEST_F(InputTiming, ButtonsCanGuardAndParry) {
     Start();
     // The buttons must not attack as well.
