@@ -11,6 +11,8 @@ StageController& StageController::Instance() {
 
 void StageController::DoStart(bool read) {
     IsSkip = false;
+    // What the last battle left running must not play on in this one.
+    Clear();
     if (read) StageBuilderInstance.ReadData();
     StageParametersInstance.Reset();
 }
