@@ -108,6 +108,21 @@ TEST_F(Timeline, WithoutARageBarNoMoveStartsRage) {
     EXPECT_FALSE(P1().state.rageParticleIsUsing) << "a move that costs no rage would pay for a full bar";
 }
 
+TEST_F(Timeline, RageWithoutADurationEndsAtOnce) {
+    Start();
+    Reset(10, 16);
+    for (const float seconds : {0.0f, -1.0f}) {
+        P1().myInfo->RageDurationTime = seconds;
+        const Ref<MoveInfo> burst = Move();
+        burst->RageSkill = true;
+        P1().CastMove(burst, true);
+        Step(2);
+        EXPECT_FALSE(P1().state.rageParticleIsUsing) << seconds << ": the drain would divide by it";
+        EXPECT_EQ(Rage(1), 0) << seconds;
+        Step(AttackFrames);
+    }
+}
+
 TEST_F(Timeline, AMoveThatGivesWayBeforeItsFirstFrameLeavesTheFacingAsItWas) {
     Start();
     Reset(10, 16);
