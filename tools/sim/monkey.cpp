@@ -6,6 +6,7 @@
 #include "core/subsystems.h"
 #include "input/touch_controls.h"
 #include "platform/base/lists.h"
+#include "platform/base/value_checks.h"
 #include "platform/devices/feed.h"
 #include "platform/math/random.h"
 #include "platform/render/display.h"
@@ -142,9 +143,13 @@ MonkeyReport RunMonkey(const DriverOptions& options, int steps) {
         monkey.Step();
         game.RunFrames();
         const std::string before = std::exchange(place, CurrentPlace());
-        if (place != before) arrival = step;
+        if (place != before) {
+            arrival = step;
+            report.path.emplace_back(step, place);
+        }
         ++report.places[place];
         if (step - arrival > LongestStay) report.trap = place;
+        report.steps = step + 1;
     }
     return report;
 }
@@ -153,12 +158,19 @@ SimAction MonkeyCommand(CLI::App& command) {
     struct Request {
         DriverOptions driver;
         int steps = 20000;
+        bool showsPath = false;
     };
     const auto request = std::make_shared<Request>();
     AddDriverOptions(command, request->driver);
-    command.add_option("--steps", request->steps, "Sixty make a second")->capture_default_str();
+    command.add_option("--steps", request->steps, "Sixty make a second")->check(WholeNumber(1))->capture_default_str();
+    command.add_flag("--path", request->showsPath,
+                     "Prints each arrival in a place, after the step in which it happened");
     return [request] {
         const MonkeyReport report = RunMonkey(request->driver, request->steps);
+        if (request->showsPath) {
+            for (const auto& [step, place] : report.path) fmt::print("{:8} {}\n", step, place);
+            return report.trap.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+        }
         for (const auto& [place, steps] : report.places) fmt::print("{:8} {}\n", steps, place);
         if (!report.trap.empty()) Log::Error("The monkey cannot leave {}.", report.trap);
         return report.trap.empty() ? EXIT_SUCCESS : EXIT_FAILURE;

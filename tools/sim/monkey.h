@@ -3,12 +3,18 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "sim/game_driver.h"
 
 struct MonkeyReport {
     /// The steps spent in each place that it came to.
     std::map<std::string, int> places;
+    /// Each arrival in a place, after the step in which it happened; the first is the launch.
+    std::vector<std::pair<int, std::string>> path;
+    /// The steps that were taken.
+    int steps = 0;
     /// The place that it could not leave; empty when there was none.
     std::string trap;
 };

@@ -25,6 +25,9 @@ struct BattleOptions {
 
 /// Skips the intro. False when no round starts.
 bool RunToFirstRound(GameDriver& driver);
+/// The same for a driver launched into that battle, which is first checked against the roster: false, with one line
+/// in the log, for a fighter or stage that it does not have.
+bool RunToFirstRound(GameDriver& driver, const BattleOptions& battle);
 
 using InputPair = std::array<NetworkButtonPress, 2>;
 
