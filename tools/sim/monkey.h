@@ -1,6 +1,7 @@
 /// A player who presses everything at random, from the launch on.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -19,4 +20,15 @@ struct MonkeyReport {
     std::string trap;
 };
 
-MonkeyReport RunMonkey(const DriverOptions& options, int steps);
+/// Ten minutes in one place count as being unable to leave it.
+constexpr int LongestStay = 36000;
+
+/// Called with each arrival as it happens.
+using OnArrival = std::function<void(int step, const std::string& place)>;
+
+/// The same options and number of steps give the same path, in a fresh data folder and with no server answering.
+MonkeyReport RunMonkey(const DriverOptions& options, int steps, int longestStay = LongestStay,
+                       const OnArrival& onArrival = {});
+
+/// The command that repeats a run of that many steps.
+std::string MonkeyCommandLine(const DriverOptions& options, int steps);
