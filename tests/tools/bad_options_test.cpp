@@ -3,6 +3,8 @@
 
 #include <sys/wait.h>
 
+#include <filesystem>
+
 #include "platform/base/files.h"
 #include "platform/base/strings.h"
 #include "platform/base/temp_folder.h"
@@ -15,10 +17,10 @@ struct Outcome {
     std::string errors;
 };
 
-/// Runs a program of the build with the words, each passed as it stands.
-Outcome Run(const std::string& program, const std::vector<std::string>& words) {
+/// Runs a program with the words, each passed as it stands; a bare name is a program of the build.
+Outcome RunProgram(const std::string& program, const std::vector<std::string>& words) {
     const TempFolder folder;
-    std::string command = std::string(KORDO_PROGRAMS) + "/" + program;
+    std::string command = program.starts_with('/') ? program : std::string(KORDO_PROGRAMS) + "/" + program;
     for (const std::string& word : words) command += " '" + word + "'";
     command += fmt::format(" >{0}/out 2>{0}/errors </dev/null", folder.path);
     const int status = std::system(command.c_str());
@@ -34,7 +36,7 @@ struct Mistake {
 };
 
 void ExpectOneLineNaming(const Mistake& mistake) {
-    const Outcome outcome = Run(mistake.program, mistake.words);
+    const Outcome outcome = RunProgram(mistake.program, mistake.words);
     const std::string typed = mistake.program + " " + Join(mistake.words, " ");
     EXPECT_NE(outcome.status, 0) << typed;
     EXPECT_EQ(outcome.out, "") << typed;
@@ -92,6 +94,28 @@ TEST(BadOptions, TheSimulatorNamesTheOptionAndTheValue) {
         {"kordo-sim", {"match", "--stage", "99"}, {"--stage 99"}},
     };
     for (const Mistake& mistake : mistakes) ExpectOneLineNaming(mistake);
+}
+
+TEST(BadOptions, ADamagedConfigurationBundleIsNamed) {
+    // A program finds its content beside itself: this one has the built content but for one bundle.
+    const TempFolder copy;
+    const std::filesystem::path built = std::string(KORDO_PROGRAMS) + "/content";
+    const std::filesystem::path content = copy.path + "/content";
+    std::filesystem::copy_file(std::string(KORDO_PROGRAMS) + "/kordo-sim", copy.path + "/kordo-sim");
+    std::filesystem::create_directory(content);
+    for (const auto& file : std::filesystem::directory_iterator(built)) {
+        std::filesystem::create_symlink(file.path(), content / file.path().filename());
+    }
+    const std::filesystem::path bundle = content / "GlobalInfo.orrin3d";
+    std::string bytes = Files::Read(bundle.string()).value();
+    std::filesystem::remove(bundle);
+    for (std::size_t i = bytes.size() / 3; i < bytes.size() / 3 + 64; ++i) bytes[i] = static_cast<char>(~bytes[i]);
+    ASSERT_TRUE(Files::Replace(bundle.string(), bytes));
+
+    const Outcome outcome = RunProgram(copy.path + "/kordo-sim", {"match"});
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_THAT(outcome.errors, testing::MatchesRegex("[^\n]+\n"));
+    EXPECT_THAT(outcome.errors, testing::HasSubstr(bundle.string() + " is missing or damaged"));
 }
 
 }  // namespace
