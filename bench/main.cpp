@@ -16,7 +16,7 @@ ValueCheck Switch() { return OneOf({"true", "false", "yes", "no", "on", "off", "
 ValueCheck Pattern() {
     return [](const std::string& text) -> std::string {
         try {
-            std::regex(text.starts_with('-') ? text.substr(1) : text, std::regex::extended);
+            const std::regex pattern(text.starts_with('-') ? text.substr(1) : text, std::regex::extended);
             return "";
         } catch (const std::regex_error&) {
             return Expected(text, "a regular expression");

@@ -23,11 +23,15 @@ void DeclareOptions(CLI::App& command, server::Options& options) {
         ->type_name("HOST[:PORT]")
         ->default_str(options.listen.Text());
     command.add_option("--data-dir", options.dataFolder, "Where the accounts are kept")->capture_default_str();
-    CLI::Option* certificate = command.add_option("--certificate", options.certificate, "A PEM file: logins use HTTPS");
-    certificate->needs(
-        command.add_option("--certificate-key", options.certificateKey, "Its private key")->needs(certificate));
-    command.add_option("--token-key", options.tokenKeyFile, "A secret file that the servers of all regions share");
-    command.add_option("--title", options.titleFile, "A JSON file with the catalog and the title data");
+    CLI::Option* certificate = command.add_option("--certificate", options.certificate, "A PEM file: logins use HTTPS")
+                                   ->check(CLI::ExistingFile);
+    certificate->needs(command.add_option("--certificate-key", options.certificateKey, "Its private key")
+                           ->check(CLI::ExistingFile)
+                           ->needs(certificate));
+    command.add_option("--token-key", options.tokenKeyFile, "A secret file that the servers of all regions share")
+        ->check(CLI::ExistingFile);
+    command.add_option("--title", options.titleFile, "A JSON file with the catalog and the title data")
+        ->check(CLI::ExistingFile);
     command.add_option("--max-players", options.rules.maxPlayers)
         ->check(WholeNumber(1, MostPlayers))
         ->capture_default_str();

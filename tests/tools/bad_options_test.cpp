@@ -1,4 +1,5 @@
 /// Every program answers an option with a bad value with one line that names the option and the value, and fails.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <sys/wait.h>
@@ -56,6 +57,7 @@ TEST(BadOptions, TheGameAndTheServerNameTheOptionAndTheValue) {
         {"kordo-server", {"--max-players", "abc"}, {"--max-players", "abc"}},
         {"kordo-server", {"--max-players", "99999999999"}, {"--max-players", "99999999999"}},
         {"kordo-server", {"--listen", "a:b:c"}, {"--listen", "a:b:c"}},
+        {"kordo-server", {"--title", "/no/title.json"}, {"--title", "/no/title.json"}},
         {"kordo-bake", {"--source", "/no/such/folder", "--output", "/tmp"}, {"--source", "/no/such/folder"}},
         {"kordo-bench", {"--benchmark_repetitions=abc"}, {"--benchmark_repetitions", "abc"}},
         {"kordo-bench", {"--benchmark_min_time=-1"}, {"--benchmark_min_time", "-1"}},

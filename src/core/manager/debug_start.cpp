@@ -38,7 +38,7 @@ bool IsRealStage(const Ref<StageOptions>& stage) { return stage && stage->stageN
 
 /// The random entry of the stages stands for any of the others, as in the stage selection.
 Ref<StageOptions> PickStage(const std::vector<Ref<StageOptions>>& stages) {
-    const Ref<StageOptions> stage = Pick(stages, "debug.stage");
+    Ref<StageOptions> stage = Pick(stages, "debug.stage");
     if (!stage || IsRealStage(stage) || std::none_of(stages.begin(), stages.end(), IsRealStage)) return stage;
     int index = 0;
     while (!IsRealStage(stages[index])) index = Random::Shared().Range(0, Count(stages));
