@@ -6,7 +6,15 @@
 #include <array>
 #include <csignal>
 #include <cstring>
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// A sanitizer that finds a fault ends the process without a signal, but calls back first.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define KORDO_SANITIZED
+#endif
+#elif defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define KORDO_SANITIZED
+#endif
+#ifdef KORDO_SANITIZED
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -191,13 +199,13 @@ public:
         const std::string prefix = command.substr(0, command.rfind(' ') + 1);
         std::snprintf(faultNote.command.data(), faultNote.command.size(), "%s", prefix.c_str());
         for (const int signal : Signals) previous.push_back(std::signal(signal, OnFault));
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#ifdef KORDO_SANITIZED
         __sanitizer_set_death_callback(WriteFaultNote);
 #endif
     }
     ~FaultWatch() {
         for (std::size_t i = 0; i < std::size(Signals); ++i) std::signal(Signals[i], previous[i]);
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#ifdef KORDO_SANITIZED
         __sanitizer_set_death_callback(nullptr);
 #endif
     }
