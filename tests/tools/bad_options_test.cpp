@@ -94,6 +94,7 @@ TEST(BadOptions, TheSimulatorNamesTheOptionAndTheValue) {
         // These two are known only once the content is open.
         {"kordo-sim", {"match", "--p1", "99"}, {"--p1 99"}},
         {"kordo-sim", {"match", "--stage", "99"}, {"--stage 99"}},
+        {"kordo-sim", {"synctest", "--frames", "10", "--p2", "11"}, {"--p2 11"}},
     };
     for (const Mistake& mistake : mistakes) ExpectOneLineNaming(mistake);
 }

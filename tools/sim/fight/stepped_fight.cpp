@@ -38,16 +38,20 @@ bool RunToFirstRound(GameDriver& driver) {
     return hasStarted;
 }
 
-bool RunToFirstRound(GameDriver& driver, const BattleOptions& battle) {
+bool RunToFirstRound(GameDriver& driver, const BattleOptions& battle, bool reportsBadOptions) {
     const Ref<GlobalInfo> roster = ABundle::LoadAtOnce<GlobalInfo>(ABundleVal::GlobalInfoName);
     if (!roster) {
-        Log::Error("The configuration bundle {} is missing or damaged.",
-                   ABundleVal::PathOf(ABundleVal::GlobalInfoName));
+        if (reportsBadOptions) {
+            Log::Error("The configuration bundle {} is missing or damaged.",
+                       ABundleVal::PathOf(ABundleVal::GlobalInfoName));
+        }
         return false;
     }
-    const auto check = [](std::string_view option, int index, const auto& list, std::string_view what) {
+    const auto check = [&](std::string_view option, int index, const auto& list, std::string_view what) {
         if (HasIndex(list, index)) return true;
-        Log::Error("{} {}: there are {} {}, from 0 to {}", option, index, list.size(), what, Count(list) - 1);
+        if (reportsBadOptions) {
+            Log::Error("{} {}: there are {} {}, from 0 to {}", option, index, list.size(), what, Count(list) - 1);
+        }
         return false;
     };
     return check("--p1", battle.p1, roster->characters, "fighters") &&
@@ -59,8 +63,9 @@ InputPair ScriptedPair::Next() {
     return {scripts[0].Next(*Kordo::p1ControlsScript), scripts[1].Next(*Kordo::p2ControlsScript)};
 }
 
-SteppedFight::SteppedFight(const BattleOptions& options) : driver(options.Launch({"debug.rounds=999"})) {
-    if (!RunToFirstRound(driver, options)) std::exit(EXIT_FAILURE);
+SteppedFight::SteppedFight(const BattleOptions& options, bool reportsBadOptions)
+    : driver(options.Launch({"debug.rounds=999"})) {
+    if (!RunToFirstRound(driver, options, reportsBadOptions)) std::exit(EXIT_FAILURE);
     Kordo::fluxCapacitor->IsStopAllUpdate = true;
     // An off-screen window draws only when it is asked to.
     if (options.driver.drawn) MainLoop::OnDraw.Subscribe([] { Window::Capture(); });

@@ -30,7 +30,8 @@ void PlayRightFrame(std::int64_t frame, ScriptedPair& scripts) {
 bool PlayStraight(const SyncTestOptions& options, TextPipe& dumps) {
     BattleOptions headless = options.battle;
     headless.driver.drawn = false;
-    SteppedFight fight(headless);
+    // The checked run reports what is wrong with the options.
+    SteppedFight fight(headless, false);
     ScriptedPair scripts(options.battle.driver.seed);
     for (int frame = 0; frame < options.frames; ++frame) {
         PlayRightFrame(frame, scripts);
