@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <map>
 #include <regex>
 
@@ -24,6 +25,15 @@ ValueCheck Pattern() {
     };
 }
 
+/// The library cannot tell a missing folder from a bad name.
+ValueCheck FileInAFolder() {
+    return [](const std::string& text) -> std::string {
+        const std::filesystem::path folder = std::filesystem::absolute(text).parent_path();
+        return !text.empty() && std::filesystem::is_directory(folder) ? ""
+                                                                      : Expected(text, "a file in an existing folder");
+    };
+}
+
 std::string FlagProblem(std::string_view argument) {
     static const std::map<std::string, ValueCheck, std::less<>> flags = {
         {"--benchmark_filter", Pattern()},
@@ -31,6 +41,7 @@ std::string FlagProblem(std::string_view argument) {
         {"--benchmark_min_warmup_time", Number(0)},
         {"--benchmark_repetitions", WholeNumber(1)},
         {"--benchmark_format", OneOf({"console", "json", "csv"})},
+        {"--benchmark_out", FileInAFolder()},
         {"--benchmark_out_format", OneOf({"console", "json", "csv"})},
         {"--benchmark_color", OneOf({"auto", "true", "false", "yes", "no", "on", "off", "1", "0"})},
         {"--benchmark_time_unit", OneOf({"ns", "us", "ms", "s"})},
@@ -59,7 +70,8 @@ int main(int argc, char** argv) {
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
-    benchmark::RunSpecifiedBenchmarks();
+    // A filter that matches nothing has been told of.
+    const std::size_t run = benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return EXIT_SUCCESS;
+    return run > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

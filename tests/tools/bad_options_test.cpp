@@ -64,6 +64,8 @@ TEST(BadOptions, TheGameAndTheServerNameTheOptionAndTheValue) {
         {"kordo-bench", {"--benchmark_format=xml"}, {"--benchmark_format", "xml"}},
         {"kordo-bench", {"--benchmark_filter=("}, {"--benchmark_filter", "("}},
         {"kordo-bench", {"--bogus"}, {"--bogus"}},
+        {"kordo-bench", {"--benchmark_out=/no/such/folder/out.json"}, {"--benchmark_out", "/no/such/folder/out.json"}},
+        {"kordo-bench", {"--benchmark_filter=NoSuchBenchmark"}, {"NoSuchBenchmark"}},
     };
     for (const Mistake& mistake : mistakes) ExpectOneLineNaming(mistake);
 }
