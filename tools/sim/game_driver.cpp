@@ -1,13 +1,17 @@
 #include "sim/game_driver.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "app/launch.h"
 #include "core/players.h"
 #include "fighters/ai/rule_based_ai.h"
 #include "input/kordo_controller.h"
+#include "platform/base/files.h"
 #include "platform/base/strings.h"
 #include "platform/devices/feed.h"
 #include "platform/math/random.h"
@@ -29,6 +33,30 @@ void WaitForComputerFighters() {
         if (auto* opponent = dynamic_cast<RuleBasedAI*>(controller ? controller->cpuController() : nullptr))
             opponent->WaitForEvaluation();
     }
+}
+
+/// Whether another thread of this process is running or ready to run.
+bool HasBusyThread() {
+    const std::string self = std::to_string(gettid());
+    std::error_code ended;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", ended)) {
+        if (task.path().filename() == self) continue;
+        // The state follows the parenthesised name, which may itself hold spaces and parentheses.
+        const std::string stat = Files::Read(task.path() / "stat").value_or("");
+        const std::size_t nameEnd = stat.rfind(") ");
+        if (nameEnd == std::string::npos || nameEnd + 2 >= stat.size()) continue;
+        const char state = stat[nameEnd + 2];
+        if (state == 'R' || state == 'D') return true;
+    }
+    return false;
+}
+
+/// A thread that never rests would otherwise stall the run; past this the frame goes ahead.
+constexpr auto LongestSettling = std::chrono::seconds(2);
+
+void AwaitIdleThreads() {
+    const auto deadline = std::chrono::steady_clock::now() + LongestSettling;
+    while (HasBusyThread() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
 }
 
 }  // namespace
@@ -54,6 +82,7 @@ GameDriver::~GameDriver() {
 
 void GameDriver::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
+        if (options.settlesThreads) AwaitIdleThreads();
         if (options.pace > 0) KeepPace();
         clock.Advance(1 / options.framesPerSecond);
         MainLoop::RunFrame();

@@ -30,6 +30,10 @@ struct DriverOptions {
     double framesPerSecond = 60;
     /// Holds the virtual clock to this many times the machine's, for talking to other processes; 0 runs flat out.
     double pace = 0;
+    /// Before each frame, waits until the game's other threads have stopped working, so that what they finish (a
+    /// request that no server answers, say) arrives in a frame that does not depend on the machine's speed. A thread
+    /// that waits for the network counts as stopped, so this makes a run repeatable only when no answer comes.
+    bool settlesThreads = false;
 };
 
 class GameDriver {
