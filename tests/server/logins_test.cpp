@@ -1,0 +1,182 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/base/files.h"
+#include "platform/wire/account_records.h"
+#include "platform/wire/json.h"
+#include "server/login_limits.h"
+#include "server/server.h"
+#include "sim/server_process.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace Backend;
+using Clock = std::chrono::steady_clock;
+
+TEST(LoginLimits, RatesRefillOverTimeAndEachAddressHasItsOwn) {
+    server::RateLimit limit(3, 2s);
+    const Clock::time_point start = Clock::now();
+    const struct {
+        const char* address;
+        Clock::duration after;
+        std::chrono::seconds wait;
+    } steps[] = {
+        {"a", 0s, 0s}, {"a", 0s, 0s}, {"a", 0s, 0s}, {"a", 0s, 2s}, {"b", 0s, 0s},
+        {"a", 1s, 1s}, {"a", 2s, 0s}, {"a", 2s, 2s}, {"a", 10s, 0s}, {"a", 10s, 0s},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(limit.Take(step.address, start + step.after), step.wait)
+            << step.address << " after " << std::chrono::duration<double>(step.after).count();
+    }
+}
+
+TEST(LoginLimits, ConnectionsAreBoundedByAddressAndInAll) {
+    server::ConnectionLimits limits(2, 3);
+    EXPECT_TRUE(limits.Open("a") && limits.Open("a"));
+    EXPECT_FALSE(limits.Open("a"));
+    EXPECT_TRUE(limits.Open("b"));
+    EXPECT_FALSE(limits.Open("c"));
+    limits.Close("a");
+    EXPECT_TRUE(limits.Open("c"));
+    limits.Close("unknown");
+    EXPECT_FALSE(limits.Open("d"));
+}
+
+/// A TCP connection from a loopback address of its own.
+class Socket {
+public:
+    Socket(const char* from, int port) : number(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET};
+        inet_pton(AF_INET, from, &address.sin_addr);
+        bind(number, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        connected = connect(number, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~Socket() { close(number); }
+    Socket(const Socket&) = delete;
+
+    void Send(std::string_view bytes) const { send(number, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    /// What arrives before the server hangs up, or nothing when it is still open after `patience`.
+    std::optional<std::string> ReadToEnd(Clock::duration patience) const {
+        std::string received;
+        const Clock::time_point deadline = Clock::now() + patience;
+        for (;;) {
+            pollfd polled{number, POLLIN, 0};
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            if (left <= 0ms || poll(&polled, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
+            std::array<char, 4096> bytes{};
+            const ssize_t size = recv(number, bytes.data(), bytes.size(), 0);
+            if (size <= 0) return received;
+            received.append(bytes.data(), static_cast<std::size_t>(size));
+        }
+    }
+
+    const int number;
+    bool connected = false;
+};
+
+class LoginService : public testing::Test {
+protected:
+    template <class Request>
+    std::variant<typename Request::Result, Error> Ask(const Request& request) {
+        httplib::Client client("127.0.0.1", server.Port());
+        client.set_read_timeout(10s);
+        const httplib::Result answer = client.Post(Request::Path, wire::ToJson(request), "application/json");
+        if (!answer) return Error{ErrorCode::ConnectionError, httplib::to_string(answer.error())};
+        if (answer->status == 200) return wire::FromJson<typename Request::Result>(answer->body).value();
+        lastStatus = answer->status;
+        return wire::FromJson<Error>(answer->body).value_or(Error{});
+    }
+    template <class Request>
+    ErrorCode ErrorOf(const Request& request) {
+        const auto answer = Ask(request);
+        return std::holds_alternative<Error>(answer) ? std::get<Error>(answer).code : ErrorCode::Unknown;
+    }
+    static DeviceLogin Device(int number) {
+        return {.deviceId = fmt::format("device-{:016}", number), .createAccount = true};
+    }
+
+    ServerProcess server;
+    int lastStatus = 0;
+};
+
+TEST_F(LoginService, SlowAndIdleClientsAreCutOffWithoutDelayingOthers) {
+    const std::string head = fmt::format("POST {} HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\n", DeviceLogin::Path);
+    std::list<Socket> idle;
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(idle.emplace_back("127.0.0.2", server.Port()).connected);
+    // The address has as many open as it may: one more is told so at once.
+    const Socket ninth("127.0.0.2", server.Port());
+    EXPECT_THAT(ninth.ReadToEnd(1s).value_or("open"), testing::StartsWith("HTTP/1.1 503"));
+
+    const Socket slow("127.0.0.3", server.Port());
+    const Clock::time_point start = Clock::now();
+    bool isCutOff = false;
+    for (const char byte : head) {
+        slow.Send({&byte, 1});
+        if (slow.ReadToEnd(300ms)) {
+            isCutOff = true;
+            break;
+        }
+    }
+    EXPECT_TRUE(isCutOff);
+    EXPECT_LT(Clock::now() - start, 5s);
+    for (const Socket& socket : idle) EXPECT_TRUE(socket.ReadToEnd(1s)) << "an idle connection outlived its deadline";
+
+    const Clock::time_point asked = Clock::now();
+    EXPECT_TRUE(std::holds_alternative<LoginResult>(Ask(Device(1))));
+    EXPECT_LT(Clock::now() - asked, 1s);
+}
+
+TEST_F(LoginService, EachAddressGetsOnlyAFewNewAccountsAndPasswordAttempts) {
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(std::holds_alternative<LoginResult>(Ask(Device(i))));
+    const auto refused = Ask(Device(10));
+    ASSERT_TRUE(std::holds_alternative<Error>(refused));
+    EXPECT_EQ(std::get<Error>(refused).code, ErrorCode::LimitExceeded);
+    EXPECT_THAT(std::get<Error>(refused).message, testing::HasSubstr("Try again in"));
+    EXPECT_EQ(lastStatus, 429);
+    EXPECT_EQ(ErrorOf(Registration{.username = "ada", .password = "lovelace", .requireBothUsernameAndEmail = false}), ErrorCode::LimitExceeded);
+    // Logging in to an account that is there makes none.
+    EXPECT_TRUE(std::holds_alternative<LoginResult>(Ask(Device(3))));
+
+    // Each guess takes a while to check, in which the allowance grows a little.
+    int guesses = 0;
+    while (guesses < 20 && ErrorOf(PasswordLogin{"", "ada", "guess"}) == ErrorCode::InvalidUsernameOrPassword)
+        ++guesses;
+    EXPECT_GE(guesses, 10);
+    EXPECT_LE(guesses, 15);
+    EXPECT_EQ(lastStatus, 429);
+}
+
+TEST(LoginFiles, OnlyTheServersUserMayReadTheRecordsAndTheKey) {
+    const TempFolder folder;
+    const std::string key = folder.path + "/key";
+    Files::Replace(key, std::string(40, 'k'), 0644);
+    {
+        ServerProcess server([&](server::Options& options) {
+            options.dataFolder = folder.path;
+            options.tokenKeyFile = key;
+        });
+        ASSERT_NE(server.Port(), 0);
+        httplib::Client client("127.0.0.1", server.Port());
+        ASSERT_TRUE(client.Post(DeviceLogin::Path, wire::ToJson(DeviceLogin{.deviceId = "device-0000000000000001", .createAccount = true}),
+                                "application/json"));
+    }
+    int files = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder.path)) {
+        ++files;
+        const auto others = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
+        EXPECT_EQ(file.status().permissions() & others, std::filesystem::perms::none) << file.path();
+    }
+    EXPECT_GE(files, 2);
+}
+
+}  // namespace
