@@ -20,6 +20,7 @@ using Clock = std::chrono::steady_clock;
 /// Threads beyond the open connections, so that a new one is always looked at, and refused, at once.
 constexpr int SpareThreads = 8;
 constexpr std::size_t ReadChunk = 4096;
+constexpr int Backlog = 1024;
 constexpr std::string_view Busy =
     "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nRetry-After: 1\r\nContent-Length: 0\r\n\r\n";
 
@@ -197,7 +198,16 @@ private:
     ConnectionLimits limits;
 };
 
+/// The library keeps its listening socket to itself.
+struct ListeningSocket : httplib::Server {
+    static socket_t Of(const httplib::Server& http) { return (http.*(&ListeningSocket::svr_sock_)).load(); }
+};
+
 }  // namespace
+
+bool BindGuardedHttp(httplib::Server& http, const std::string& host, int port) {
+    return http.bind_to_port(host, port) && listen(ListeningSocket::Of(http), Backlog) == 0;
+}
 
 std::unique_ptr<httplib::Server> MakeGuardedHttp(const std::string& certificate, const std::string& key,
                                                  const HttpGuardRules& rules) {

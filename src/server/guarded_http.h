@@ -26,5 +26,8 @@ struct HttpGuardRules {
 /// With a certificate and its key (PEM files) it speaks HTTPS.
 std::unique_ptr<httplib::Server> MakeGuardedHttp(const std::string& certificate, const std::string& key,
                                                  const HttpGuardRules& rules);
+/// Binds one, with room for many connections that wait to be accepted: a flood of them must not make an honest
+/// client's attempt wait for its retry.
+bool BindGuardedHttp(httplib::Server& http, const std::string& host, int port);
 
 }  // namespace server

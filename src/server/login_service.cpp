@@ -67,7 +67,7 @@ LoginService::~LoginService() { http->stop(); }
 
 bool LoginService::Listen(const wire::Address& address) {
     http->set_address_family(AF_INET);
-    if (!http->is_valid() || !http->bind_to_port(address.host, address.port)) return false;
+    if (!http->is_valid() || !BindGuardedHttp(*http, address.host, address.port)) return false;
     thread = std::jthread([this] { http->listen_after_bind(); });
     // Stopping works only on a server that has begun to run.
     while (!http->is_running()) std::this_thread::yield();

@@ -86,7 +86,8 @@ void Rooms::Remove(PeerId peer) {
 bool Rooms::Handle(PeerId peer, const wire::WatchRoomList& /*message*/) {
     const Guest& guest = guests.at(peer);
     if (guest.room) return true;
-    guest.Home().watchers.insert(peer);
+    // A watcher is sent every change, so only a flood asks again for the whole list, which may be a megabyte.
+    if (!guest.Home().watchers.insert(peer).second) return false;
     transport.Send(peer, guest.Home().WholeList());
     return true;
 }

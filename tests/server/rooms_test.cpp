@@ -145,7 +145,12 @@ TEST_F(RoomService, HostileClientsAreDroppedWithoutDisturbingOthers) {
         },
         [](RawClient& c) { c.Send(CreateRoom{std::string(100'000, 'n')}); },
         [](RawClient& c) {
-            for (int i = 0; i < 500; ++i) c.Send(WatchRoomList());
+            for (int i = 0; i < 500; ++i) c.Send(AskForCounts());
+        },
+        // A watcher hears of every change, so asking again for the whole list is a flood.
+        [](RawClient& c) {
+            c.Send(WatchRoomList());
+            c.Send(WatchRoomList());
         },
     };
     for (const auto& attack : attacks) {

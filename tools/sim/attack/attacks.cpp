@@ -28,6 +28,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int UdpBlock = 1;
 constexpr int TcpBlock = 10;
 constexpr auto Setup = 5s;
+/// The largest request but an event that the server reads.
+constexpr std::size_t MaxRequestBytes = 2 * wire::MaxChatBytes;
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
@@ -110,7 +112,8 @@ std::size_t Spray(const std::vector<int>& sockets, int port, int count, const st
 
 AttackOutcome ForgedConnects(const AttackTarget& target) {
     constexpr int Addresses = 128;
-    constexpr int PerBurst = 1100;
+    // More than the server has connections for.
+    constexpr int PerBurst = 2200;
     std::vector<int> sockets;
     for (int i = 0; i < Addresses; ++i) sockets.push_back(UdpSocketAt(SpreadAddress(UdpBlock, i)));
     Random random(1);
@@ -150,8 +153,8 @@ AttackOutcome GarbageDatagrams(const AttackTarget& target) {
 // Real handshakes that never say who they are.
 
 AttackOutcome NeverHello(const AttackTarget& target) {
-    constexpr int Connections = 400;
-    const SpreadRelay relay(target.port, 100, UdpBlock);
+    constexpr int Connections = 2100;
+    const SpreadRelay relay(target.port, 500, UdpBlock);
     std::list<WireClient> clients;
     const Clock::time_point start = Clock::now();
     int opened = 0;
@@ -311,10 +314,14 @@ AttackOutcome LongRoomLists(const AttackTarget& target) {
     int i = 0;
     int longListsTaken = 0;
     for (WireClient& host : hosts) {
-        // A long list first, and then, if that is refused, the longest that the server allows.
-        RoomOptions options{.propertiesForLobby = std::vector<std::string>(5'000, std::string(40, 'l'))};
+        // As long a list of names as a request may hold, and then, if that is refused, the longest that the server
+        // allows.
+        RoomOptions options;
         for (int p = 0; p < 25; ++p) options.customProperties[fmt::format("k{:02}", p)] = std::string(16, 'v');
         const std::string name = fmt::format("list {}", i++);
+        while (wire::EncodeForServer(wire::CreateRoom{name, options}).size() < MaxRequestBytes)
+            options.propertiesForLobby.push_back(std::to_string(options.propertiesForLobby.size()));
+        options.propertiesForLobby.pop_back();
         host.Send(wire::CreateRoom{name, options});
         if (host.Await<wire::EnteredRoom>(Clock::now() + Setup)) {
             ++longListsTaken;
@@ -325,20 +332,29 @@ AttackOutcome LongRoomLists(const AttackTarget& target) {
         host.Send(wire::CreateRoom{name, options});
         host.Await<wire::EnteredRoom>(Clock::now() + Setup);
     }
-    std::list<WireClient> watchers = Arrive(relay.Port(), 8, [&](int w) { return HelloOf(target, fmt::format("watcher{}", w)); });
+    std::list<WireClient> watchers =
+        Arrive(relay.Port(), 8, [&](int w) { return HelloOf(target, fmt::format("watcher{}", w)); });
     target.ready();
+    // A watcher is sent every change, so it gets the whole list again only by going into a room and out.
+    const std::function<wire::ClientMessage(int)> cycle[] = {
+        [](int) { return wire::WatchRoomList(); },
+        [](int n) { return wire::CreateRoom{fmt::format("watcher room {}", n)}; },
+        [](int) { return wire::LeaveRoom(); },
+    };
     const Clock::time_point start = Clock::now();
     int requests = 0;
-    for (Clock::time_point next = start; Clock::now() < target.until; next += 60ms) {
-        for (WireClient& watcher : watchers) watcher.Send(wire::WatchRoomList());
-        requests += static_cast<int>(watchers.size());
+    for (Clock::time_point next = start; Clock::now() < target.until; next += 70ms) {
+        int w = 0;
+        for (WireClient& watcher : watchers) watcher.Send(cycle[requests % 3](w++));
+        ++requests;
         while (Clock::now() < next) {
             PollAll(hosts);
             PollAll(watchers);
             std::this_thread::sleep_for(1ms);
         }
     }
-    return {requests / Seconds(start), {{"longListsTaken", longListsTaken}}};
+    const int lists = static_cast<int>(watchers.size()) * ((requests + 2) / 3);
+    return {lists / Seconds(start), {{"longListsTaken", longListsTaken}}};
 }
 
 AttackOutcome RoomChurn(const AttackTarget& target) {
@@ -489,8 +505,8 @@ AttackOutcome EventFlood(const AttackTarget& target) {
 
 const std::vector<Attack>& Attacks() {
     static const std::vector<Attack> attacks = {
-        {"forged-connects", "1100 forged connection attempts every 2 s, from 128 addresses", ForgedConnects},
-        {"never-hello", "400 real handshakes that never say hello, from 100 addresses", NeverHello},
+        {"forged-connects", "2200 forged connection attempts every 2 s, from 128 addresses", ForgedConnects},
+        {"never-hello", "2100 real handshakes that never say hello, from 500 addresses", NeverHello},
         {"garbage-datagrams", "random datagrams from 32 addresses", GarbageDatagrams},
         {"slow-logins", "56 login connections that send a byte every 1.5 s, from 4 addresses", SlowLogins},
         {"idle-logins", "400 login connections that send nothing, from 8 addresses", IdleLogins},
