@@ -78,6 +78,8 @@ Load LoadBareRelay() {
     const ChildProcess relay([host] {
         constexpr int WaitMilliseconds = 10;
         std::vector<ENetPeer*> partners(host->peerCount);
+        // What a peer sent before its partner arrived.
+        std::vector<ENetPacket*> early;
         ENetPeer* waiting = nullptr;
         for (ENetEvent event;;) {
             for (int found = enet_host_service(host, &event, WaitMilliseconds); found > 0;
@@ -88,10 +90,11 @@ Load LoadBareRelay() {
                 } else if (event.type == ENET_EVENT_TYPE_CONNECT) {
                     partners[slot] = std::exchange(waiting, nullptr);
                     partners[partners[slot] - host->peers] = event.peer;
+                    for (ENetPacket* packet : std::exchange(early, {})) enet_peer_send(event.peer, 0, packet);
                 } else if (event.type == ENET_EVENT_TYPE_RECEIVE && partners[slot]) {
                     enet_peer_send(partners[slot], 0, event.packet);
                 } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                    enet_packet_destroy(event.packet);
+                    early.push_back(event.packet);
                 }
             }
         }
