@@ -91,7 +91,8 @@ bool Run(const Attack& attack, const AttackOptions& options) {
     const nlohmann::json seen = nlohmann::json::parse(seenText, nullptr, false);
     line["rate"] = seen.is_object() && seen.contains("rate") ? seen["rate"] : nlohmann::json(nullptr);
     line["connectSeconds"] = std::round(honest.connectSeconds * 1000) / 1000;
-    line["p95Milliseconds"] = std::round(honest.p95Milliseconds * 10) / 10;
+    line["p95Milliseconds"] =
+        honest.p95Milliseconds ? nlohmann::json(std::round(*honest.p95Milliseconds * 10) / 10) : nlohmann::json();
     line["peakMegabytes"] = std::round(peak);
     line["alive"] = alive;
     line["honestRounds"] = honest.rounds;
@@ -104,7 +105,7 @@ bool Run(const Attack& attack, const AttackOptions& options) {
     fmt::print("{}\n", line.dump());
     std::fflush(stdout);
     return alive && honest.failures == 0 && honest.connectSeconds < ConnectTarget &&
-           honest.p95Milliseconds < RoundTripTarget && peak < MemoryTarget;
+           honest.p95Milliseconds.value_or(RoundTripTarget) < RoundTripTarget && peak < MemoryTarget;
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ std::unique_ptr<WireClient> Arrive(int port, const std::string& device) {
 
 std::string Stamp(int sequence) { return std::to_string(sequence); }
 
-double Percentile95(std::vector<double> values) {
-    if (values.empty()) return 0;
+std::optional<double> Percentile95(std::vector<double> values) {
+    if (values.empty()) return std::nullopt;
     std::sort(values.begin(), values.end());
     return values[std::min(values.size() - 1, values.size() * 95 / 100)];
 }

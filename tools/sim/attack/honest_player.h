@@ -3,14 +3,16 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
 struct HonestReport {
     /// The slowest from the first login request to the room service's welcome.
     double connectSeconds = 0;
-    /// Of an input's round trip through the server; one that never came back counts as the whole wait.
-    double p95Milliseconds = 0;
+    /// Of an input's round trip through the server; one that never came back counts as the whole wait. Nothing when
+    /// no round got as far as playing.
+    std::optional<double> p95Milliseconds;
     int rounds = 0;
     int failures = 0;
 };
