@@ -110,10 +110,11 @@ void ServerRelay(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         const Load bare = LoadBareRelay();
         const Load ours = LoadServer();
-        state.SetLabel(fmt::format("{:.1f} us a message against a bare relay's {:.1f}: {:.2f} times (target: at most 2); "
-                                   "{} lost by the server, {} by the bare relay (target: 0)",
-                                   ours.microsecondsPerMessage, bare.microsecondsPerMessage,
-                                   ours.microsecondsPerMessage / bare.microsecondsPerMessage, ours.lost, bare.lost));
+        state.SetLabel(
+            fmt::format("{:.1f} us a message against a bare relay's {:.1f}: {:.2f} times (target: at most 2); "
+                        "{} lost by the server, {} by the bare relay (target: 0)",
+                        ours.microsecondsPerMessage, bare.microsecondsPerMessage,
+                        ours.microsecondsPerMessage / bare.microsecondsPerMessage, ours.lost, bare.lost));
     }
 }
 BENCHMARK(ServerRelay)->Iterations(1)->Unit(benchmark::kSecond);

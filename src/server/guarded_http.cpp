@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <utility>
 
 #include "server/login_limits.h"
 
@@ -55,9 +56,7 @@ public:
         return Retry([this] { return SSL_accept(tls); }) > 0;
     }
 
-    bool is_readable() const override {
-        return buffered < filled || (tls && SSL_pending(tls) > 0) || Wait(POLLIN);
-    }
+    bool is_readable() const override { return buffered < filled || (tls && SSL_pending(tls) > 0) || Wait(POLLIN); }
     bool is_writable() const override { return Wait(POLLOUT); }
 
     ssize_t read(char* bytes, size_t size) override {

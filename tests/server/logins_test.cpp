@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <poll.h>
@@ -29,7 +30,7 @@ TEST(LoginLimits, RatesRefillOverTimeAndEachAddressHasItsOwn) {
         Clock::duration after;
         std::chrono::seconds wait;
     } steps[] = {
-        {"a", 0s, 0s}, {"a", 0s, 0s}, {"a", 0s, 0s}, {"a", 0s, 2s}, {"b", 0s, 0s},
+        {"a", 0s, 0s}, {"a", 0s, 0s}, {"a", 0s, 0s}, {"a", 0s, 2s},  {"b", 0s, 0s},
         {"a", 1s, 1s}, {"a", 2s, 0s}, {"a", 2s, 2s}, {"a", 10s, 0s}, {"a", 10s, 0s},
     };
     for (const auto& step : steps) {
@@ -56,10 +57,10 @@ public:
     Socket(const char* from, int port) : number(socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{.sin_family = AF_INET};
         inet_pton(AF_INET, from, &address.sin_addr);
-        bind(number, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        const bool isBound = bind(number, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
         address.sin_port = htons(static_cast<std::uint16_t>(port));
         inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        connected = connect(number, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        connected = isBound && connect(number, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     }
     ~Socket() { close(number); }
     Socket(const Socket&) = delete;
@@ -110,7 +111,8 @@ protected:
 };
 
 TEST_F(LoginService, SlowAndIdleClientsAreCutOffWithoutDelayingOthers) {
-    const std::string head = fmt::format("POST {} HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\n", DeviceLogin::Path);
+    const std::string head =
+        fmt::format("POST {} HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\n", DeviceLogin::Path);
     std::list<Socket> idle;
     for (int i = 0; i < 8; ++i) ASSERT_TRUE(idle.emplace_back("127.0.0.2", server.Port()).connected);
     // The address has as many open as it may: one more is told so at once.
@@ -143,7 +145,8 @@ TEST_F(LoginService, EachAddressGetsOnlyAFewNewAccountsAndPasswordAttempts) {
     EXPECT_EQ(std::get<Error>(refused).code, ErrorCode::LimitExceeded);
     EXPECT_THAT(std::get<Error>(refused).message, testing::HasSubstr("Try again in"));
     EXPECT_EQ(lastStatus, 429);
-    EXPECT_EQ(ErrorOf(Registration{.username = "ada", .password = "lovelace", .requireBothUsernameAndEmail = false}), ErrorCode::LimitExceeded);
+    EXPECT_EQ(ErrorOf(Registration{.username = "ada", .password = "lovelace", .requireBothUsernameAndEmail = false}),
+              ErrorCode::LimitExceeded);
     // Logging in to an account that is there makes none.
     EXPECT_TRUE(std::holds_alternative<LoginResult>(Ask(Device(3))));
 
@@ -167,7 +170,8 @@ TEST(LoginFiles, OnlyTheServersUserMayReadTheRecordsAndTheKey) {
         });
         ASSERT_NE(server.Port(), 0);
         httplib::Client client("127.0.0.1", server.Port());
-        ASSERT_TRUE(client.Post(DeviceLogin::Path, wire::ToJson(DeviceLogin{.deviceId = "device-0000000000000001", .createAccount = true}),
+        ASSERT_TRUE(client.Post(DeviceLogin::Path,
+                                wire::ToJson(DeviceLogin{.deviceId = "device-0000000000000001", .createAccount = true}),
                                 "application/json"));
     }
     int files = 0;

@@ -1,7 +1,7 @@
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 #include <poll.h>
 #include <unistd.h>
+#include <CLI/CLI.hpp>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -129,8 +129,8 @@ SimAction AttackCommand(CLI::App& command) {
     return [options] {
         bool held = true;
         for (const Attack& attack : Attacks()) {
-            if (options->only.empty() || std::find(options->only.begin(), options->only.end(), attack.name) !=
-                                             options->only.end()) {
+            if (options->only.empty() ||
+                std::find(options->only.begin(), options->only.end(), attack.name) != options->only.end()) {
                 held = Run(attack, *options) && held;
             }
         }

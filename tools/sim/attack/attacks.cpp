@@ -3,10 +3,12 @@
 #include <arpa/inet.h>
 #include <enet/enet.h>
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <list>
 #include <thread>
 
@@ -34,13 +36,17 @@ constexpr std::size_t MaxRequestBytes = 2 * wire::MaxChatBytes;
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
 wire::Hello HelloOf(const AttackTarget& target, const std::string& player) {
-    return {wire::ProtocolVersion, AttackApplication, "1", CloudRegionCode::eu,
+    return {wire::ProtocolVersion,
+            AttackApplication,
+            "1",
+            CloudRegionCode::eu,
             {player, server::Tokens(target.tokenKey).IssueRoomToken(player, AttackApplication)}};
 }
 
 /// Connects `count` room clients through the relay and greets the server with `hello(i)`. Those that it lets in are
 /// kept.
-std::list<WireClient> Arrive(int port, int count, const std::function<wire::Hello(int)>& hello, int* admitted = nullptr) {
+std::list<WireClient> Arrive(int port, int count, const std::function<wire::Hello(int)>& hello,
+                             int* admitted = nullptr) {
     std::list<WireClient> clients;
     for (int i = 0; i < count; ++i) clients.emplace_back(port);
     const Clock::time_point deadline = Clock::now() + Setup;
@@ -67,7 +73,8 @@ std::string ForgedConnect(std::uint32_t connectId, std::uint16_t peer) {
         ENetProtocolHeader header;
         ENetProtocolConnect connect;
     } packet{};
-    packet.header.peerID = htons(static_cast<std::uint16_t>(int{ENET_PROTOCOL_MAXIMUM_PEER_ID} | int{ENET_PROTOCOL_HEADER_FLAG_SENT_TIME}));
+    packet.header.peerID = htons(
+        static_cast<std::uint16_t>(int{ENET_PROTOCOL_MAXIMUM_PEER_ID} | int{ENET_PROTOCOL_HEADER_FLAG_SENT_TIME}));
     packet.header.sentTime = htons(1);
     packet.connect.header.command =
         static_cast<std::uint8_t>(int{ENET_PROTOCOL_COMMAND_CONNECT} | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE});
@@ -90,8 +97,15 @@ int UdpSocketAt(const std::string& host) {
     const int opened = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     sockaddr_in address{.sin_family = AF_INET};
     inet_pton(AF_INET, host.c_str(), &address.sin_addr);
-    bind(opened, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    if (bind(opened, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) std::perror("attack");
     return opened;
+}
+
+/// One socket for each of that many addresses.
+std::vector<int> UdpSockets(int addresses) {
+    std::vector<int> sockets(static_cast<std::size_t>(addresses));
+    for (int i = 0; i < addresses; ++i) sockets[static_cast<std::size_t>(i)] = UdpSocketAt(SpreadAddress(UdpBlock, i));
+    return sockets;
 }
 
 /// Sends `packet(i)` from `sockets[i % size]` to the server.
@@ -105,7 +119,8 @@ std::size_t Spray(const std::vector<int>& sockets, int port, int count, const st
         if (sendto(socket, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to) > 0) ++sent;
         // Drain the answers, which a forger never sees anyway.
         std::array<char, 2048> answer{};
-        while (recv(socket, answer.data(), answer.size(), 0) > 0) {}
+        while (recv(socket, answer.data(), answer.size(), 0) > 0) {
+        }
     }
     return sent;
 }
@@ -114,8 +129,7 @@ AttackOutcome ForgedConnects(const AttackTarget& target) {
     constexpr int Addresses = 128;
     // More than the server has connections for.
     constexpr int PerBurst = 2200;
-    std::vector<int> sockets;
-    for (int i = 0; i < Addresses; ++i) sockets.push_back(UdpSocketAt(SpreadAddress(UdpBlock, i)));
+    const std::vector<int> sockets = UdpSockets(Addresses);
     Random random(1);
     const Clock::time_point start = Clock::now();
     std::size_t sent = 0;
@@ -132,8 +146,7 @@ AttackOutcome ForgedConnects(const AttackTarget& target) {
 
 AttackOutcome GarbageDatagrams(const AttackTarget& target) {
     constexpr int Addresses = 32;
-    std::vector<int> sockets;
-    for (int i = 0; i < Addresses; ++i) sockets.push_back(UdpSocketAt(SpreadAddress(UdpBlock, i)));
+    const std::vector<int> sockets = UdpSockets(Addresses);
     Random random(2);
     target.ready();
     const Clock::time_point start = Clock::now();
@@ -176,10 +189,11 @@ int TcpSocketAt(const std::string& host, int port) {
     const int opened = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     sockaddr_in address{.sin_family = AF_INET};
     inet_pton(AF_INET, host.c_str(), &address.sin_addr);
-    bind(opened, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    if (bind(opened, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) std::perror("attack");
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    connect(opened, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    // It connects in the background; a connection that fails reads as closed and is opened again.
+    (void)connect(opened, reinterpret_cast<sockaddr*>(&address), sizeof address);
     return opened;
 }
 
@@ -222,9 +236,10 @@ AttackOutcome HoldConnections(const AttackTarget& target, int count, int address
     return {opened / Seconds(start)};
 }
 
-const std::string SlowHead = fmt::format("POST {} HTTP/1.1\r\nHost: kordo\r\nContent-Type: application/json\r\n"
-                                         "Content-Length: 60\r\n\r\n{{\"deviceId\":\"",
-                                         Backend::DeviceLogin::Path);
+const std::string SlowHead = fmt::format(
+    "POST {} HTTP/1.1\r\nHost: kordo\r\nContent-Type: application/json\r\n"
+    "Content-Length: 60\r\n\r\n{{\"deviceId\":\"",
+    Backend::DeviceLogin::Path);
 
 AttackOutcome SlowLogins(const AttackTarget& target) {
     return HoldConnections(target, 56, 4, 1500ms, [](int socket, int step) {
@@ -275,6 +290,7 @@ AttackOutcome PostFlood(const AttackTarget& target, int threads, const char* pat
     const Clock::time_point start = Clock::now();
     {
         std::vector<std::jthread> clients;
+        clients.reserve(static_cast<std::size_t>(threads));
         for (int t = 0; t < threads; ++t) {
             clients.emplace_back([&, t] {
                 for (int i = 0; Clock::now() < target.until; ++i) {
@@ -291,8 +307,8 @@ AttackOutcome PostFlood(const AttackTarget& target, int threads, const char* pat
 
 AttackOutcome AccountFlood(const AttackTarget& target) {
     return PostFlood(target, 8, Backend::DeviceLogin::Path, [](int thread, int i) {
-        return wire::ToJson(Backend::DeviceLogin{.deviceId = fmt::format("flood-{}-{:012}", thread, i),
-                                                 .createAccount = true});
+        return wire::ToJson(
+            Backend::DeviceLogin{.deviceId = fmt::format("flood-{}-{:012}", thread, i), .createAccount = true});
     });
 }
 
@@ -310,7 +326,8 @@ AttackOutcome PasswordGuessing(const AttackTarget& target) {
 AttackOutcome LongRoomLists(const AttackTarget& target) {
     constexpr int Rooms = 500;
     const SpreadRelay relay(target.port, 250, UdpBlock);
-    std::list<WireClient> hosts = Arrive(relay.Port(), Rooms, [&](int i) { return HelloOf(target, fmt::format("lister{}", i)); });
+    std::list<WireClient> hosts =
+        Arrive(relay.Port(), Rooms, [&](int i) { return HelloOf(target, fmt::format("lister{}", i)); });
     int i = 0;
     int longListsTaken = 0;
     for (WireClient& host : hosts) {
@@ -359,8 +376,10 @@ AttackOutcome LongRoomLists(const AttackTarget& target) {
 
 AttackOutcome RoomChurn(const AttackTarget& target) {
     const SpreadRelay relay(target.port, 100, UdpBlock);
-    std::list<WireClient> churners = Arrive(relay.Port(), 50, [&](int i) { return HelloOf(target, fmt::format("churner{}", i)); });
-    std::list<WireClient> watchers = Arrive(relay.Port(), 50, [&](int i) { return HelloOf(target, fmt::format("seer{}", i)); });
+    std::list<WireClient> churners =
+        Arrive(relay.Port(), 50, [&](int i) { return HelloOf(target, fmt::format("churner{}", i)); });
+    std::list<WireClient> watchers =
+        Arrive(relay.Port(), 50, [&](int i) { return HelloOf(target, fmt::format("seer{}", i)); });
     for (WireClient& watcher : watchers) watcher.Send(wire::WatchRoomList());
     target.ready();
     const Clock::time_point start = Clock::now();
@@ -399,8 +418,9 @@ AttackOutcome ReuseCredentials(const AttackTarget& target, int count, const std:
 
 AttackOutcome OneTokenManyTimes(const AttackTarget& target) {
     const SpreadRelay relay(target.port, 100, UdpBlock);
-    const wire::Hello hello = HelloOf(target, "reuser");
-    return ReuseCredentials(target, 500, [&](int) { return hello; }, relay);
+    wire::Hello hello = HelloOf(target, "reuser");
+    return ReuseCredentials(
+        target, 500, [&](int) { return hello; }, relay);
 }
 
 AttackOutcome StoreTicketReuse(const AttackTarget& target) {
@@ -408,9 +428,8 @@ AttackOutcome StoreTicketReuse(const AttackTarget& target) {
     WireClient store(relay.Port());
     store.AwaitConnection(Clock::now() + Setup);
     const std::string player = "00000000000abcde";
-    store.Send(wire::StoreHello{wire::ProtocolVersion,
-                                {player, server::Tokens(target.tokenKey).IssueRoomToken(player, "store")},
-                                "Mallory"});
+    store.Send(wire::StoreHello{
+        wire::ProtocolVersion, {player, server::Tokens(target.tokenKey).IssueRoomToken(player, "store")}, "Mallory"});
     const std::optional<wire::StoreWelcome> welcome = store.Await<wire::StoreWelcome>(Clock::now() + Setup);
     const std::string ticket = welcome ? welcome->ticket : "";
     std::list<WireClient> keepStore;
@@ -418,7 +437,10 @@ AttackOutcome StoreTicketReuse(const AttackTarget& target) {
         target, 30,
         [&](int i) {
             store.Poll();
-            return wire::Hello{wire::ProtocolVersion, AttackApplication, "1", CloudRegionCode::eu,
+            return wire::Hello{wire::ProtocolVersion,
+                               AttackApplication,
+                               "1",
+                               CloudRegionCode::eu,
                                {fmt::format("made-up {}", i), "", ticket}};
         },
         relay);
@@ -430,7 +452,8 @@ AttackOutcome NonReadingMembers(const AttackTarget& target) {
     constexpr int Senders = 12;
     constexpr int ReadersPerRoom = 15;
     const SpreadRelay relay(target.port, 48, UdpBlock);
-    std::list<WireClient> senders = Arrive(relay.Port(), Senders, [&](int i) { return HelloOf(target, fmt::format("sender{}", i)); });
+    std::list<WireClient> senders =
+        Arrive(relay.Port(), Senders, [&](int i) { return HelloOf(target, fmt::format("sender{}", i)); });
     int room = 0;
     for (WireClient& sender : senders) {
         sender.Send(wire::CreateRoom{fmt::format("flood {}", room++)});
@@ -444,7 +467,8 @@ AttackOutcome NonReadingMembers(const AttackTarget& target) {
         sleeper.Await<wire::EnteredRoom>(Clock::now() + Setup);
     }
     target.ready();
-    const std::string event = wire::EncodeForServer(wire::RoomEvent{0, 7, std::string(wire::MaxMessageBytes - 64, 'f')});
+    const std::string event =
+        wire::EncodeForServer(wire::RoomEvent{0, 7, std::string(wire::MaxMessageBytes - 64, 'f')});
     const Clock::time_point start = Clock::now();
     double bytes = 0;
     for (Clock::time_point next = start; Clock::now() < target.until; next += 500ms) {
@@ -481,7 +505,8 @@ AttackOutcome EventFlood(const AttackTarget& target) {
     const bool joined = victim.Await<wire::EnteredRoom>(setupEnd).has_value();
     target.ready();
 
-    const std::string event = wire::EncodeForServer(wire::RoomEvent{0, 7, std::string(wire::MaxMessageBytes - 64, 'f')});
+    const std::string event =
+        wire::EncodeForServer(wire::RoomEvent{0, 7, std::string(wire::MaxMessageBytes - 64, 'f')});
     const Clock::time_point start = Clock::now();
     double bytes = 0;
     int received = 0;

@@ -43,8 +43,8 @@ std::unique_ptr<WireClient> Arrive(int port, const std::string& device) {
     if (!token) return nullptr;
     auto client = std::make_unique<WireClient>(port);
     if (!client->AwaitConnection(deadline)) return nullptr;
-    client->Send(wire::Hello{wire::ProtocolVersion, AttackApplication, "1", CloudRegionCode::eu,
-                             {login->playerId, token->token}});
+    client->Send(wire::Hello{
+        wire::ProtocolVersion, AttackApplication, "1", CloudRegionCode::eu, {login->playerId, token->token}});
     if (!client->Await<wire::Welcome>(deadline)) return nullptr;
     return client;
 }

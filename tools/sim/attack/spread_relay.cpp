@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ int OpenSocket(const std::string& host) {
     setsockopt(opened, SOL_SOCKET, SO_RCVBUF, &SocketBufferBytes, sizeof SocketBufferBytes);
     setsockopt(opened, SOL_SOCKET, SO_SNDBUF, &SocketBufferBytes, sizeof SocketBufferBytes);
     sockaddr_in address = AddressOf(host, 0);
-    bind(opened, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    if (bind(opened, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) std::perror("relay");
     return opened;
 }
 
@@ -71,8 +72,8 @@ void SpreadRelay::Drain(int socket) {
                                         &fromSize)) >= 0;) {
         const bool isFromClient = socket == front;
         sockaddr_in to = AddressOf("127.0.0.1", isFromClient ? serverPort : clients[socket]);
-        sendto(isFromClient ? SocketFor(ntohs(from.sin_port)) : front, buffer.data(), static_cast<std::size_t>(size),
-               0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+        sendto(isFromClient ? SocketFor(ntohs(from.sin_port)) : front, buffer.data(), static_cast<std::size_t>(size), 0,
+               reinterpret_cast<sockaddr*>(&to), sizeof to);
     }
 }
 
