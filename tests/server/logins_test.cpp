@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <list>
+#include <thread>
 
 #include "platform/base/files.h"
 #include "platform/wire/account_records.h"
@@ -113,11 +115,17 @@ protected:
 TEST_F(LoginService, SlowAndIdleClientsAreCutOffWithoutDelayingOthers) {
     const std::string head =
         fmt::format("POST {} HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\n", DeviceLogin::Path);
+    // One more than an address may have open: one of them is told so at once.
     std::list<Socket> idle;
-    for (int i = 0; i < 8; ++i) ASSERT_TRUE(idle.emplace_back("127.0.0.2", server.Port()).connected);
-    // The address has as many open as it may: one more is told so at once.
-    const Socket ninth("127.0.0.2", server.Port());
-    EXPECT_THAT(ninth.ReadToEnd(1s).value_or("open"), testing::StartsWith("HTTP/1.1 503"));
+    for (int i = 0; i < 9; ++i) ASSERT_TRUE(idle.emplace_back("127.0.0.2", server.Port()).connected);
+    std::this_thread::sleep_for(500ms);
+    int refused = 0;
+    for (auto socket = idle.begin(); socket != idle.end();) {
+        const std::optional<std::string> answer = socket->ReadToEnd(10ms);
+        refused += answer && answer->starts_with("HTTP/1.1 503") ? 1 : 0;
+        socket = answer ? idle.erase(socket) : std::next(socket);
+    }
+    EXPECT_EQ(refused, 1);
 
     const Socket slow("127.0.0.3", server.Port());
     const Clock::time_point start = Clock::now();

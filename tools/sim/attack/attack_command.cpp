@@ -24,13 +24,13 @@ constexpr auto SetupLimit = 120s;
 
 // What the honest players and the server must keep up under every attack.
 constexpr double ConnectTarget = 1;
-constexpr double RoundTripTarget = 20;
 constexpr double MemoryTarget = 300;
 
 struct AttackOptions {
     double seconds = 10;
     std::vector<std::string> only;
     bool strict = false;
+    double roundTripTarget = 20;
 };
 
 /// The largest the process has been, from its own account.
@@ -105,7 +105,7 @@ bool Run(const Attack& attack, const AttackOptions& options) {
     fmt::print("{}\n", line.dump());
     std::fflush(stdout);
     return alive && honest.failures == 0 && honest.connectSeconds < ConnectTarget &&
-           honest.p95Milliseconds.value_or(RoundTripTarget) < RoundTripTarget && peak < MemoryTarget;
+           honest.p95Milliseconds.value_or(options.roundTripTarget) < options.roundTripTarget && peak < MemoryTarget;
 }
 
 }  // namespace
@@ -119,8 +119,9 @@ SimAction AttackCommand(CLI::App& command) {
     for (const Attack& attack : Attacks()) names.emplace_back(attack.name);
     command.add_option("--attack", options->only, "Only these; by default all")->check(CLI::IsMember(names));
     command.add_flag("--strict", options->strict,
-                     "Fail unless honest players connect within 1 s with a p95 under 20 ms, and the server stays "
-                     "alive under 300 MB");
+                     "Fail unless honest players connect within 1 s with a p95 under the target, and the server "
+                     "stays alive under 300 MB");
+    command.add_option("--p95-target", options->roundTripTarget, "Milliseconds, for --strict")->capture_default_str();
     command.footer("Attacks:\n" + [] {
         std::string list;
         for (const Attack& attack : Attacks()) list += fmt::format("  {:22} {}\n", attack.name, attack.summary);
