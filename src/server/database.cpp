@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <system_error>
+
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
 
@@ -37,7 +40,11 @@ bool KeepPrivate(const std::string& path) {
 
 std::unique_ptr<Database> Database::Open(const std::string& path, const char* schema) {
     std::unique_ptr<Database> database(new Database);
-    if (KeepPrivate(path) && sqlite3_open(path.c_str(), &database->connection) == SQLITE_OK &&
+    if (!KeepPrivate(path)) {
+        Log::Error("Cannot make {} private: {}", path, std::generic_category().message(errno));
+        return nullptr;
+    }
+    if (sqlite3_open(path.c_str(), &database->connection) == SQLITE_OK &&
         sqlite3_exec(database->connection, schema, nullptr, nullptr, nullptr) == SQLITE_OK && KeepPrivate(path)) {
         return database;
     }

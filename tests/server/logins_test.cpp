@@ -2,6 +2,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -165,6 +167,60 @@ TEST_F(LoginService, EachAddressGetsOnlyAFewNewAccountsAndPasswordAttempts) {
     EXPECT_GE(guesses, 10);
     EXPECT_LE(guesses, 15);
     EXPECT_EQ(lastStatus, 429);
+}
+
+/// Writes a key and a certificate for 127.0.0.1 that signs itself.
+void WriteCertificate(const std::string& certificate, const std::string& key) {
+    EVP_PKEY* pair = EVP_EC_gen("P-256");
+    X509* signed_ = X509_new();
+    X509_set_version(signed_, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(signed_), 1);
+    X509_gmtime_adj(X509_getm_notBefore(signed_), 0);
+    X509_gmtime_adj(X509_getm_notAfter(signed_), 3600);
+    X509_set_pubkey(signed_, pair);
+    X509_NAME* name = X509_get_subject_name(signed_);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(signed_, name);
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, signed_, signed_, nullptr, nullptr, 0);
+    X509_EXTENSION* alternative = X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name, "IP:127.0.0.1");
+    X509_add_ext(signed_, alternative, -1);
+    X509_EXTENSION_free(alternative);
+    X509_sign(signed_, pair, EVP_sha256());
+    FILE* file = std::fopen(certificate.c_str(), "w");
+    PEM_write_X509(file, signed_);
+    std::fclose(file);
+    file = std::fopen(key.c_str(), "w");
+    PEM_write_PrivateKey(file, pair, nullptr, nullptr, 0, nullptr, nullptr);
+    std::fclose(file);
+    X509_free(signed_);
+    EVP_PKEY_free(pair);
+}
+
+TEST(LoginOverHttps, AnswersWithinTheDeadlineAndCutsOffAHandshakeThatNeverComes) {
+    const TempFolder folder;
+    const std::string certificate = folder.path + "/certificate.pem";
+    const std::string key = folder.path + "/key.pem";
+    WriteCertificate(certificate, key);
+    ServerProcess server([&](server::Options& options) {
+        options.certificate = certificate;
+        options.certificateKey = key;
+    });
+    ASSERT_NE(server.Port(), 0);
+    const Socket silent("127.0.0.4", server.Port());
+
+    httplib::SSLClient client("127.0.0.1", server.Port());
+    client.set_ca_cert_path(certificate.c_str());
+    client.enable_server_certificate_verification(true);
+    const httplib::Result answer = client.Post(
+        DeviceLogin::Path, wire::ToJson(DeviceLogin{.deviceId = "device-0000000000000001", .createAccount = true}),
+        "application/json");
+    ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_TRUE(wire::FromJson<LoginResult>(answer->body));
+    EXPECT_TRUE(silent.ReadToEnd(5s)) << "the server waited for the handshake past its deadline";
 }
 
 TEST(LoginFiles, OnlyTheServersUserMayReadTheRecordsAndTheKey) {
