@@ -328,26 +328,34 @@ AttackOutcome LongRoomLists(const AttackTarget& target) {
     const SpreadRelay relay(target.port, 250, UdpBlock);
     std::list<WireClient> hosts =
         Arrive(relay.Port(), Rooms, [&](int i) { return HelloOf(target, fmt::format("lister{}", i)); });
-    int i = 0;
+    // As long a list of names as a request may hold, and then, if that is refused, the longest that the server allows.
+    RoomOptions longest;
+    for (int p = 0; p < 25; ++p) longest.customProperties[fmt::format("k{:02}", p)] = std::string(16, 'v');
+    RoomOptions allowed = longest;
+    for (const auto& [key, value] : longest.customProperties) allowed.propertiesForLobby.push_back(key);
+    const std::string longestName = fmt::format("list {}", Rooms);
+    while (wire::EncodeForServer(wire::CreateRoom{longestName, longest}).size() < MaxRequestBytes)
+        longest.propertiesForLobby.push_back(std::to_string(longest.propertiesForLobby.size()));
+    longest.propertiesForLobby.pop_back();
+
     int longListsTaken = 0;
-    for (WireClient& host : hosts) {
-        // As long a list of names as a request may hold, and then, if that is refused, the longest that the server
-        // allows.
-        RoomOptions options;
-        for (int p = 0; p < 25; ++p) options.customProperties[fmt::format("k{:02}", p)] = std::string(16, 'v');
-        const std::string name = fmt::format("list {}", i++);
-        while (wire::EncodeForServer(wire::CreateRoom{name, options}).size() < MaxRequestBytes)
-            options.propertiesForLobby.push_back(std::to_string(options.propertiesForLobby.size()));
-        options.propertiesForLobby.pop_back();
-        host.Send(wire::CreateRoom{name, options});
-        if (host.Await<wire::EnteredRoom>(Clock::now() + Setup)) {
-            ++longListsTaken;
-            continue;
+    std::vector<WireClient*> refused;
+    for (const RoomOptions* options : {&longest, &allowed}) {
+        std::vector<WireClient*> trying = refused;
+        if (options == &longest) {
+            for (WireClient& host : hosts) trying.push_back(&host);
         }
-        options.propertiesForLobby.clear();
-        for (const auto& [key, value] : options.customProperties) options.propertiesForLobby.push_back(key);
-        host.Send(wire::CreateRoom{name, options});
-        host.Await<wire::EnteredRoom>(Clock::now() + Setup);
+        refused.clear();
+        int i = 0;
+        for (WireClient* host : trying) host->Send(wire::CreateRoom{fmt::format("list {}", i++), *options});
+        const Clock::time_point deadline = Clock::now() + Setup;
+        for (WireClient* host : trying) {
+            if (!host->Await<wire::EnteredRoom>(deadline)) {
+                refused.push_back(host);
+            } else if (options == &longest) {
+                ++longListsTaken;
+            }
+        }
     }
     std::list<WireClient> watchers =
         Arrive(relay.Port(), 8, [&](int w) { return HelloOf(target, fmt::format("watcher{}", w)); });
@@ -371,7 +379,8 @@ AttackOutcome LongRoomLists(const AttackTarget& target) {
         }
     }
     const int lists = static_cast<int>(watchers.size()) * ((requests + 2) / 3);
-    return {lists / Seconds(start), {{"longListsTaken", longListsTaken}}};
+    return {lists / Seconds(start),
+            {{"rooms", Rooms - static_cast<int>(refused.size())}, {"longListsTaken", longListsTaken}}};
 }
 
 AttackOutcome RoomChurn(const AttackTarget& target) {
@@ -462,10 +471,9 @@ AttackOutcome NonReadingMembers(const AttackTarget& target) {
     std::list<WireClient> sleepers = Arrive(relay.Port(), Senders * ReadersPerRoom,
                                             [&](int i) { return HelloOf(target, fmt::format("sleeper{}", i)); });
     int i = 0;
-    for (WireClient& sleeper : sleepers) {
-        sleeper.Send(wire::JoinRoom{fmt::format("flood {}", i++ / ReadersPerRoom)});
-        sleeper.Await<wire::EnteredRoom>(Clock::now() + Setup);
-    }
+    for (WireClient& sleeper : sleepers) sleeper.Send(wire::JoinRoom{fmt::format("flood {}", i++ / ReadersPerRoom)});
+    const Clock::time_point joined = Clock::now() + Setup;
+    for (WireClient& sleeper : sleepers) sleeper.Await<wire::EnteredRoom>(joined);
     target.ready();
     const std::string event =
         wire::EncodeForServer(wire::RoomEvent{0, 7, std::string(wire::MaxMessageBytes - 64, 'f')});
