@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <functional>
 #include <utility>
 
 #include "server/login_limits.h"
@@ -46,8 +47,14 @@ std::string PeerAddress(int socket, int& port) {
 /// One connection's bytes, plain or through TLS, each way within its deadline.
 class DeadlineStream : public httplib::Stream {
 public:
-    DeadlineStream(int socket, SSL* tls, const HttpGuardRules& rules, Clock::time_point arrived)
-        : sock(socket), tls(tls), rules(rules), deadline(arrived + rules.requestLimit) {
+    /// `onAnswering` runs when the request has arrived whole and the answer begins.
+    DeadlineStream(int socket, SSL* tls, const HttpGuardRules& rules, Clock::time_point arrived,
+                   std::function<void()> onAnswering)
+        : sock(socket),
+          tls(tls),
+          rules(rules),
+          deadline(arrived + rules.requestLimit),
+          onAnswering(std::move(onAnswering)) {
         remoteAddress = PeerAddress(socket, remotePort);
     }
 
@@ -69,7 +76,10 @@ public:
 
     ssize_t write(const char* bytes, size_t size) override {
         // The answer gets a deadline of its own, since the handler's time is not the client's doing.
-        if (!std::exchange(answering, true)) deadline = Clock::now() + rules.answerLimit;
+        if (!std::exchange(answering, true)) {
+            deadline = Clock::now() + rules.answerLimit;
+            onAnswering();
+        }
         const int chunk = static_cast<int>(std::min<std::size_t>(size, INT32_MAX));
         if (tls) return Retry([&] { return SSL_write(tls, bytes, chunk); });
         if (!Wait(POLLOUT)) return -1;
@@ -132,6 +142,7 @@ private:
     SSL* const tls;
     const HttpGuardRules& rules;
     Clock::time_point deadline;
+    const std::function<void()> onAnswering;
     bool answering = false;
     std::string remoteAddress;
     int remotePort = 0;
@@ -149,7 +160,8 @@ public:
     explicit GuardedHttp(const HttpGuardRules& rules, Arguments&&... arguments)
         : Base(std::forward<Arguments>(arguments)...),
           rules(rules),
-          limits(rules.connectionsPerAddress, rules.connections) {
+          // Waking the connection's thread is enough: it then fails to read, and closes the socket itself.
+          limits(rules.connectionsPerAddress, rules.connections, [](int sock) { shutdown(sock, SHUT_RDWR); }) {
         this->new_task_queue = [count = rules.connections + SpareThreads] { return new httplib::ThreadPool(count); };
     }
 
@@ -160,9 +172,9 @@ private:
         int port = 0;
         const std::string address = PeerAddress(sock, port);
         bool served = false;
-        if (limits.Open(address)) {
+        if (limits.Open(address, sock)) {
             served = Serve(sock, arrived);
-            limits.Close(address);
+            limits.Close(sock);
         } else if (!IsTls()) {
             send(sock, Busy.data(), Busy.size(), MSG_NOSIGNAL);
         }
@@ -178,7 +190,7 @@ private:
             if (!tls) return false;
             SSL_set_fd(tls, sock);
         }
-        DeadlineStream stream(sock, tls, rules, arrived);
+        DeadlineStream stream(sock, tls, rules, arrived, [this, sock] { limits.Received(sock); });
         bool served = false;
         if (!tls || stream.Handshake()) {
             bool closed = false;

@@ -12,24 +12,46 @@ constexpr int ProcessorsPerHash = 4;
 
 }  // namespace
 
-bool ConnectionLimits::Open(const std::string& address) {
+bool ConnectionLimits::Open(const std::string& address, int connection) {
     const std::lock_guard lock(mutex);
-    int& open = openByAddress[address];
-    if (open >= perAddress || openCount >= total) {
-        if (open == 0) openByAddress.erase(address);
+    if (const auto known = openByAddress.find(address); known != openByAddress.end() && known->second >= perAddress)
         return false;
+    if (openCount >= total) {
+        if (waiting.empty()) return false;
+        const int oldest = waiting.begin()->second;
+        Connection& givingWay = connections.at(oldest);
+        Forget(givingWay);
+        givingWay.isCutOff = true;
+        if (cutOff) cutOff(oldest);
     }
-    ++open;
+    ++openByAddress[address];
     ++openCount;
+    waiting[arrivals] = connection;
+    connections[connection] = {address, arrivals++};
     return true;
 }
 
-void ConnectionLimits::Close(const std::string& address) {
+void ConnectionLimits::Received(int connection) {
     const std::lock_guard lock(mutex);
-    const auto entry = openByAddress.find(address);
-    if (entry == openByAddress.end()) return;
+    const auto entry = connections.find(connection);
+    if (entry == connections.end() || !entry->second.waiting) return;
+    waiting.erase(*entry->second.waiting);
+    entry->second.waiting.reset();
+}
+
+void ConnectionLimits::Close(int connection) {
+    const std::lock_guard lock(mutex);
+    const auto entry = connections.find(connection);
+    if (entry == connections.end()) return;
+    if (!entry->second.isCutOff) Forget(entry->second);
+    connections.erase(entry);
+}
+
+void ConnectionLimits::Forget(Connection& entry) {
+    if (entry.waiting) waiting.erase(*entry.waiting);
+    entry.waiting.reset();
     --openCount;
-    if (--entry->second == 0) openByAddress.erase(entry);
+    if (--openByAddress[entry.address] == 0) openByAddress.erase(entry.address);
 }
 
 std::chrono::seconds RateLimit::Take(const std::string& address, Clock::time_point now) {

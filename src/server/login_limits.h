@@ -3,27 +3,52 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <semaphore>
 #include <string>
 
 namespace server {
 
-/// Counts the connections that are open, by address.
+/// Counts the connections that are open, by address. When all the places are taken, the oldest connection that is
+/// still sending its request gives way, so idle or slow clients from many addresses cannot lock others out.
 class ConnectionLimits {
 public:
-    ConnectionLimits(int perAddress, int total) : perAddress(perAddress), total(total) {}
+    /// Told, while the limits are locked, to cut off a connection that gives way; it is closed later as usual.
+    using CutOff = std::function<void(int connection)>;
 
-    /// False, and nothing counted, when the address or the service already has as many open as it may.
-    bool Open(const std::string& address);
-    void Close(const std::string& address);
+    ConnectionLimits(int perAddress, int total, CutOff cutOff = {})
+        : perAddress(perAddress), total(total), cutOff(std::move(cutOff)) {}
+
+    /// False, and nothing counted, when the address already has as many open as it may, or when the service is full
+    /// of connections that have all sent their requests.
+    bool Open(const std::string& address, int connection);
+    /// The connection has sent its whole request, so it will soon be done and never gives way.
+    void Received(int connection);
+    void Close(int connection);
 
 private:
+    struct Connection {
+        std::string address;
+        /// Order of arrival, while it may give way.
+        std::optional<std::uint64_t> waiting;
+        bool isCutOff = false;
+    };
+
+    void Forget(Connection& connection);
+
     const int perAddress;
     const int total;
+    const CutOff cutOff;
     std::mutex mutex;
     std::map<std::string, int> openByAddress;
+    std::map<int, Connection> connections;
+    /// Those that may give way, oldest first.
+    std::map<std::uint64_t, int> waiting;
+    std::uint64_t arrivals = 0;
     int openCount = 0;
 };
 

@@ -43,16 +43,27 @@ TEST(LoginLimits, RatesRefillOverTimeAndEachAddressHasItsOwn) {
     }
 }
 
-TEST(LoginLimits, ConnectionsAreBoundedByAddressAndInAll) {
-    server::ConnectionLimits limits(2, 3);
-    EXPECT_TRUE(limits.Open("a") && limits.Open("a"));
-    EXPECT_FALSE(limits.Open("a"));
-    EXPECT_TRUE(limits.Open("b"));
-    EXPECT_FALSE(limits.Open("c"));
-    limits.Close("a");
-    EXPECT_TRUE(limits.Open("c"));
-    limits.Close("unknown");
-    EXPECT_FALSE(limits.Open("d"));
+TEST(LoginLimits, ConnectionsAreBoundedByAddressAndTheOldestWaitingGivesWayWhenAllAreTaken) {
+    std::vector<int> cutOff;
+    server::ConnectionLimits limits(2, 3, [&cutOff](int connection) { cutOff.push_back(connection); });
+    EXPECT_TRUE(limits.Open("a", 1) && limits.Open("a", 2));
+    EXPECT_FALSE(limits.Open("a", 3));
+    EXPECT_TRUE(limits.Open("b", 4));
+    limits.Received(1);
+    // Full: the oldest that is still sending gives way, and its address may open another.
+    EXPECT_TRUE(limits.Open("c", 5));
+    EXPECT_THAT(cutOff, testing::ElementsAre(2));
+    limits.Close(2);
+    EXPECT_TRUE(limits.Open("a", 6));
+    EXPECT_THAT(cutOff, testing::ElementsAre(2, 4));
+    // All that are left have sent their requests.
+    limits.Received(5);
+    limits.Received(6);
+    EXPECT_FALSE(limits.Open("d", 7));
+    limits.Close(6);
+    limits.Close(7);
+    EXPECT_TRUE(limits.Open("d", 8));
+    EXPECT_EQ(cutOff.size(), 2u);
 }
 
 /// A TCP connection from a loopback address of its own.
@@ -143,6 +154,17 @@ TEST_F(LoginService, SlowAndIdleClientsAreCutOffWithoutDelayingOthers) {
     EXPECT_LT(Clock::now() - start, 5s);
     for (const Socket& socket : idle) EXPECT_TRUE(socket.ReadToEnd(1s)) << "an idle connection outlived its deadline";
 
+    const Clock::time_point asked = Clock::now();
+    EXPECT_TRUE(std::holds_alternative<LoginResult>(Ask(Device(1))));
+    EXPECT_LT(Clock::now() - asked, 1s);
+}
+
+TEST_F(LoginService, IdleClientsFromManyAddressesGiveWayToANewOne) {
+    std::list<Socket> idle;
+    for (int i = 0; i < 136; ++i) {
+        ASSERT_TRUE(idle.emplace_back(fmt::format("127.0.1.{}", 1 + i / 8).c_str(), server.Port()).connected);
+    }
+    std::this_thread::sleep_for(200ms);
     const Clock::time_point asked = Clock::now();
     EXPECT_TRUE(std::holds_alternative<LoginResult>(Ask(Device(1))));
     EXPECT_LT(Clock::now() - asked, 1s);

@@ -250,6 +250,10 @@ AttackOutcome SlowLogins(const AttackTarget& target) {
 
 AttackOutcome IdleLogins(const AttackTarget& target) { return HoldConnections(target, 400, 8, 100ms, nullptr); }
 
+AttackOutcome IdleLoginsEverywhere(const AttackTarget& target) {
+    return HoldConnections(target, 400, 100, 100ms, nullptr);
+}
+
 AttackOutcome EndlessHeaders(const AttackTarget& target) {
     const std::string header = "X-Padding: " + std::string(1000, 'p') + "\r\n";
     return HoldConnections(target, 16, 4, 5ms, [&](int socket, int step) {
@@ -543,6 +547,7 @@ const std::vector<Attack>& Attacks() {
         {"garbage-datagrams", "random datagrams from 32 addresses", GarbageDatagrams},
         {"slow-logins", "56 login connections that send a byte every 1.5 s, from 4 addresses", SlowLogins},
         {"idle-logins", "400 login connections that send nothing, from 8 addresses", IdleLogins},
+        {"idle-logins-everywhere", "400 login connections that send nothing, from 100 addresses", IdleLoginsEverywhere},
         {"endless-headers", "16 login connections that send header lines without end", EndlessHeaders},
         {"account-flood", "8 addresses that make device accounts as fast as they are answered", AccountFlood},
         {"password-guessing", "16 addresses that guess one player's password in parallel", PasswordGuessing},
