@@ -184,10 +184,12 @@ TEST_F(LoginService, EachAddressGetsOnlyAFewNewAccountsAndPasswordAttempts) {
 
     // Each guess takes a while to check, in which the allowance grows a little.
     int guesses = 0;
-    while (guesses < 20 && ErrorOf(PasswordLogin{"", "ada", "guess"}) == ErrorCode::InvalidUsernameOrPassword)
+    const Clock::time_point guessing = Clock::now();
+    while (guesses < 40 && ErrorOf(PasswordLogin{"", "ada", "guess"}) == ErrorCode::InvalidUsernameOrPassword)
         ++guesses;
     EXPECT_GE(guesses, 10);
-    EXPECT_LE(guesses, 15);
+    // One more for every two seconds.
+    EXPECT_LE(guesses, 11 + (Clock::now() - guessing) / 2s);
     EXPECT_EQ(lastStatus, 429);
 }
 
@@ -234,7 +236,7 @@ TEST(LoginOverHttps, AnswersWithinTheDeadlineAndCutsOffAHandshakeThatNeverComes)
     const Socket silent("127.0.0.4", server.Port());
 
     httplib::SSLClient client("127.0.0.1", server.Port());
-    client.set_ca_cert_path(certificate.c_str());
+    client.set_ca_cert_path(certificate);
     client.enable_server_certificate_verification(true);
     const httplib::Result answer = client.Post(
         DeviceLogin::Path, wire::ToJson(DeviceLogin{.deviceId = "device-0000000000000001", .createAccount = true}),
