@@ -77,6 +77,8 @@ TEST_F(RoomService, RoomsRefuseWhatTheyShould) {
     const std::pair<ClientMessage, Refusal> cases[] = {
         {CreateRoom{"full"}, Refusal::NameTaken},
         {CreateRoom{"huge", {.customProperties = {{"key", std::string(2000, 'a')}}}}, Refusal::BadRequest},
+        {CreateRoom{"long list", {.propertiesForLobby = std::vector<std::string>(100, "a listed name")}},
+         Refusal::BadRequest},
         {JoinRoom{"full"}, Refusal::RoomFull},
         {JoinRoom{"closed"}, Refusal::RoomClosed},
         {JoinRoom{"absent"}, Refusal::NoSuchRoom},
@@ -104,6 +106,7 @@ TEST_F(RoomService, EachVersionAndRegionHasItsOwnListWhichFollowsItsRooms) {
     ASSERT_TRUE(hidden.Next<ChangeProperties>());
     guest.Send(ChangeProperties{{{"shown", false}}});
     EXPECT_EQ(watcher.Next<RoomList>()->rooms.at(0).customProperties, (RoomProperties{{"shown", false}}));
+    EXPECT_EQ(ListOf(Arrive()).at(0).customProperties, (RoomProperties{{"shown", false}}));
     host.Send(LeaveRoom());
     EXPECT_EQ(watcher.Next<RoomList>()->rooms.at(0).playerCount, 1);
     guest.Send(LeaveRoom());
@@ -142,7 +145,12 @@ TEST_F(RoomService, HostileClientsAreDroppedWithoutDisturbingOthers) {
         },
         [](RawClient& c) { c.Send(CreateRoom{std::string(100'000, 'n')}); },
         [](RawClient& c) {
-            for (int i = 0; i < 500; ++i) c.Send(WatchRoomList());
+            for (int i = 0; i < 500; ++i) c.Send(AskForCounts());
+        },
+        // A watcher hears of every change, so asking again for the whole list is a flood.
+        [](RawClient& c) {
+            c.Send(WatchRoomList());
+            c.Send(WatchRoomList());
         },
     };
     for (const auto& attack : attacks) {

@@ -20,6 +20,7 @@ constexpr struct {
     {"replay", "Replay the data folder's recording and log the positions of every frame", ReplayCommand},
 
     {"monkey", "Press random keys, buttons and places from the launch on", MonkeyCommand},
+    {"attack", "Attack a server on this machine while honest players play, and print how they fared", AttackCommand},
 };
 
 /// The first word must be a command, unless it asks for the help.
