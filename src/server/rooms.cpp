@@ -86,8 +86,8 @@ void Rooms::Remove(PeerId peer) {
 bool Rooms::Handle(PeerId peer, const wire::WatchRoomList& /*message*/) {
     const Guest& guest = guests.at(peer);
     if (guest.room) return true;
-    // A watcher is sent every change, so only a flood asks again for the whole list, which may be a megabyte.
-    if (!guest.Home().watchers.insert(peer).second) return false;
+    // A watcher is sent every change, so asking again gets nothing: the whole list may be a megabyte.
+    if (!guest.Home().watchers.insert(peer).second) return true;
     transport.Send(peer, guest.Home().WholeList());
     return true;
 }

@@ -104,6 +104,8 @@ TEST_F(RoomService, EachVersionAndRegionHasItsOwnListWhichFollowsItsRooms) {
     RawClient& hidden = Host("secret", {.isVisible = false});
     hidden.Send(ChangeProperties{{{"shown", true}}});
     ASSERT_TRUE(hidden.Next<ChangeProperties>());
+    // A watcher hears of every change, so asking again sends no second whole list.
+    watcher.Send(WatchRoomList());
     guest.Send(ChangeProperties{{{"shown", false}}});
     EXPECT_EQ(watcher.Next<RoomList>()->rooms.at(0).customProperties, (RoomProperties{{"shown", false}}));
     EXPECT_EQ(ListOf(Arrive()).at(0).customProperties, (RoomProperties{{"shown", false}}));
@@ -146,11 +148,6 @@ TEST_F(RoomService, HostileClientsAreDroppedWithoutDisturbingOthers) {
         [](RawClient& c) { c.Send(CreateRoom{std::string(100'000, 'n')}); },
         [](RawClient& c) {
             for (int i = 0; i < 500; ++i) c.Send(AskForCounts());
-        },
-        // A watcher hears of every change, so asking again for the whole list is a flood.
-        [](RawClient& c) {
-            c.Send(WatchRoomList());
-            c.Send(WatchRoomList());
         },
     };
     for (const auto& attack : attacks) {
