@@ -75,7 +75,8 @@ void LoadCharacterMove(const std::shared_ptr<BattleLoad>& load) {
     const Ref<CharacterInfo> player2 = Kordo::GetPlayer2();
     if (!player1 || !player2) return;
     MoveData::DetachAllBut(*player1, *player2);
-    if (player2 != player1) LoadMovesOf(player2, 1, load);
+    // A mirror match loads its one character once.
+    if (player2->name != player1->name) LoadMovesOf(player2, 1, load);
     LoadMovesOf(player1, 0, load);
 }
 
