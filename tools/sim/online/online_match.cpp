@@ -30,7 +30,7 @@ void DeclareOptions(CLI::App& command, OnlineMatchOptions& options) {
     command.add_option("--jitter", options.network.jitter, "By how many milliseconds that varies either way")
         ->check(CLI::NonNegativeNumber);
     command.add_option("--loss", options.network.loss, "Percent of the packets that are lost")
-        ->check(CLI::Range(0, 100));
+        ->check(CLI::Range(0.0, 100.0));
     command.add_option("--spectators", options.spectators, "Spectators from the start")->check(spectatorCount);
     command.add_option("--late", options.lateSpectators, "Spectators who join in mid-round")->check(spectatorCount);
     command.add_option("--stall", options.stall, "Seconds for which the second fighter stands still once")
