@@ -34,6 +34,8 @@ constexpr enet_uint32 AcknowledgementLimitMilliseconds = 60'000;
 constexpr enet_uint32 RetransmissionRoundTrips = 2;
 constexpr enet_uint32 ShortestRetransmissionMilliseconds = 100;
 constexpr enet_uint32 LongestRetransmissionMilliseconds = 1500;
+/// Before the first round trip is known.
+constexpr enet_uint32 LongestHandshakeRetransmissionMilliseconds = 500;
 /// From the first packet of a connection to its end of the handshake.
 constexpr auto HandshakeLimit = 5s;
 
@@ -193,14 +195,15 @@ struct Transport::Host {
         const ENetAddress& from = enet->receivedAddress;
         const std::int64_t period = CookiePeriodNow();
         if (cookie != CookieFor(from, period) && cookie != CookieFor(from, period - 1)) return false;
-        // A repeated request of a connection under way costs nothing more.
+        int fromThere = 0;
         for (std::size_t i = 0; i < enet->peerCount; ++i) {
             const ENetPeer& peer = enet->peers[i];
-            if (peer.state != ENET_PEER_STATE_DISCONNECTED && peer.address.host == from.host &&
-                peer.address.port == from.port && peer.connectID == ENET_NET_TO_HOST_32(connectId))
-                return true;
+            if (peer.state == ENET_PEER_STATE_DISCONNECTED || peer.address.host != from.host) continue;
+            // A repeated request of a connection under way costs nothing more.
+            if (peer.address.port == from.port && peer.connectID == ENET_NET_TO_HOST_32(connectId)) return true;
+            ++fromThere;
         }
-        return CountAttempt(from.host);
+        return fromThere < limits.maxPeersPerAddress && CountAttempt(from.host);
     }
 
     bool CountAttempt(enet_uint32 address) {
@@ -307,8 +310,10 @@ struct Transport::Host {
             ENetPeer& peer = enet->peers[i];
             if (peer.state == ENET_PEER_STATE_DISCONNECTED || enet_list_empty(&peer.sentReliableCommands)) continue;
             const enet_uint32 longest =
-                std::clamp(RetransmissionRoundTrips * (peer.roundTripTime + 4 * peer.roundTripTimeVariance),
-                           ShortestRetransmissionMilliseconds, LongestRetransmissionMilliseconds);
+                peer.state != ENET_PEER_STATE_CONNECTED
+                    ? LongestHandshakeRetransmissionMilliseconds
+                    : std::clamp(RetransmissionRoundTrips * (peer.roundTripTime + 4 * peer.roundTripTimeVariance),
+                                 ShortestRetransmissionMilliseconds, LongestRetransmissionMilliseconds);
             for (ENetListIterator command = enet_list_begin(&peer.sentReliableCommands);
                  command != enet_list_end(&peer.sentReliableCommands); command = enet_list_next(command)) {
                 auto& outgoing = *reinterpret_cast<ENetOutgoingCommand*>(command);
