@@ -12,12 +12,13 @@ using wire::Refusal;
 /// From the first packet of a connection.
 constexpr auto GreetingLimit = 10s;
 constexpr auto SweepInterval = 1s;
-// What a message costs its sender: 500 events, 20 other requests or 128 kilobytes a second, after a first burst of
-// ten seconds' worth. A fighter sends some 60 small events a second, and in bursts a catch-up stream after a stall
-// and an avatar, a few kilobytes each; the burst also lets one message of the largest size through.
+// What a message costs its sender: 500 events, 20 other requests or 64 kilobytes a second, after a first burst of
+// ten seconds' worth. A fighter sends some 60 small events a second, at most 6 kilobytes. After a stall of eight
+// seconds it sends the frames that it owes in one go, some 500 events, and a spectator's catch-up stream and an avatar
+// are a few kilobytes each.
 constexpr auto EventCost = 2ms;
 constexpr auto RequestCost = 50ms;
-constexpr auto ByteCost = std::chrono::nanoseconds(std::chrono::seconds(1)) / (128 << 10);
+constexpr auto ByteCost = std::chrono::nanoseconds(std::chrono::seconds(1)) / (64 << 10);
 constexpr auto Burst = 10s;
 /// A player's earlier room client that has been silent for this long gives way to a new one.
 constexpr auto SilenceBeforeTakeover = 2s;

@@ -200,8 +200,8 @@ TEST_F(Connections, AFlooderIsDroppedAndTheOthersStay) {
     for (RawClient* guest : {&member, &other}) ASSERT_EQ(guest->Try(JoinRoom{"room"}), Refusal::None);
     ASSERT_TRUE(flooder.Next<ActorJoined>() && flooder.Next<ActorJoined>() && member.Next<ActorJoined>());
 
-    // Messages of the largest size, one after the other.
-    const std::string large(MaxMessageBytes - 64, 'f');
+    // Each of these is more than a fighter sends in a minute.
+    const std::string large(600'000, 'f');
     for (int i = 0; i < 3; ++i) flooder.Send(RoomEvent{0, 0, large});
     const std::vector<ServerMessage> read = Collect(
         member, [](const ServerMessage& message) { return std::holds_alternative<ActorLeft>(message); }, {&flooder});
