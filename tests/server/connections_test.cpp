@@ -124,7 +124,8 @@ TEST_F(Connections, APlayerHasOneRoomClientWhateverTheCredentials) {
     const Hello byToken = HelloOf("ada");
     const Hello byTicket{ProtocolVersion, "game", "1", CloudRegionCode::eu, {.ticket = ticket}};
     const std::pair<Hello, Hello> cases[] = {{byToken, byToken}, {byToken, HelloOf("ada")}, {byTicket, byToken}};
-    for (const auto& [earlier, later] : cases) {
+    for (const auto& [first, later] : cases) {
+        const Hello& earlier = first;
         // The one before must be gone first.
         std::list<RawClient> tries;
         ASSERT_TRUE(Eventually([&] { return tries.emplace_back(server->Port()).Try(earlier) == Refusal::None; }));

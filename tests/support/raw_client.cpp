@@ -2,7 +2,6 @@
 
 #include <thread>
 
-
 bool Eventually(const std::function<bool()>& step, double patience) {
     using namespace std::chrono_literals;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(patience);

@@ -186,7 +186,8 @@ struct Transport::Host {
     bool IsWelcomeRequest(std::span<const enet_uint8> bytes, int peerBits) {
         const std::size_t headerSize =
             (peerBits & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) ? sizeof(ENetProtocolHeader) : sizeof(enet_uint16);
-        if ((peerBits & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) || bytes.size() != headerSize + sizeof(ENetProtocolConnect))
+        if ((peerBits & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) ||
+            bytes.size() != headerSize + sizeof(ENetProtocolConnect))
             return false;
         const enet_uint8* command = bytes.data() + headerSize;
         if ((command[0] & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) return false;
@@ -236,8 +237,8 @@ struct Transport::Host {
             host.NoteHeard(0);
             return 0;
         }
-        const bool isFromServer = enet->receivedAddress.host == host.server.host &&
-                                  enet->receivedAddress.port == host.server.port;
+        const bool isFromServer =
+            enet->receivedAddress.host == host.server.host && enet->receivedAddress.port == host.server.port;
         if (bytes.size() == CookieBytes && isFromServer && !host.cookie) {
             host.cookie = ReadBigEndian32(bytes.data() + CookieMark.size());
         }
@@ -385,9 +386,8 @@ struct Transport::Host {
     /// Drops the peers that are the furthest behind until a copy of that size fits in the total.
     void MakeRoom(std::size_t size) {
         while (totalQueuedBytes + size > limits.maxTotalQueuedBytes) {
-            const auto furthest = std::max_element(peers.begin(), peers.end(), [](const auto& a, const auto& b) {
-                return a.queuedBytes < b.queuedBytes;
-            });
+            const auto furthest = std::max_element(
+                peers.begin(), peers.end(), [](const auto& a, const auto& b) { return a.queuedBytes < b.queuedBytes; });
             if (furthest->queuedBytes == 0) return;
             const PeerId peer = static_cast<PeerId>(furthest - peers.begin());
             // Its packets go at once, which lowers the total.
@@ -484,7 +484,5 @@ int Transport::RoundTripMilliseconds(PeerId peer) const { return static_cast<int
 Transport::Stopwatch::time_point Transport::FirstHeard(PeerId peer) const { return host->peers[peer].firstHeard; }
 
 Transport::Stopwatch::time_point Transport::LastHeard(PeerId peer) const { return host->peers[peer].lastHeard; }
-
-std::size_t Transport::QueuedBytes() const { return host->totalQueuedBytes; }
 
 }  // namespace wire

@@ -70,8 +70,6 @@ public:
     Stopwatch::time_point FirstHeard(PeerId peer) const;
     /// When the last packet of any kind arrived from the peer.
     Stopwatch::time_point LastHeard(PeerId peer) const;
-    /// What waits for all peers together, in bytes.
-    std::size_t QueuedBytes() const;
 
 private:
     struct Host;
