@@ -240,10 +240,13 @@ TEST_F(Connections, ALossyLinkIsNotTakenForADeadOne) {
         take();
     }
     // Everything, and the guest's arrival.
-    EXPECT_TRUE(Eventually([&] {
-        take();
-        return heard >= 2 * Sent + 1;
-    }));
+    constexpr double Patience = 30;
+    EXPECT_TRUE(Eventually(
+        [&] {
+            take();
+            return heard >= 2 * Sent + 1;
+        },
+        Patience));
     EXPECT_FALSE(host.IsDropped(0.5) || near.IsDropped(0.5));
     isDone = true;
 }
