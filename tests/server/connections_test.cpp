@@ -138,6 +138,12 @@ TEST_F(Connections, APlayerHasOneRoomClientWhateverTheCredentials) {
         in.Send(AskForCounts());
         EXPECT_EQ(in.Next<ServiceCounts>()->playersOnMaster, 1);
     }
+
+    // One that has gone silent, as that of a game that has stopped, gives way.
+    RawClient& stale = Arrive("bob");
+    std::this_thread::sleep_for(2500ms);
+    Arrive("bob");
+    EXPECT_TRUE(stale.IsDropped());
 }
 
 /// What arrives until `isLast` holds for one message. The others are kept alive meanwhile.
