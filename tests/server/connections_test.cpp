@@ -170,32 +170,41 @@ int CountOf(const std::vector<ServerMessage>& messages) {
 }
 
 TEST_F(Connections, AReceiverThatFallsBehindIsCutOffAlone) {
-    Start([](server::Options& options) { options.rules.connections.maxQueuedBytes = 256 << 10; });
-    RawClient& host = Arrive("host");
-    ASSERT_EQ(host.Try(CreateRoom{"room"}), Refusal::None);
-    RawClient& reader = Arrive("reader");
-    RawClient& sleeper = Arrive("sleeper");
-    for (RawClient* guest : {&reader, &sleeper}) ASSERT_EQ(guest->Try(JoinRoom{"room"}), Refusal::None);
-    ASSERT_TRUE(host.Next<ActorJoined>() && host.Next<ActorJoined>() && reader.Next<ActorJoined>());
+    // Whether its own share or all that the server keeps fills up first.
+    const std::function<void(wire::TransportLimits&)> limits[] = {
+        [](wire::TransportLimits& limit) { limit.maxQueuedBytes = 256 << 10; },
+        [](wire::TransportLimits& limit) { limit.maxTotalQueuedBytes = 256 << 10; },
+    };
+    for (const auto& limit : limits) {
+        clients.clear();
+        Start([&limit](server::Options& options) { limit(options.rules.connections); });
+        RawClient& host = Arrive("host");
+        ASSERT_EQ(host.Try(CreateRoom{"room"}), Refusal::None);
+        RawClient& reader = Arrive("reader");
+        RawClient& sleeper = Arrive("sleeper");
+        for (RawClient* guest : {&reader, &sleeper}) ASSERT_EQ(guest->Try(JoinRoom{"room"}), Refusal::None);
+        ASSERT_TRUE(host.Next<ActorJoined>() && host.Next<ActorJoined>() && reader.Next<ActorJoined>());
 
-    // The sleeper reads nothing from here on, so it acknowledges nothing either.
-    // The reader takes each part before the next is sent.
-    const std::string part(30'000, 'x');
-    constexpr int Parts = 20;
-    std::vector<ServerMessage> read;
-    for (int i = 0; i < Parts; ++i) {
-        host.Send(RoomEvent{0, 0, part});
-        const std::vector<ServerMessage> more = Collect(
-            reader, [](const ServerMessage& message) { return std::holds_alternative<RoomEvent>(message); }, {&host});
-        read.insert(read.end(), more.begin(), more.end());
+        // The sleeper reads nothing from here on, so it acknowledges nothing either.
+        // The reader takes each part before the next is sent.
+        const std::string part(30'000, 'x');
+        constexpr int Parts = 20;
+        std::vector<ServerMessage> read;
+        for (int i = 0; i < Parts; ++i) {
+            host.Send(RoomEvent{0, 0, part});
+            const std::vector<ServerMessage> more =
+                Collect(reader, [](const ServerMessage& message) { return std::holds_alternative<RoomEvent>(message); },
+                        {&host});
+            read.insert(read.end(), more.begin(), more.end());
+        }
+        EXPECT_EQ(CountOf<RoomEvent>(read), Parts);
+        EXPECT_EQ(CountOf<ActorLeft>(read), 1);
+        EXPECT_TRUE(sleeper.IsDropped());
+        host.Send(AskForCounts());
+        const std::vector<ServerMessage> counts =
+            Collect(host, [](const ServerMessage& message) { return std::holds_alternative<ServiceCounts>(message); });
+        EXPECT_EQ(std::get<ServiceCounts>(counts.back()).playersInRooms, 2);
     }
-    EXPECT_EQ(CountOf<RoomEvent>(read), Parts);
-    EXPECT_EQ(CountOf<ActorLeft>(read), 1);
-    EXPECT_TRUE(sleeper.IsDropped());
-    host.Send(AskForCounts());
-    const std::vector<ServerMessage> counts =
-        Collect(host, [](const ServerMessage& message) { return std::holds_alternative<ServiceCounts>(message); });
-    EXPECT_EQ(std::get<ServiceCounts>(counts.back()).playersInRooms, 2);
 }
 
 TEST_F(Connections, AFlooderIsDroppedAndTheOthersStay) {
