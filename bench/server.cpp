@@ -58,7 +58,12 @@ Load Exchange(std::list<RawClient>& fighters, const std::string& message, pid_t 
 }
 
 Load LoadServer() {
-    ServerProcess server([](server::Options& options) { options.rules.allowGuests = true; });
+    ServerProcess server([](server::Options& options) {
+        options.rules.allowGuests = true;
+        // All the fighters come from one address.
+        options.rules.connections.maxPeersPerAddress = FighterCount;
+        options.rules.connections.attemptBurst = FighterCount;
+    });
     std::list<RawClient> fighters;
     for (int i = 0; i < FighterCount; ++i) {
         RawClient& fighter = fighters.emplace_back(server.Port());

@@ -37,6 +37,15 @@ void DeclareOptions(CLI::App& command, server::Options& options) {
         ->capture_default_str();
     command.add_option("--latest-version", options.rules.latestVersion, "Store users of any other are told to update");
     command.add_flag("--allow-guests", options.rules.allowGuests, "Let players into rooms without a login");
+    const auto setPerAddress = [&options](int count) {
+        wire::TransportLimits& limits = options.rules.connections;
+        limits.maxPeersPerAddress = count;
+        // Each of them may have to connect again.
+        limits.attemptBurst = std::max(limits.attemptBurst, 2 * count);
+    };
+    command.add_option_function<int>("--per-address", setPerAddress, "Connections open at once from one address")
+        ->check(CLI::Range(1, 2 * MostPlayers))
+        ->default_str(std::to_string(options.rules.connections.maxPeersPerAddress));
 }
 
 }  // namespace

@@ -171,11 +171,12 @@ bool Rooms::Handle(PeerId peer, const wire::ChangeAccess& message) {
 bool Rooms::Handle(PeerId peer, const wire::RoomEvent& message) {
     const Guest& guest = guests.at(peer);
     if (!guest.room) return false;
-    const std::string bytes = wire::EncodeForClient(wire::RoomEvent{guest.actorId, message.code, message.content});
+    std::vector<PeerId> receivers;
     for (const Member& member : guest.room->members) {
         if (member.peer != peer && (message.actorId == 0 || message.actorId == member.actorId))
-            transport.Send(member.peer, bytes);
+            receivers.push_back(member.peer);
     }
+    transport.Send(receivers, wire::EncodeForClient(wire::RoomEvent{guest.actorId, message.code, message.content}));
     return true;
 }
 
@@ -215,8 +216,8 @@ void Rooms::Publish(Realm& realm, const Room& room) {
     } else {
         change.removed.push_back(room.info.name);
     }
-    const std::string bytes = wire::EncodeForClient(change);
-    for (const PeerId watcher : realm.watchers) transport.Send(watcher, bytes);
+    const std::vector<PeerId> watchers(realm.watchers.begin(), realm.watchers.end());
+    transport.Send(watchers, wire::EncodeForClient(change));
 }
 
 void Rooms::Send(PeerId peer, const wire::ServerMessage& message) {
@@ -224,7 +225,9 @@ void Rooms::Send(PeerId peer, const wire::ServerMessage& message) {
 }
 
 void Rooms::SendToMembers(const Room& room, const wire::ServerMessage& message) {
-    for (const Member& member : room.members) Send(member.peer, message);
+    std::vector<PeerId> peers;
+    for (const Member& member : room.members) peers.push_back(member.peer);
+    transport.Send(peers, wire::EncodeForClient(message));
 }
 
 }  // namespace server

@@ -69,7 +69,7 @@ bool Server::Listen(const Options& options) {
     // A free UDP port may be taken for TCP, so "any port" takes a few tries.
     constexpr int TriesForAnyPort = 20;
     for (int tries = options.listen.port == 0 ? TriesForAnyPort : 1; tries > 0; --tries) {
-        transport = wire::Transport::Listen(options.listen, rules.MaxConnections());
+        transport = wire::Transport::Listen(options.listen, rules.TransportLimits());
         if (!transport || !logins.Listen({options.listen.host, Port()})) continue;
         gate = std::make_unique<Gate>(*transport, tokens, rules);
         return true;

@@ -24,7 +24,8 @@ protected:
         EXPECT_EQ(client.Try(hello), Refusal::None);
         return client;
     }
-    RawClient& Arrive() { return Arrive(HelloOf("player")); }
+    /// A player of their own.
+    RawClient& Arrive() { return Arrive(HelloOf(fmt::format("player {}", clients.size()))); }
     RawClient& Host(const std::string& name, const RoomOptions& options = {}, const std::string& password = {}) {
         RawClient& client = Arrive();
         EXPECT_EQ(client.Try(CreateRoom{name, options, RoomPasswordDigest(name, password)}), Refusal::None);
@@ -96,7 +97,7 @@ TEST_F(RoomService, EachVersionAndRegionHasItsOwnListWhichFollowsItsRooms) {
     RawClient& host =
         Host("room", {.customProperties = {{"shown", true}, {"hidden", true}}, .propertiesForLobby = {"shown"}});
     EXPECT_TRUE(ListOf(Arrive(HelloOf("p", "2"))).empty());
-    EXPECT_TRUE(ListOf(Arrive(HelloOf("p", "1", CloudRegionCode::jp))).empty());
+    EXPECT_TRUE(ListOf(Arrive(HelloOf("q", "1", CloudRegionCode::jp))).empty());
     RawClient& guest = Guest("room");
     RawClient& watcher = Arrive();
     EXPECT_EQ(ListOf(watcher).at(0).customProperties, (RoomProperties{{"shown", true}}));
