@@ -3,6 +3,7 @@
 
 #include "core/config.h"
 #include "core/game_time.h"
+#include "fighters/character_info.h"
 #include "platform/audio/audio.h"
 #include "platform/base/lists.h"
 #include "platform/ui/image.h"
@@ -51,6 +52,15 @@ TEST_F(BattleHud, TheGaugeFillsInASecondEmptiesAtOnceAndRollsBack) {
     Step();
     EXPECT_FLOAT_EQ(Hud().player1GUI.gaugeMeter->fillAmount, 0.2f);
     EXPECT_FALSE(Hud().p1GaugeFillFx->IsActive());
+}
+
+TEST_F(BattleHud, EachSideOfAMirrorMatchShowsThePortraitOfItsColour) {
+    Start({.p1 = 0, .p2 = 0});
+    const CharacterInfo& fighter = *Kordo::config->characters[0];
+    const Texture* second = fighter.customSkin.CharacherSkins.at(1).BattlePicture.get();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Hud().player1GUI.portrait->sprite.get(), fighter.BattlePicture.get());
+    EXPECT_EQ(Hud().player2GUI.portrait->sprite.get(), second);
 }
 
 TEST_F(BattleHud, TheMarkersFollowTheRoundsToWin) {

@@ -17,6 +17,9 @@ void WalkBattleLoading(Tour& tour) {
     if (!tour.Expect(game.WaitFor("LoadingBattleScreen"), "the battle loading screen opens")) return;
     game.RunSeconds(4);
     tour.Shoot("battle_loading");
+    tour.Expect(Player(game).WaitForFight(), "the mirror match starts");
+    game.RunSeconds(1);
+    tour.Shoot("hud_mirror");
 }
 
 /// Takes the picture a moment after the object has appeared.
