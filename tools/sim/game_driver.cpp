@@ -57,6 +57,7 @@ GameDriver::GameDriver(const DriverOptions& driverOptions)
     Time::UseClock(&clock);
     Random::SetRunSeed(options.seed);
     Display::PinSize(options.width, options.height);
+    Display::SetMonitorSize(options.monitorWidth, options.monitorHeight);
 
     MainLoop::OnStepEnd.Subscribe(WaitForComputerFighters);
 

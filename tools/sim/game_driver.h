@@ -26,6 +26,9 @@ struct DriverOptions {
     bool drawn = false;
     int width = 1280;
     int height = 720;
+    /// The monitor that the game stands for, which decides what sizes it offers; zeros for one that is not known.
+    int monitorWidth = 0;
+    int monitorHeight = 0;
     /// The drawing rate. The fixed steps keep their own.
     double framesPerSecond = 60;
     /// Holds the virtual clock to this many times the machine's, for talking to other processes; 0 runs flat out.
