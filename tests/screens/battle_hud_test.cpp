@@ -3,6 +3,7 @@
 
 #include "core/config.h"
 #include "core/game_time.h"
+#include "core/players.h"
 #include "fighters/character_info.h"
 #include "platform/audio/audio.h"
 #include "platform/base/lists.h"
@@ -61,6 +62,13 @@ TEST_F(BattleHud, EachSideOfAMirrorMatchShowsThePortraitOfItsColour) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(Hud().player1GUI.portrait->sprite.get(), fighter.BattlePicture.get());
     EXPECT_EQ(Hud().player2GUI.portrait->sprite.get(), second);
+}
+
+TEST_F(BattleHud, TheBossGoesByTheNameThatTheStoryGivesHim) {
+    Start({.p1 = 0, .p2 = 10});
+    EXPECT_EQ(Hud().player1GUI.name->text, "ALDREN");
+    EXPECT_EQ(Hud().player2GUI.name->text, "THE TYRANT");
+    EXPECT_EQ(Kordo::GetPlayer2()->characterName, "Boss");
 }
 
 TEST_F(BattleHud, TheMarkersFollowTheRoundsToWin) {

@@ -1,6 +1,7 @@
 #include "screens/hud/player_gui.h"
 
 #include "core/config.h"
+#include "core/roster.h"
 #include "fighters/character_info.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
@@ -49,7 +50,7 @@ bool WonRoundsGUI::HasSprites() const {
 }
 
 void PlayerGUI::ShowCharacter(const CharacterInfo& character, int color, bool hasGauge) {
-    SetText(name, ReplaceAll(ToUpper(character.characterName), " ", BlankInName));
+    SetText(name, Kordo::ShownName(character, BlankInName));
     if (portrait) portrait->sprite = BattlePictureOf(character, color);
     if (lifeBar) lifeBar->fillAmount = 1;
     _FillAmount = static_cast<float>(character.maxGaugePoints);
