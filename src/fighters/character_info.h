@@ -128,14 +128,14 @@ public:
     int playerNum = 0;
 
     KORDO_FIELDS(profilePictureSmall, profilePictureBig, profilePictureLock, SelectBigPicture, BattlePicture,
-                 MoveListPicture, ImageID, DescriptionIndex, NameIndex, MaxRagePower, RageDurationTime, IncreaseStrengthToAll,
-                 RageAnimationSpeedChange, ContinueHitSpeed, RageArmorBreaker, RageUnblockable, rageParticleEffect,
-                 addMaterialOnRaged, particleEffectsOptions, addMetiralWhenRage, RageParticleCreateType,
-                 RageParticleCreateTime, RageParticleCreateFrame, DoHideParticleExceptBattle, HideParticleName,
-                 CharacterOffSet, _VSscreenCharacterOffset, UseContinueHit, Type, customSkin, uiDisplayInfo,
-                 playDoneBackIdle, SelectAnimeLoop, FadeCrossTime, IsHiddenCharacter, characterName, gender,
-                 characterDescription, enableAlternativeColor, alternativeColor, selectionAnimation, selectionSound,
-                 deathSound, height, age, bloodType, lifePoints, maxGaugePoints, characterPrefab, physics, headLook,
-                 executionTiming, ButtonExecutionTiming, possibleAirMoves, blendingTime, animationType, avatar,
-                 applyRootMotion, animationFlow, moves, aiInstructionsSet, nonPublicCountSet)
+                 MoveListPicture, ImageID, DescriptionIndex, NameIndex, MaxRagePower, RageDurationTime,
+                 IncreaseStrengthToAll, RageAnimationSpeedChange, ContinueHitSpeed, RageArmorBreaker, RageUnblockable,
+                 rageParticleEffect, addMaterialOnRaged, particleEffectsOptions, addMetiralWhenRage,
+                 RageParticleCreateType, RageParticleCreateTime, RageParticleCreateFrame, DoHideParticleExceptBattle,
+                 HideParticleName, CharacterOffSet, _VSscreenCharacterOffset, UseContinueHit, Type, customSkin,
+                 uiDisplayInfo, playDoneBackIdle, SelectAnimeLoop, FadeCrossTime, IsHiddenCharacter, characterName,
+                 gender, characterDescription, enableAlternativeColor, alternativeColor, selectionAnimation,
+                 selectionSound, deathSound, height, age, bloodType, lifePoints, maxGaugePoints, characterPrefab,
+                 physics, headLook, executionTiming, ButtonExecutionTiming, possibleAirMoves, blendingTime,
+                 animationType, avatar, applyRootMotion, animationFlow, moves, aiInstructionsSet, nonPublicCountSet)
 };

@@ -22,7 +22,8 @@ int FittingCount(std::span<const int> widths, std::span<const int> heights) {
 
 std::vector<std::string> ResolutionNames(std::span<const int> widths, std::span<const int> heights) {
     std::vector<std::string> names;
-    for (int i = 0; i < FittingCount(widths, heights); ++i) names.push_back(fmt::format("{}X{}", widths[i], heights[i]));
+    const int count = FittingCount(widths, heights);
+    for (int i = 0; i < count; ++i) names.push_back(fmt::format("{}X{}", widths[i], heights[i]));
     return names;
 }
 

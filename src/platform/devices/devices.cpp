@@ -203,9 +203,8 @@ const std::string& TypedText() { return hub.text; }
 
 std::string_view TextTypedAfterPress(const DeviceState& view) {
     const auto& presses = hub.presses;
-    const auto press = std::find_if(presses.begin(), presses.end(), [&view](const auto& p) {
-        return IsKeyThatActs(p.first) && view.KeyDown(p.first);
-    });
+    const auto press = std::find_if(presses.begin(), presses.end(),
+                                    [&view](const auto& p) { return IsKeyThatActs(p.first) && view.KeyDown(p.first); });
     if (press == presses.end()) return hub.text;
     const auto next = std::next(press);
     return std::string_view(hub.text).substr(next == presses.end() ? hub.text.size() : next->second);

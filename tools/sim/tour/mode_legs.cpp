@@ -57,8 +57,8 @@ void WalkOptions(Tour& tour) {
 
 /// The system page at the first launch, in full screen on a monitor of that size.
 void WalkDisplayOptions(Tour& tour, int monitorWidth, int monitorHeight, const std::string& name) {
-    GameDriver& game = tour.Launch(
-        {.settings = {"debug.start=menu"}, .monitorWidth = monitorWidth, .monitorHeight = monitorHeight});
+    GameDriver& game =
+        tour.Launch({.settings = {"debug.start=menu"}, .monitorWidth = monitorWidth, .monitorHeight = monitorHeight});
     if (!tour.Expect(OpenOptions(game), "the options open")) return;
     game.Press(T);
     game.Press(S);
