@@ -23,6 +23,7 @@ int FittingCount(std::span<const int> widths, std::span<const int> heights) {
 std::vector<std::string> ResolutionNames(std::span<const int> widths, std::span<const int> heights) {
     std::vector<std::string> names;
     const int count = FittingCount(widths, heights);
+    names.reserve(count);
     for (int i = 0; i < count; ++i) names.push_back(fmt::format("{}X{}", widths[i], heights[i]));
     return names;
 }

@@ -103,7 +103,7 @@ std::string DialogController::Row(int id) const {
 }
 
 std::string DialogController::SpeakerName(int id) const {
-    const std::string name = Row(id);
+    std::string name = Row(id);
     const int fighter = Kordo::RosterIndexOf(Kordo::GetPlayer1().get());
     if (fighter < 0 || !Contains(name, ChosenFighter)) return name;
     return ReplaceAll(name, ChosenFighter, Row(FirstStoryNameRow + fighter));
