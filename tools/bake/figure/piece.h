@@ -63,6 +63,7 @@ struct Piece {
     Vector3 facing{0, 0, 1};
     /// Rings from one point to the next.
     int steps = 2;
+    /// Gives a lock a bone at each point; a skirt gets chains named after it, with A, B, … added.
     std::string swing;
 
     // Plates.
@@ -88,6 +89,8 @@ struct Piece {
 
 /// These give the piece as written, in the figure's space at rest, skinned and unpainted.
 MeshData WrapMesh(const Piece& piece, const Skeleton& skeleton);
+/// Gives a swinging skirt its chains, which its wrap and lining then hang from.
+void AddSkirtChains(const Piece& piece, Skeleton& skeleton);
 /// The inner face of a wrap.
 MeshData LiningMesh(const Piece& piece, const Skeleton& skeleton);
 MeshData DecalMesh(const Piece& piece, const Skeleton& skeleton);

@@ -80,6 +80,55 @@ void ShowFighter(Tour& tour, int index) {
     }
 }
 
+constexpr int Mirelle = 5;
+constexpr int Ilmara = 9;
+/// Two pictures this far apart show what moves between them.
+constexpr int FramesApart = 3;
+
+void ShootTwice(Tour& tour, GameDriver& game, const std::string& picture) {
+    tour.Shoot(picture + "-a");
+    game.RunFrames(FramesApart);
+    tour.Shoot(picture + "-b");
+}
+
+/// Cloth that swings: a gown as she walks on and crouches, and as she stands up again.
+void ShowGown(Tour& tour) {
+    GameDriver* launched = LaunchFight(tour, Mirelle, Mirelle);
+    if (!launched) return;
+    GameDriver& game = *launched;
+    SettleFighters(game, MoveSpacing);
+    GameDriver::Hold(KeyCode::D);
+    game.RunFrames(40);
+    ShootTwice(tour, game, "motion-gown-walk");
+    GameDriver::Release(KeyCode::D);
+    game.RunFrames(5);
+    tour.Shoot("motion-gown-stop");
+    GameDriver::Hold(KeyCode::S);
+    game.RunFrames(40);
+    ShootTwice(tour, game, "motion-gown-crouch");
+    GameDriver::Release(KeyCode::S);
+    game.RunFrames(4);
+    tour.Shoot("motion-gown-rise");
+}
+
+/// The bowstring as the arrow is drawn, held and loosed.
+void ShowBowstring(Tour& tour) {
+    GameDriver* launched = LaunchFight(tour, Ilmara, Ilmara);
+    if (!launched) return;
+    GameDriver& game = *launched;
+    ControlsScript& fighter = *Kordo::p1ControlsScript;
+    SettleFighters(game, MoveSpacing);
+    for (const Ref<MoveInfo>& move : fighter.myInfo->moves.front().attackMoves) {
+        if (move->name != "SwiftArrow") continue;
+        fighter.CastMove(move, true);
+        const Ref<MoveInfo> running = fighter.state.currentMove;
+        game.RunUntil([&] { return fighter.state.currentMove != running || running->state.currentFrame >= 13; });
+        tour.Shoot("motion-bow-drawn");
+        game.RunFrames(8);
+        tour.Shoot("motion-bow-loosed");
+    }
+}
+
 }  // namespace
 
 GameDriver* LaunchFight(Tour& tour, int p1, int p2) {
@@ -111,4 +160,6 @@ void AddFighterLegs(TourLegList& legs) {
     for (int index = 0; index < static_cast<int>(std::size(Roster)); ++index) {
         legs.push_back({"fighter-" + ToLower(Roster[index]), [index](Tour& tour) { ShowFighter(tour, index); }});
     }
+    legs.push_back({"motion-gown", ShowGown});
+    legs.push_back({"motion-bow", ShowBowstring});
 }
