@@ -67,6 +67,9 @@ std::string FaultOf(const Piece& piece, const Description& description, const Sk
     if (skeleton.Find(BoneOf(piece)) < 0) return "unknown bone \"" + piece.bone + "\"";
     const std::string firstBone = piece.swing + (piece.wrap ? "A" : "");
     if (!piece.swing.empty() && skeleton.Find(firstBone) >= 0) return "there already is a bone " + firstBone;
+    if (!piece.draw.empty() && (skeleton.Find(piece.draw) >= 0 || skeleton.Find(piece.drawnBy) < 0)) {
+        return "a drawn string needs a new bone, and a bone that draws it";
+    }
     return piece.Fault();
 }
 

@@ -21,6 +21,9 @@ std::string Piece::Fault() const {
     if (!swing.empty() && !swingingSkirt && (lock.empty() || !prop.empty())) {
         return "only a skirt on one side, or a lock that is no prop, can swing";
     }
+    if (!draw.empty() && (lock.size() != 3 || !prop.empty() || !swing.empty())) {
+        return "a drawn string is a lock of three points, and neither a prop nor swinging";
+    }
     return {};
 }
 

@@ -66,6 +66,12 @@ struct Piece {
     /// Gives a lock a bone at each point; a skirt gets chains named after it, with A, B, … added.
     std::string swing;
 
+    /// Gives a lock of three points a bone of this name at its middle one, which clips draw to the `drawnBy` bone,
+    /// at `drawnAt` in that bone's space: a bowstring.
+    std::string draw;
+    std::string drawnBy = "RightHand";
+    Vector3 drawnAt{0};
+
     // Plates.
     float depth = 0.05f;
     float bevel = 0;
@@ -80,7 +86,7 @@ struct Piece {
 
     KORDO_FIELDS(wrap, decal, lock, ball, lathe, plate, hand, color, side, sides, ink, faceted, span, lift, gap, turn,
                  band, pleats, ragged, lining, outline, line, disc, layer, smooth, radius, flat, facing, steps, swing,
-                 depth, bevel, bone, prop, at, rotate, scale, repeat)
+                 draw, drawnBy, drawnAt, depth, bevel, bone, prop, at, rotate, scale, repeat)
 
     Sides OnSides() const;
     /// What is wrong with the description, or nothing.

@@ -67,11 +67,20 @@ struct Bone {
     Vector3 scale{1};
 };
 
+/// A bone that a pose's `draw` moves from its place towards a point that rides with another bone.
+struct DrawnString {
+    int bone = 0;
+    int drawnBy = 0;
+    /// In the drawing bone's space.
+    Vector3 drawnAt{0};
+};
+
 struct Skeleton {
     explicit Skeleton(const Build& build);
 
     Build build;
     std::vector<Bone> bones;
+    std::vector<DrawnString> strings;
 
     /// The bone's index, or -1.
     int Find(std::string_view name) const;
