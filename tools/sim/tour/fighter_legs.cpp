@@ -80,7 +80,6 @@ void ShowFighter(Tour& tour, int index) {
     }
 }
 
-constexpr int Mirelle = 5;
 constexpr int Ilmara = 9;
 /// Two pictures this far apart show what moves between them.
 constexpr int FramesApart = 3;
@@ -91,24 +90,29 @@ void ShootTwice(Tour& tour, GameDriver& game, const std::string& picture) {
     tour.Shoot(picture + "-b");
 }
 
-/// Cloth that swings: a gown as she walks on and crouches, and as she stands up again.
-void ShowGown(Tour& tour) {
-    GameDriver* launched = LaunchFight(tour, Mirelle, Mirelle);
+/// Cloth that swings: a skirt as its fighter walks on, stops, crouches, stands up again and kicks.
+void ShowCloth(Tour& tour, int index) {
+    GameDriver* launched = LaunchFight(tour, index, index);
     if (!launched) return;
     GameDriver& game = *launched;
+    const std::string name = "motion-cloth-" + ToLower(Roster[index]);
     SettleFighters(game, MoveSpacing);
     GameDriver::Hold(KeyCode::D);
     game.RunFrames(40);
-    ShootTwice(tour, game, "motion-gown-walk");
+    ShootTwice(tour, game, name + "-walk");
     GameDriver::Release(KeyCode::D);
     game.RunFrames(5);
-    tour.Shoot("motion-gown-stop");
+    tour.Shoot(name + "-stop");
     GameDriver::Hold(KeyCode::S);
     game.RunFrames(40);
-    ShootTwice(tour, game, "motion-gown-crouch");
+    ShootTwice(tour, game, name + "-crouch");
     GameDriver::Release(KeyCode::S);
     game.RunFrames(4);
-    tour.Shoot("motion-gown-rise");
+    tour.Shoot(name + "-rise");
+    SettleFighters(game, MoveSpacing);
+    game.Press(KeyCode::Y);
+    game.RunFrames(10);
+    ShootTwice(tour, game, name + "-strike");
 }
 
 /// The bowstring as the arrow is drawn, held and loosed.
@@ -160,6 +164,9 @@ void AddFighterLegs(TourLegList& legs) {
     for (int index = 0; index < static_cast<int>(std::size(Roster)); ++index) {
         legs.push_back({"fighter-" + ToLower(Roster[index]), [index](Tour& tour) { ShowFighter(tour, index); }});
     }
-    legs.push_back({"motion-gown", ShowGown});
+    for (const char* name : {"Vethra", "Mirelle", "Kethu", "Ilmara"}) {
+        const int index = static_cast<int>(std::find(std::begin(Roster), std::end(Roster), std::string_view(name)) - std::begin(Roster));
+        legs.push_back({"motion-cloth-" + ToLower(name), [index](Tour& tour) { ShowCloth(tour, index); }});
+    }
     legs.push_back({"motion-bow", ShowBowstring});
 }
