@@ -84,8 +84,9 @@ TEST(FigureBody, FaultsAreNamed) {
 
 TEST(FigureBody, ASwingingSkirtHangsFromChainsOnTheHipsAndNotFromTheThighs) {
     Reader reader;
-    const Figure figure(Yaml("{colors: {skin: '#ffffff'}, pieces: {Gown: {wrap: Skirt, span: [0, 2], swing: Gown, color: skin}}}"),
-                        reader);
+    const Figure figure(
+        Yaml("{colors: {skin: '#ffffff'}, pieces: {Gown: {wrap: Skirt, span: [0, 2], swing: Gown, color: skin}}}"),
+        reader);
     ASSERT_THAT(reader.Faults(), testing::IsEmpty());
     const Skeleton& skeleton = figure.skeleton;
     std::set<int> chainBones;
@@ -94,7 +95,8 @@ TEST(FigureBody, ASwingingSkirtHangsFromChainsOnTheHipsAndNotFromTheThighs) {
         ASSERT_GE(root, 0) << chain;
         EXPECT_EQ(skeleton.bones[root].parent, skeleton.Find("Hips"));
         int tip = root;
-        for (int joint = root; joint >= 0; joint = skeleton.Find(std::string("Gown") + chain + std::to_string(joint - root + 1))) {
+        for (int joint = root; joint >= 0;
+             joint = skeleton.Find(std::string("Gown") + chain + std::to_string(joint - root + 1))) {
             chainBones.insert(joint);
             tip = joint;
         }
@@ -114,8 +116,9 @@ colors: {wood: '#ffffff'}
 pieces: {String: {lock: [[0, 0, -1], [0, 0, 0], [0, 0, 1]], bone: LeftHand, draw: Nock, drawnAt: [0, -0.2, 0], color: wood}}
 )"),
                         reader);
-    const ClipBook book(Yaml("clips: {Shot: [{leftHand: [0, 4, 2]}, {at: 10, rightHand: [0.3, 4, 0], draw: 1}, {at: 14, draw: 0}]}"),
-                        reader);
+    const ClipBook book(
+        Yaml("clips: {Shot: [{leftHand: [0, 4, 2]}, {at: 10, rightHand: [0.3, 4, 0], draw: 1}, {at: 14, draw: 0}]}"),
+        reader);
     ASSERT_THAT(reader.Faults(), testing::IsEmpty());
     const Skeleton& rest = figure.skeleton;
     const KeyedClip& shot = *book.Find("Shot");

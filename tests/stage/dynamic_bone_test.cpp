@@ -64,7 +64,8 @@ TEST_F(SpringColliders, ACapsuleHoldsAChainUpAlongItsLengthWhereASphereOnlyHolds
         const std::string end = capsule ? ", end: [1.2, -0.4, 0]" : "";
         SceneObject* object = Spawn(R"(
 position: [0, 5, 0]
-SpringChain: {roots: [Tail], colliders: [{bone: Tail, center: [0, -0.4, 0])" + end + R"(, radius: 0.35}]}
+SpringChain: {roots: [Tail], colliders: [{bone: Tail, center: [0, -0.4, 0])" +
+                                    end + R"(, radius: 0.35}]}
 children: {Tail: {children: {Tip: {position: [1, 0, 0]}}}}
 )");
         tip = object->FindDescendant("Tip");

@@ -108,7 +108,8 @@ void SpringChain::Constrain(Particle& particle, const Particle& parent) const {
         // The nearest point of the capsule's axis; a sphere's axis is a point.
         const Vector3 axis = sphere.worldEnd - sphere.worldCenter;
         const float lengthSquared = glm::dot(axis, axis);
-        const float along = lengthSquared > 0 ? Math::Clamp01(glm::dot(position - sphere.worldCenter, axis) / lengthSquared) : 0;
+        const float along =
+            lengthSquared > 0 ? Math::Clamp01(glm::dot(position - sphere.worldCenter, axis) / lengthSquared) : 0;
         const Vector3 nearest = sphere.worldCenter + axis * along;
         const Vector3 outwards = position - nearest;
         if (glm::dot(outwards, outwards) >= sphere.shape.radius * sphere.shape.radius) continue;

@@ -188,7 +188,9 @@ Skinning Surface::ChainSkinningAt(float place, float share) const {
     const auto alongChain = [&](const std::vector<int>& chain) {
         const float stretch = Math::InverseLerp(chains->places.front(), chains->places.back(), place) *
                               static_cast<float>(chain.size() - 1);
-        const auto carrier = [&](int i) { return Skinning::Rigid(chain[Math::Clamp(i, 0, static_cast<int>(chain.size()) - 2)]); };
+        const auto carrier = [&](int i) {
+            return Skinning::Rigid(chain[Math::Clamp(i, 0, static_cast<int>(chain.size()) - 2)]);
+        };
         const int before = Math::FloorToInt(stretch - 0.5f);
         return Skinning::Mix(carrier(before), carrier(before + 1), stretch - 0.5f - static_cast<float>(before));
     };

@@ -166,7 +166,8 @@ void AddSkirtChains(const Piece& piece, Skeleton& skeleton) {
     SkirtChains layout = ChainLayout(piece);
     const Surface surface(Region::Skirt, skeleton);
     for (int chain = 0; chain < Count(layout.bones); ++chain) {
-        const float share = static_cast<float>(chain) / static_cast<float>(Count(layout.bones) - (layout.closed ? 0 : 1));
+        const float share =
+            static_cast<float>(chain) / static_cast<float>(Count(layout.bones) - (layout.closed ? 0 : 1));
         const auto pointAt = [&](float place) {
             const Vector2 sweep = SweepAt(piece, place);
             return surface.At(place, sweep.x + sweep.y * share, piece.lift.Evaluate(place)).position;

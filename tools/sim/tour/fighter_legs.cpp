@@ -165,7 +165,8 @@ void AddFighterLegs(TourLegList& legs) {
         legs.push_back({"fighter-" + ToLower(Roster[index]), [index](Tour& tour) { ShowFighter(tour, index); }});
     }
     for (const char* name : {"Vethra", "Mirelle", "Kethu", "Ilmara"}) {
-        const int index = static_cast<int>(std::find(std::begin(Roster), std::end(Roster), std::string_view(name)) - std::begin(Roster));
+        const int index = static_cast<int>(std::find(std::begin(Roster), std::end(Roster), std::string_view(name)) -
+                                           std::begin(Roster));
         legs.push_back({"motion-cloth-" + ToLower(name), [index](Tour& tour) { ShowCloth(tour, index); }});
     }
     legs.push_back({"motion-bow", ShowBowstring});

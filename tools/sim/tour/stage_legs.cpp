@@ -136,7 +136,8 @@ void AddStageLegs(TourLegList& legs) {
         legs.push_back({fmt::format("stage_{}", StageNames[stage]), [stage](Tour& tour) { WalkStage(tour, stage); }});
     }
     for (const int stage : {Temple, Citadel}) {
-        legs.push_back({fmt::format("stage_{}_quality", StageNames[stage]), [stage](Tour& tour) { WalkQualities(tour, stage); }});
+        legs.push_back(
+            {fmt::format("stage_{}_quality", StageNames[stage]), [stage](Tour& tour) { WalkQualities(tour, stage); }});
     }
     legs.push_back({"stage_entry", WalkEntry});
     legs.push_back({"stage_storm", WalkStorm});
