@@ -82,11 +82,11 @@ TEST(FigureBody, FaultsAreNamed) {
     }
 }
 
-TEST(FigureBody, ASwingingSkirtHangsFromChainsOnTheHipsAndNotFromTheThighs) {
+TEST(FigureBody, SwingingSkirtsHangFromSharedChainsOnTheHipsAndNotFromTheThighs) {
     Reader reader;
-    const Figure figure(
-        Yaml("{colors: {skin: '#ffffff'}, pieces: {Gown: {wrap: Skirt, span: [0, 2], swing: Gown, color: skin}}}"),
-        reader);
+    const Figure figure(Yaml("{colors: {skin: '#ffffff'}, pieces: {Gown: {wrap: Skirt, span: [0, 2], swing: Gown, "
+                             "color: skin}, Trim: {wrap: Skirt, span: [1.9, 2.05], swing: Gown, color: skin}}}"),
+                        reader);
     ASSERT_THAT(reader.Faults(), testing::IsEmpty());
     const Skeleton& skeleton = figure.skeleton;
     std::set<int> chainBones;

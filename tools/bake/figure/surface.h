@@ -15,17 +15,6 @@ namespace bake {
 /// - Skirt: the drop below the waist, down to 3 at the floor.
 KORDO_ENUM(Region, Torso, Head, Arm, Leg, Foot, Skirt);
 
-/// Swinging bones that carry a skirt in place of the thighs: chains hung from the hips, evenly round the skirt, which
-/// the legs push aside as cloth would be.
-struct SkirtChains {
-    /// [chain][joint], each chain from the waist down.
-    std::vector<std::vector<int>> bones;
-    /// The places of the joints, the same for every chain.
-    std::vector<float> places;
-    /// True when the chains go all round; else the first and last lie on the skirt's edges.
-    bool closed = true;
-};
-
 class Surface {
 public:
     /// One cross-section.

@@ -72,16 +72,10 @@ std::string ChainName(const Piece& piece, int chain, int joint) {
 }
 
 /// The chains that the skeleton has for a swinging skirt, or none.
-std::optional<SkirtChains> FindChains(const Piece& piece, const Skeleton& skeleton) {
-    if (piece.swing.empty() || piece.wrap != Region::Skirt) return std::nullopt;
-    SkirtChains layout = ChainLayout(piece);
-    for (int chain = 0; chain < Count(layout.bones); ++chain) {
-        for (int joint = 0; joint < Count(layout.places); ++joint) {
-            layout.bones[chain].push_back(skeleton.Find(ChainName(piece, chain, joint)));
-            if (layout.bones[chain].back() < 0) return std::nullopt;
-        }
-    }
-    return layout;
+const SkirtChains* FindChains(const Piece& piece, const Skeleton& skeleton) {
+    if (piece.wrap != Region::Skirt) return nullptr;
+    const auto found = skeleton.skirts.find(piece.swing);
+    return found == skeleton.skirts.end() ? nullptr : &found->second;
 }
 
 float AroundShare(const SkirtChains* chains, int column, int sides) {
@@ -163,6 +157,7 @@ void AddProjected(MeshData& mesh, std::array<Vector2, 3> corners, float longest,
 }  // namespace
 
 void AddSkirtChains(const Piece& piece, Skeleton& skeleton) {
+    if (skeleton.skirts.contains(piece.swing)) return;
     SkirtChains layout = ChainLayout(piece);
     const Surface surface(Region::Skirt, skeleton);
     for (int chain = 0; chain < Count(layout.bones); ++chain) {
@@ -177,14 +172,15 @@ void AddSkirtChains(const Piece& piece, Skeleton& skeleton) {
             const Vector3 point = pointAt(layout.places[joint]);
             const Vector3 local(glm::inverse(skeleton.Frame(parent)) * Vector4(point, 1));
             parent = skeleton.Add(ChainName(piece, chain, joint), parent, local);
+            layout.bones[chain].push_back(parent);
         }
     }
+    skeleton.skirts.emplace(piece.swing, std::move(layout));
 }
 
 MeshData WrapMesh(const Piece& piece, const Skeleton& skeleton) {
     Surface surface(*piece.wrap, skeleton);
-    const std::optional<SkirtChains> chains = FindChains(piece, skeleton);
-    if (chains) surface.chains = &*chains;
+    surface.chains = FindChains(piece, skeleton);
     const WrapGrid grid = LayOut(piece, surface);
     MeshData mesh = Sheet(grid.outer, grid.closed);
     mesh.Append(Sheet({grid.inner.front(), grid.outer.front()}, grid.closed));
@@ -198,8 +194,7 @@ MeshData WrapMesh(const Piece& piece, const Skeleton& skeleton) {
 
 MeshData LiningMesh(const Piece& piece, const Skeleton& skeleton) {
     Surface surface(*piece.wrap, skeleton);
-    const std::optional<SkirtChains> chains = FindChains(piece, skeleton);
-    if (chains) surface.chains = &*chains;
+    surface.chains = FindChains(piece, skeleton);
     const WrapGrid grid = LayOut(piece, surface);
     return Sheet(grid.inner, grid.closed).Flip();
 }

@@ -164,7 +164,7 @@ void AddFighterLegs(TourLegList& legs) {
     for (int index = 0; index < static_cast<int>(std::size(Roster)); ++index) {
         legs.push_back({"fighter-" + ToLower(Roster[index]), [index](Tour& tour) { ShowFighter(tour, index); }});
     }
-    for (const char* name : {"Vethra", "Mirelle", "Kethu", "Ilmara"}) {
+    for (const char* name : {"Aldren", "Vethra", "Haldrik", "Mirelle", "Kethu", "Ilmara", "Boss"}) {
         const int index = static_cast<int>(std::find(std::begin(Roster), std::end(Roster), std::string_view(name)) -
                                            std::begin(Roster));
         legs.push_back({"motion-cloth-" + ToLower(name), [index](Tour& tour) { ShowCloth(tour, index); }});
