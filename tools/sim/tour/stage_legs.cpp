@@ -71,6 +71,13 @@ void WalkQualities(Tour& tour, int stage) {
     // Long enough for what turns slowly, such as the temple's night sky, to be seen to move.
     game.RunSeconds(3);
     tour.Shoot(fmt::format("stage_{}_later", StageNames[stage]));
+    if (stage != Temple) return;
+    const auto isCrossing = [] {
+        const SceneObject* meteor = SceneObject::Find("PortalMeteor");
+        return meteor && meteor->LocalPosition().x > -2;
+    };
+    tour.Expect(game.RunUntil(isCrossing, 10), "a star shoots across the night beyond the gate");
+    tour.Shoot("stage_temple_meteor");
 }
 
 /// The first moments of a battle: the camera stays blank until the entry delay has passed.
