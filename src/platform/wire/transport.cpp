@@ -39,14 +39,6 @@ constexpr enet_uint32 LongestHandshakeRetransmissionMilliseconds = 500;
 /// From the first packet of a connection to its end of the handshake.
 constexpr auto HandshakeLimit = 5s;
 
-/// The cookie exchange happens outside ENet's packets. Both begin with bytes that ENet takes for a compressed packet,
-/// which neither side accepts. A request is larger than its answer, so that nobody can use the server to send more to
-/// an address than they sent it.
-constexpr std::array<char, 4> RequestMark{'K', 'r', 'd', '?'};
-constexpr std::array<char, 4> CookieMark{'K', 'r', 'd', '!'};
-constexpr std::size_t RequestBytes = 24;
-constexpr std::size_t CookieBytes = RequestMark.size() + sizeof(enet_uint32);
-static_assert(CookieBytes < RequestBytes);
 /// A cookie is good for one or two of these.
 constexpr auto CookiePeriod = 10s;
 constexpr auto RequestInterval = 200ms;
@@ -160,8 +152,8 @@ struct Transport::Host {
     static int InterceptAtServer(ENetHost* enet, ENetEvent* /*event*/) {
         Host& host = OwnerOf(enet);
         const std::span<const enet_uint8> bytes(enet->receivedData, enet->receivedDataLength);
-        if (StartsWith(bytes, RequestMark)) {
-            if (bytes.size() == RequestBytes) host.AnswerRequest();
+        if (StartsWith(bytes, CookieRequestMark)) {
+            if (bytes.size() == CookieRequestBytes) host.AnswerRequest();
             return 1;
         }
         const int peerBits = bytes.size() >= 2 ? (bytes[0] << 8 | bytes[1]) : 0;
@@ -174,7 +166,7 @@ struct Transport::Host {
     }
 
     void AnswerRequest() {
-        std::array<enet_uint8, CookieBytes> answer{};
+        std::array<enet_uint8, CookieAnswerBytes> answer{};
         std::memcpy(answer.data(), CookieMark.data(), CookieMark.size());
         const enet_uint32 cookie = ENET_HOST_TO_NET_32(CookieFor(enet->receivedAddress, CookiePeriodNow()));
         std::memcpy(answer.data() + CookieMark.size(), &cookie, sizeof cookie);
@@ -239,7 +231,7 @@ struct Transport::Host {
         }
         const bool isFromServer =
             enet->receivedAddress.host == host.server.host && enet->receivedAddress.port == host.server.port;
-        if (bytes.size() == CookieBytes && isFromServer && !host.cookie) {
+        if (bytes.size() == CookieAnswerBytes && isFromServer && !host.cookie) {
             host.cookie = ReadBigEndian32(bytes.data() + CookieMark.size());
         }
         return 1;
@@ -257,8 +249,8 @@ struct Transport::Host {
         const Stopwatch::time_point now = Stopwatch::now();
         if (now < nextRequest) return;
         nextRequest = now + RequestInterval;
-        std::array<enet_uint8, RequestBytes> request{};
-        std::memcpy(request.data(), RequestMark.data(), RequestMark.size());
+        std::array<enet_uint8, CookieRequestBytes> request{};
+        std::memcpy(request.data(), CookieRequestMark.data(), CookieRequestMark.size());
         const ENetBuffer buffer{.data = request.data(), .dataLength = request.size()};
         enet_socket_send(enet->socket, &server, &buffer, 1);
     }
