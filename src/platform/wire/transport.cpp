@@ -34,6 +34,9 @@ constexpr enet_uint32 AcknowledgementLimitMilliseconds = 60'000;
 constexpr enet_uint32 RetransmissionRoundTrips = 2;
 constexpr enet_uint32 ShortestRetransmissionMilliseconds = 100;
 constexpr enet_uint32 LongestRetransmissionMilliseconds = 1500;
+/// Only for a peer heard from this recently: one that has gone quiet, or never reads, is left to back off, so that
+/// resending to it costs little.
+constexpr auto BoundedRetransmissionSilence = 1s;
 /// Before the first round trip is known.
 constexpr enet_uint32 LongestHandshakeRetransmissionMilliseconds = 500;
 /// From the first packet of a connection to its end of the handshake.
@@ -297,11 +300,15 @@ struct Transport::Host {
         ReportDropped(handlers);
     }
 
-    /// ENet doubles the wait before each retransmission without end; this keeps it near the round trip.
+    /// ENet doubles the wait before each retransmission without end; this keeps it near the round trip while the peer
+    /// is heard from.
     void BoundRetransmissions() {
+        const Stopwatch::time_point now = Stopwatch::now();
         for (std::size_t i = 0; i < enet->peerCount; ++i) {
             ENetPeer& peer = enet->peers[i];
             if (peer.state == ENET_PEER_STATE_DISCONNECTED || enet_list_empty(&peer.sentReliableCommands)) continue;
+            const PeerRecord& record = peers[i];
+            if (record.isKnown && now - record.lastHeard > BoundedRetransmissionSilence) continue;
             const enet_uint32 longest =
                 peer.state != ENET_PEER_STATE_CONNECTED
                     ? LongestHandshakeRetransmissionMilliseconds
