@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -23,6 +24,9 @@ constexpr std::size_t ChannelCount = 1;
 /// What a queued copy of a message costs besides its bytes: the packet, its command and our record of it.
 constexpr std::size_t CopyOverhead = 160;
 constexpr int SocketBufferBytes = 4 << 20;
+/// ENet walks all of a peer's queued packets each time it sends, so it is handed a peer's messages only while less than
+/// this of them is unacknowledged, twice what it keeps in flight; the rest wait with us.
+constexpr std::size_t HandedBytes = 128 << 10;
 
 /// A peer from which nothing at all has arrived for this long is given up. It pings every half second when it has
 /// nothing else to say.
@@ -82,6 +86,7 @@ struct Transport::Host {
         Host* host;
         PeerId peer;
         SharedBytes* shared;
+        bool isHanded = false;
     };
     struct Attempts {
         double allowance = 0;
@@ -89,6 +94,10 @@ struct Transport::Host {
     };
     struct PeerRecord {
         std::size_t queuedBytes = 0;
+        /// Of the messages that ENet has.
+        std::size_t handedBytes = 0;
+        /// Those that ENet has not been given yet, in order.
+        std::deque<ENetPacket*> held;
         Stopwatch::time_point firstHeard;
         Stopwatch::time_point lastHeard;
         /// Of the connection that the times above belong to; another one in the same slot starts again.
@@ -118,6 +127,7 @@ struct Transport::Host {
           cookieKey(listens ? RandomHex(32) : ""),
           enet(opened, enet_host_destroy) {}
     ~Host() {
+        for (PeerId peer = 0; peer < PeerCount(); ++peer) ReleaseHeld(peer);
         const std::lock_guard lock(OwnersGuard());
         Owners().erase(enet.get());
     }
@@ -338,6 +348,7 @@ struct Transport::Host {
             enet_packet_destroy(event.packet);
         } else {
             peers[peer].isKnown = false;
+            ReleaseHeld(peer);
             handlers.onDisconnected(peer);
         }
     }
@@ -352,7 +363,8 @@ struct Transport::Host {
 
     void Send(std::span<const PeerId> to, std::string_view bytes) {
         const std::size_t size = bytes.size() + CopyOverhead;
-        auto* shared = new SharedBytes{std::string(bytes)};
+        // Held until the end, since dropping a peer here may free the copies made so far.
+        auto* shared = new SharedBytes{std::string(bytes), 1};
         totalQueuedBytes += bytes.size();
         for (const PeerId peer : to) {
             if (Peer(peer)->state != ENET_PEER_STATE_CONNECTED) continue;
@@ -373,13 +385,38 @@ struct Transport::Host {
             totalQueuedBytes += CopyOverhead;
             packet->userData = new Copy{this, peer, shared};
             packet->freeCallback = OnPacketFreed;
+            peers[peer].held.push_back(packet);
+            HandOver(peer);
+        }
+        if (--shared->copies == 0) Release(shared);
+    }
+
+    /// Gives ENet what it has room for of the peer's held messages, or all of them; a message larger than the room
+    /// goes alone.
+    void HandOver(PeerId peer, std::size_t room = HandedBytes) {
+        PeerRecord& record = peers[peer];
+        while (!record.held.empty() && record.handedBytes < room) {
+            ENetPacket* packet = record.held.front();
+            record.held.pop_front();
+            static_cast<Copy*>(packet->userData)->isHanded = true;
+            record.handedBytes += packet->dataLength;
             // Going on after a failure would leave a hole in the peer's messages.
             if (enet_peer_send(Peer(peer), 0, packet) != 0) {
                 enet_packet_destroy(packet);
                 Drop(peer);
+                return;
             }
         }
-        if (shared->copies == 0) Release(shared);
+    }
+
+    void HandOverAll() {
+        for (PeerId peer = 0; peer < PeerCount(); ++peer) {
+            if (!peers[peer].held.empty() && Peer(peer)->state == ENET_PEER_STATE_CONNECTED) HandOver(peer);
+        }
+    }
+
+    void ReleaseHeld(PeerId peer) {
+        for (ENetPacket* packet : std::exchange(peers[peer].held, {})) enet_packet_destroy(packet);
     }
 
     /// Drops the peers that are the furthest behind until a copy of that size fits in the total.
@@ -397,7 +434,9 @@ struct Transport::Host {
     static void OnPacketFreed(ENetPacket* packet) {
         const auto* copy = static_cast<Copy*>(packet->userData);
         Host& host = *copy->host;
-        host.peers[copy->peer].queuedBytes -= packet->dataLength + CopyOverhead;
+        PeerRecord& record = host.peers[copy->peer];
+        record.queuedBytes -= packet->dataLength + CopyOverhead;
+        if (copy->isHanded) record.handedBytes -= packet->dataLength;
         host.totalQueuedBytes -= CopyOverhead;
         if (--copy->shared->copies == 0) host.Release(copy->shared);
         delete copy;
@@ -411,6 +450,7 @@ struct Transport::Host {
     void Drop(PeerId peer) {
         if (Peer(peer)->state == ENET_PEER_STATE_DISCONNECTED) return;
         enet_peer_disconnect_now(Peer(peer), 0);
+        ReleaseHeld(peer);
         peers[peer].isKnown = false;
         dropped.push_back(peer);
     }
@@ -459,6 +499,7 @@ void Transport::Poll(const Handlers& handlers, int waitMilliseconds) {
     // Before the socket is read, since that may give a dropped peer's number to a new one.
     host->ReportDropped(handlers);
     host->BoundRetransmissions();
+    host->HandOverAll();
     ENetEvent event;
     int found = enet_host_service(host->enet.get(), &event, waitMilliseconds);
     for (; found > 0; found = enet_host_check_events(host->enet.get(), &event)) host->Handle(event, handlers);
@@ -470,9 +511,16 @@ void Transport::Send(PeerId peer, std::string_view bytes) { host->Send(std::span
 
 void Transport::Send(std::span<const PeerId> peers, std::string_view bytes) { host->Send(peers, bytes); }
 
-void Transport::Flush() { enet_host_flush(host->enet.get()); }
+void Transport::Flush() {
+    host->HandOverAll();
+    enet_host_flush(host->enet.get());
+}
 
-void Transport::Close(PeerId peer) { enet_peer_disconnect_later(host->Peer(peer), 0); }
+void Transport::Close(PeerId peer) {
+    // ENet disconnects once what it has is sent.
+    if (host->Peer(peer)->state == ENET_PEER_STATE_CONNECTED) host->HandOver(peer, SIZE_MAX);
+    enet_peer_disconnect_later(host->Peer(peer), 0);
+}
 
 void Transport::Drop(PeerId peer) { host->Drop(peer); }
 
