@@ -233,7 +233,7 @@ TEST_F(Connections, AMemberWhoReadsLateGetsEveryMessageWholeAndInOrder) {
             const auto* event = std::get_if<RoomEvent>(&late.inbox.front());
             if (event) read += event->content.front() + std::to_string(event->content.size()) + " ";
         }
-        return read.size() >= Parts * 7;
+        return read.size() >= std::size_t{Parts} * 7;
     }));
     std::string expected;
     for (int i = 0; i < Parts; ++i) expected += static_cast<char>('a' + i) + std::string("30000 ");
