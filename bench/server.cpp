@@ -4,10 +4,14 @@
 #include <enet/enet.h>
 #include <fmt/core.h>
 
+#include <array>
+#include <cstring>
 #include <ctime>
 #include <list>
+#include <string_view>
 #include <thread>
 
+#include "platform/wire/transport.h"
 #include "server/server.h"
 #include "sim/server_process.h"
 #include "support/raw_client.h"
@@ -74,12 +78,30 @@ Load LoadServer() {
     return Exchange(fighters, wire::EncodeForServer(wire::RoomEvent{0, 0, "i"}), server.Process().Id());
 }
 
+/// Answers a client's request for a cookie, as our server does, so that our clients may connect; it checks nothing
+/// of what they bring.
+int AnswerCookieRequests(ENetHost* host, ENetEvent* /*event*/) {
+    const std::string_view bytes(reinterpret_cast<const char*>(host->receivedData), host->receivedDataLength);
+    const std::string_view requestMark(wire::CookieRequestMark.data(), wire::CookieRequestMark.size());
+    if (!bytes.starts_with(requestMark)) return 0;
+    if (bytes.size() != wire::CookieRequestBytes) return 1;
+    std::array<char, wire::CookieAnswerBytes> answer{};
+    std::memcpy(answer.data(), wire::CookieMark.data(), wire::CookieMark.size());
+    std::memcpy(answer.data() + wire::CookieMark.size(), &host->receivedAddress.host, sizeof(enet_uint32));
+    const ENetBuffer buffer{.data = answer.data(), .dataLength = answer.size()};
+    enet_socket_send(host->socket, &host->receivedAddress, &buffer, 1);
+    return 1;
+}
+
 /// Pairs the peers in the order in which they connect, as the fighters pair up in rooms, and passes each packet on to
-/// the sender's partner. It does nothing else.
+/// the sender's partner. Besides the cookie that lets them in, it does nothing else.
 Load LoadBareRelay() {
     ENetAddress address{};
     enet_address_set_host_ip(&address, "127.0.0.1");
     ENetHost* host = enet_host_create(&address, FighterCount, 1, 0, 0);
+    // Our clients all come from one address.
+    host->duplicatePeers = FighterCount;
+    host->intercept = AnswerCookieRequests;
     const ChildProcess relay([host] {
         constexpr int WaitMilliseconds = 10;
         std::vector<ENetPeer*> partners(host->peerCount);

@@ -207,6 +207,39 @@ TEST_F(Connections, AReceiverThatFallsBehindIsCutOffAlone) {
     }
 }
 
+TEST_F(Connections, AMemberWhoReadsLateGetsEveryMessageWholeAndInOrder) {
+    Start();
+    RawClient& host = Arrive("host");
+    ASSERT_EQ(host.Try(CreateRoom{"room"}), Refusal::None);
+    RawClient& late = Arrive("late");
+    ASSERT_EQ(late.Try(JoinRoom{"room"}), Refusal::None);
+    ASSERT_TRUE(host.Next<ActorJoined>());
+
+    // Far more than the server gives its transport at once for one receiver, which reads nothing meanwhile.
+    constexpr int Parts = 16;
+    for (int i = 0; i < Parts; ++i) host.Send(RoomEvent{0, 0, std::string(30'000, static_cast<char>('a' + i))});
+    // A while in which only the host is heard from.
+    Eventually(
+        [&] {
+            host.Poll();
+            return false;
+        },
+        1.5);
+    std::string read;
+    ASSERT_TRUE(Eventually([&] {
+        late.Poll();
+        host.Poll();
+        for (; !late.inbox.empty(); late.inbox.pop_front()) {
+            const auto* event = std::get_if<RoomEvent>(&late.inbox.front());
+            if (event) read += event->content.front() + std::to_string(event->content.size()) + " ";
+        }
+        return read.size() >= std::size_t{Parts} * 7;
+    }));
+    std::string expected;
+    for (int i = 0; i < Parts; ++i) expected += static_cast<char>('a' + i) + std::string("30000 ");
+    EXPECT_EQ(read, expected);
+}
+
 TEST_F(Connections, AFlooderIsDroppedAndTheOthersStay) {
     Start();
     RawClient& flooder = Arrive("flooder");

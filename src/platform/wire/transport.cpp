@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -23,6 +24,9 @@ constexpr std::size_t ChannelCount = 1;
 /// What a queued copy of a message costs besides its bytes: the packet, its command and our record of it.
 constexpr std::size_t CopyOverhead = 160;
 constexpr int SocketBufferBytes = 4 << 20;
+/// ENet walks all of a peer's queued packets each time it sends, so it is handed a peer's messages only while less than
+/// this of them is unacknowledged, twice what it keeps in flight; the rest wait with us.
+constexpr std::size_t HandedBytes = 128 << 10;
 
 /// A peer from which nothing at all has arrived for this long is given up. It pings every half second when it has
 /// nothing else to say.
@@ -34,19 +38,14 @@ constexpr enet_uint32 AcknowledgementLimitMilliseconds = 60'000;
 constexpr enet_uint32 RetransmissionRoundTrips = 2;
 constexpr enet_uint32 ShortestRetransmissionMilliseconds = 100;
 constexpr enet_uint32 LongestRetransmissionMilliseconds = 1500;
+/// Only for a peer heard from this recently: one that has gone quiet, or never reads, is left to back off, so that
+/// resending to it costs little.
+constexpr auto BoundedRetransmissionSilence = 1s;
 /// Before the first round trip is known.
 constexpr enet_uint32 LongestHandshakeRetransmissionMilliseconds = 500;
 /// From the first packet of a connection to its end of the handshake.
 constexpr auto HandshakeLimit = 5s;
 
-/// The cookie exchange happens outside ENet's packets. Both begin with bytes that ENet takes for a compressed packet,
-/// which neither side accepts. A request is larger than its answer, so that nobody can use the server to send more to
-/// an address than they sent it.
-constexpr std::array<char, 4> RequestMark{'K', 'r', 'd', '?'};
-constexpr std::array<char, 4> CookieMark{'K', 'r', 'd', '!'};
-constexpr std::size_t RequestBytes = 24;
-constexpr std::size_t CookieBytes = RequestMark.size() + sizeof(enet_uint32);
-static_assert(CookieBytes < RequestBytes);
 /// A cookie is good for one or two of these.
 constexpr auto CookiePeriod = 10s;
 constexpr auto RequestInterval = 200ms;
@@ -87,6 +86,7 @@ struct Transport::Host {
         Host* host;
         PeerId peer;
         SharedBytes* shared;
+        bool isHanded = false;
     };
     struct Attempts {
         double allowance = 0;
@@ -94,6 +94,10 @@ struct Transport::Host {
     };
     struct PeerRecord {
         std::size_t queuedBytes = 0;
+        /// Of the messages that ENet has.
+        std::size_t handedBytes = 0;
+        /// Those that ENet has not been given yet, in order.
+        std::deque<ENetPacket*> held;
         Stopwatch::time_point firstHeard;
         Stopwatch::time_point lastHeard;
         /// Of the connection that the times above belong to; another one in the same slot starts again.
@@ -123,6 +127,7 @@ struct Transport::Host {
           cookieKey(listens ? RandomHex(32) : ""),
           enet(opened, enet_host_destroy) {}
     ~Host() {
+        for (PeerId peer = 0; peer < PeerCount(); ++peer) ReleaseHeld(peer);
         const std::lock_guard lock(OwnersGuard());
         Owners().erase(enet.get());
     }
@@ -160,8 +165,8 @@ struct Transport::Host {
     static int InterceptAtServer(ENetHost* enet, ENetEvent* /*event*/) {
         Host& host = OwnerOf(enet);
         const std::span<const enet_uint8> bytes(enet->receivedData, enet->receivedDataLength);
-        if (StartsWith(bytes, RequestMark)) {
-            if (bytes.size() == RequestBytes) host.AnswerRequest();
+        if (StartsWith(bytes, CookieRequestMark)) {
+            if (bytes.size() == CookieRequestBytes) host.AnswerRequest();
             return 1;
         }
         const int peerBits = bytes.size() >= 2 ? (bytes[0] << 8 | bytes[1]) : 0;
@@ -174,7 +179,7 @@ struct Transport::Host {
     }
 
     void AnswerRequest() {
-        std::array<enet_uint8, CookieBytes> answer{};
+        std::array<enet_uint8, CookieAnswerBytes> answer{};
         std::memcpy(answer.data(), CookieMark.data(), CookieMark.size());
         const enet_uint32 cookie = ENET_HOST_TO_NET_32(CookieFor(enet->receivedAddress, CookiePeriodNow()));
         std::memcpy(answer.data() + CookieMark.size(), &cookie, sizeof cookie);
@@ -239,7 +244,7 @@ struct Transport::Host {
         }
         const bool isFromServer =
             enet->receivedAddress.host == host.server.host && enet->receivedAddress.port == host.server.port;
-        if (bytes.size() == CookieBytes && isFromServer && !host.cookie) {
+        if (bytes.size() == CookieAnswerBytes && isFromServer && !host.cookie) {
             host.cookie = ReadBigEndian32(bytes.data() + CookieMark.size());
         }
         return 1;
@@ -257,8 +262,8 @@ struct Transport::Host {
         const Stopwatch::time_point now = Stopwatch::now();
         if (now < nextRequest) return;
         nextRequest = now + RequestInterval;
-        std::array<enet_uint8, RequestBytes> request{};
-        std::memcpy(request.data(), RequestMark.data(), RequestMark.size());
+        std::array<enet_uint8, CookieRequestBytes> request{};
+        std::memcpy(request.data(), CookieRequestMark.data(), CookieRequestMark.size());
         const ENetBuffer buffer{.data = request.data(), .dataLength = request.size()};
         enet_socket_send(enet->socket, &server, &buffer, 1);
     }
@@ -305,11 +310,15 @@ struct Transport::Host {
         ReportDropped(handlers);
     }
 
-    /// ENet doubles the wait before each retransmission without end; this keeps it near the round trip.
+    /// ENet doubles the wait before each retransmission without end; this keeps it near the round trip while the peer
+    /// is heard from.
     void BoundRetransmissions() {
+        const Stopwatch::time_point now = Stopwatch::now();
         for (std::size_t i = 0; i < enet->peerCount; ++i) {
             ENetPeer& peer = enet->peers[i];
             if (peer.state == ENET_PEER_STATE_DISCONNECTED || enet_list_empty(&peer.sentReliableCommands)) continue;
+            const PeerRecord& record = peers[i];
+            if (record.isKnown && now - record.lastHeard > BoundedRetransmissionSilence) continue;
             const enet_uint32 longest =
                 peer.state != ENET_PEER_STATE_CONNECTED
                     ? LongestHandshakeRetransmissionMilliseconds
@@ -339,6 +348,7 @@ struct Transport::Host {
             enet_packet_destroy(event.packet);
         } else {
             peers[peer].isKnown = false;
+            ReleaseHeld(peer);
             handlers.onDisconnected(peer);
         }
     }
@@ -353,7 +363,8 @@ struct Transport::Host {
 
     void Send(std::span<const PeerId> to, std::string_view bytes) {
         const std::size_t size = bytes.size() + CopyOverhead;
-        auto* shared = new SharedBytes{std::string(bytes)};
+        // Held until the end, since dropping a peer here may free the copies made so far.
+        auto* shared = new SharedBytes{std::string(bytes), 1};
         totalQueuedBytes += bytes.size();
         for (const PeerId peer : to) {
             if (Peer(peer)->state != ENET_PEER_STATE_CONNECTED) continue;
@@ -374,13 +385,38 @@ struct Transport::Host {
             totalQueuedBytes += CopyOverhead;
             packet->userData = new Copy{this, peer, shared};
             packet->freeCallback = OnPacketFreed;
+            peers[peer].held.push_back(packet);
+            HandOver(peer);
+        }
+        if (--shared->copies == 0) Release(shared);
+    }
+
+    /// Gives ENet what it has room for of the peer's held messages, or all of them; a message larger than the room
+    /// goes alone.
+    void HandOver(PeerId peer, std::size_t room = HandedBytes) {
+        PeerRecord& record = peers[peer];
+        while (!record.held.empty() && record.handedBytes < room) {
+            ENetPacket* packet = record.held.front();
+            record.held.pop_front();
+            static_cast<Copy*>(packet->userData)->isHanded = true;
+            record.handedBytes += packet->dataLength;
             // Going on after a failure would leave a hole in the peer's messages.
             if (enet_peer_send(Peer(peer), 0, packet) != 0) {
                 enet_packet_destroy(packet);
                 Drop(peer);
+                return;
             }
         }
-        if (shared->copies == 0) Release(shared);
+    }
+
+    void HandOverAll() {
+        for (PeerId peer = 0; peer < PeerCount(); ++peer) {
+            if (!peers[peer].held.empty() && Peer(peer)->state == ENET_PEER_STATE_CONNECTED) HandOver(peer);
+        }
+    }
+
+    void ReleaseHeld(PeerId peer) {
+        for (ENetPacket* packet : std::exchange(peers[peer].held, {})) enet_packet_destroy(packet);
     }
 
     /// Drops the peers that are the furthest behind until a copy of that size fits in the total.
@@ -398,7 +434,9 @@ struct Transport::Host {
     static void OnPacketFreed(ENetPacket* packet) {
         const auto* copy = static_cast<Copy*>(packet->userData);
         Host& host = *copy->host;
-        host.peers[copy->peer].queuedBytes -= packet->dataLength + CopyOverhead;
+        PeerRecord& record = host.peers[copy->peer];
+        record.queuedBytes -= packet->dataLength + CopyOverhead;
+        if (copy->isHanded) record.handedBytes -= packet->dataLength;
         host.totalQueuedBytes -= CopyOverhead;
         if (--copy->shared->copies == 0) host.Release(copy->shared);
         delete copy;
@@ -412,6 +450,7 @@ struct Transport::Host {
     void Drop(PeerId peer) {
         if (Peer(peer)->state == ENET_PEER_STATE_DISCONNECTED) return;
         enet_peer_disconnect_now(Peer(peer), 0);
+        ReleaseHeld(peer);
         peers[peer].isKnown = false;
         dropped.push_back(peer);
     }
@@ -460,6 +499,7 @@ void Transport::Poll(const Handlers& handlers, int waitMilliseconds) {
     // Before the socket is read, since that may give a dropped peer's number to a new one.
     host->ReportDropped(handlers);
     host->BoundRetransmissions();
+    host->HandOverAll();
     ENetEvent event;
     int found = enet_host_service(host->enet.get(), &event, waitMilliseconds);
     for (; found > 0; found = enet_host_check_events(host->enet.get(), &event)) host->Handle(event, handlers);
@@ -471,9 +511,16 @@ void Transport::Send(PeerId peer, std::string_view bytes) { host->Send(std::span
 
 void Transport::Send(std::span<const PeerId> peers, std::string_view bytes) { host->Send(peers, bytes); }
 
-void Transport::Flush() { enet_host_flush(host->enet.get()); }
+void Transport::Flush() {
+    host->HandOverAll();
+    enet_host_flush(host->enet.get());
+}
 
-void Transport::Close(PeerId peer) { enet_peer_disconnect_later(host->Peer(peer), 0); }
+void Transport::Close(PeerId peer) {
+    // ENet disconnects once what it has is sent.
+    if (host->Peer(peer)->state == ENET_PEER_STATE_CONNECTED) host->HandOver(peer, SIZE_MAX);
+    enet_peer_disconnect_later(host->Peer(peer), 0);
+}
 
 void Transport::Drop(PeerId peer) { host->Drop(peer); }
 

@@ -5,6 +5,7 @@
 /// at all has come from it for a while: retransmissions that back off under loss do not count as silence.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -14,6 +15,17 @@
 #include "platform/wire/address.h"
 
 namespace wire {
+
+/// The datagrams that come before a connection, for a host that answers our clients without this class. A request is
+/// `CookieRequestBytes` long and begins with `CookieRequestMark`; its answer is `CookieMark` and then the cookie, four
+/// bytes in network order, which the client brings as the data of its connection request. Both marks begin with bytes
+/// that ENet takes for a compressed packet, which neither side accepts. A request is larger than its answer, so that
+/// nobody can use a server to send more to an address than they sent it.
+inline constexpr std::array<char, 4> CookieRequestMark{'K', 'r', 'd', '?'};
+inline constexpr std::array<char, 4> CookieMark{'K', 'r', 'd', '!'};
+inline constexpr std::size_t CookieRequestBytes = 24;
+inline constexpr std::size_t CookieAnswerBytes = CookieMark.size() + 4;
+static_assert(CookieAnswerBytes < CookieRequestBytes);
 
 /// Names a connection while it lasts; a later one may get the same number.
 using PeerId = int;

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <list>
 #include <thread>
@@ -460,7 +461,30 @@ AttackOutcome StoreTicketReuse(const AttackTarget& target) {
     return outcome;
 }
 
-/// Members who never read, and senders who fill their rooms with the largest events.
+/// Spends a sender's allowance for events as the server counts it: 2 ms and 64 kB a second for each, after a burst of
+/// ten seconds' worth. A tenth of the burst is kept back for the time that packets take to arrive.
+class EventAllowance {
+public:
+    /// False when an event of that size would cost more than is left.
+    bool Take(std::size_t bytes) {
+        constexpr auto EventCost = 2ms;
+        constexpr auto ByteCost = std::chrono::nanoseconds(1s) / (64 << 10);
+        constexpr auto Spendable = 9s;
+        const Clock::time_point now = Clock::now();
+        const Clock::time_point paid = std::max(paidUntil, now) + EventCost + ByteCost * static_cast<int>(bytes);
+        if (paid > now + Spendable) return false;
+        paidUntil = paid;
+        return true;
+    }
+
+private:
+    Clock::time_point paidUntil;
+};
+
+/// An event of one second's allowance, so that a sender sends the most that it may and as early as it may.
+std::string FloodEvent() { return wire::EncodeForServer(wire::RoomEvent{0, 7, std::string(60 << 10, 'f')}); }
+
+/// Members who never read, and senders who fill their rooms with events at the allowed rate.
 AttackOutcome NonReadingMembers(const AttackTarget& target) {
     constexpr int Senders = 12;
     constexpr int ReadersPerRoom = 15;
@@ -479,21 +503,23 @@ AttackOutcome NonReadingMembers(const AttackTarget& target) {
     const Clock::time_point joined = Clock::now() + Setup;
     for (WireClient& sleeper : sleepers) sleeper.Await<wire::EnteredRoom>(joined);
     target.ready();
-    const std::string event =
-        wire::EncodeForServer(wire::RoomEvent{0, 7, std::string(wire::MaxMessageBytes - 64, 'f')});
+    const std::string event = FloodEvent();
+    std::vector<EventAllowance> allowances(senders.size());
     const Clock::time_point start = Clock::now();
     double bytes = 0;
-    for (Clock::time_point next = start; Clock::now() < target.until; next += 500ms) {
+    while (Clock::now() < target.until) {
+        auto allowance = allowances.begin();
         for (WireClient& sender : senders) {
+            if (!(allowance++)->Take(event.size())) continue;
             sender.SendBytes(event);
             bytes += static_cast<double>(event.size());
         }
-        while (Clock::now() < next) {
-            PollAll(senders);
-            std::this_thread::sleep_for(2ms);
-        }
+        PollAll(senders);
+        std::this_thread::sleep_for(2ms);
     }
-    return {bytes / Seconds(start)};
+    const auto dropped =
+        std::count_if(senders.begin(), senders.end(), [](const WireClient& sender) { return sender.HasEnded(); });
+    return {bytes / Seconds(start), {{"sendersDropped", static_cast<int>(dropped)}}};
 }
 
 /// Largest events at the allowed rate into a room with a member 100 ms away, who reads all.
@@ -517,25 +543,31 @@ AttackOutcome EventFlood(const AttackTarget& target) {
     const bool joined = victim.Await<wire::EnteredRoom>(setupEnd).has_value();
     target.ready();
 
-    const std::string event =
-        wire::EncodeForServer(wire::RoomEvent{0, 7, std::string(wire::MaxMessageBytes - 64, 'f')});
+    const std::string event = FloodEvent();
+    EventAllowance allowance;
     const Clock::time_point start = Clock::now();
     double bytes = 0;
+    int sent = 0;
     int received = 0;
-    for (Clock::time_point next = start; Clock::now() < target.until; next += 500ms) {
-        flooder.front().SendBytes(event);
-        bytes += static_cast<double>(event.size());
-        while (Clock::now() < next) {
-            PollAll(flooder);
-            victim.Poll();
-            for (; !victim.inbox.empty(); victim.inbox.pop_front())
-                received += std::holds_alternative<wire::RoomEvent>(victim.inbox.front()) ? 1 : 0;
-            std::this_thread::sleep_for(1ms);
+    while (Clock::now() < target.until) {
+        if (allowance.Take(event.size())) {
+            flooder.front().SendBytes(event);
+            bytes += static_cast<double>(event.size());
+            ++sent;
         }
+        PollAll(flooder);
+        victim.Poll();
+        for (; !victim.inbox.empty(); victim.inbox.pop_front())
+            received += std::holds_alternative<wire::RoomEvent>(victim.inbox.front()) ? 1 : 0;
+        std::this_thread::sleep_for(1ms);
     }
     const bool dropped = !joined || victim.HasEnded();
     stop = true;
-    return {bytes / Seconds(start), {{"victimDropped", dropped ? 1 : 0}, {"victimReceived", received}}};
+    return {bytes / Seconds(start),
+            {{"victimDropped", dropped ? 1 : 0},
+             {"flooderDropped", flooder.front().HasEnded() ? 1 : 0},
+             {"eventsSent", sent},
+             {"victimReceived", received}}};
 }
 
 }  // namespace
@@ -555,8 +587,9 @@ const std::vector<Attack>& Attacks() {
         {"room-churn", "50 clients that make and leave rooms, and 50 that watch the list", RoomChurn},
         {"one-token-many-times", "500 connections with one player's room token", OneTokenManyTimes},
         {"store-ticket-reuse", "30 made-up players with one store client's ticket", StoreTicketReuse},
-        {"non-reading-members", "12 senders of the largest events and 180 members that never read", NonReadingMembers},
-        {"event-flood", "the largest events at the allowed rate, against a member 100 ms away", EventFlood},
+        {"non-reading-members", "12 senders of events at the allowed rate and 180 members that never read",
+         NonReadingMembers},
+        {"event-flood", "events at the allowed rate, against a member 100 ms away", EventFlood},
     };
     return attacks;
 }
