@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "core/sound.h"
 #include "foundation/player_prefs_mgr.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
@@ -64,32 +63,6 @@ OutputData GetDefaultOptionData() {
     return data;
 }
 
-OutputData GetOptionData() {
-    OutputData data = GetDefaultOptionData();
-    data.IsFullScreen = IsFullScreen();
-    data.ResolutionIndex = GetResolutionValueIndex();
-    data.QuilityIndex = GetQualityValueIndex();
-    data.MusicValue = Kordo::GetMusicVolume();
-    data.SoundValue = Kordo::GetSoundFXVolume();
-    data.LanuageIndex = GetLanuageValueIndex();
-    data.IsUseVSync = IsUseVSync();
-    return data;
-}
-
-void Handle(const InputData& data) {
-    SetResolutionValue(data.ResolutionIndex);
-    SetIsFullScreenValue(data.IsFullScreen);
-    SetQualityValue(data.QuilityIndex);
-    Kordo::SetMusicVolume(data.MusicValue);
-    Kordo::SetSoundFXVolume(data.SoundValue);
-    SetLanuageValue(data.LanuageIndex);
-    SetIsUseVSync(data.IsUseVSync);
-    HandleResolution();
-    HandleQuality();
-    HandleVSync();
-    PlayerPrefsMgr::Save();
-}
-
 void HandleResolution() {
     const int index = GetResolutionValueIndex();
     if (IsFullScreen()) {
@@ -102,13 +75,6 @@ void HandleResolution() {
 
 void HandleQuality() { Quality::SetLevel(GetQualityValueIndex()); }
 void HandleVSync() { Display::SetVSync(IsUseVSync()); }
-
-void ReSetData() {
-    DefaultResolutionScreen();
-    DefaultQuality();
-    Kordo::SetMusicVolume(AudioInfo::DefaultMusicValue);
-    Kordo::SetSoundFXVolume(AudioInfo::DefaultSoundValue);
-}
 
 void DefaultResolutionScreen() {
     SetIsFullScreenValue(true);

@@ -73,18 +73,13 @@ void SetIsUseVSync(bool flag);
 
 std::vector<std::string> GetAllFullScreenResolution();
 std::vector<std::string> GetAllWindowResolution();
-OutputData GetOptionData();
 OutputData GetDefaultOptionData();
 
-/// Stores, applies and saves a screen's values.
-void Handle(const InputData& data);
 /// Each applies its stored value. A window takes the last window size for an index beyond them.
 void HandleResolution();
 void HandleQuality();
 void HandleVSync();
 
-/// Stores the default resolution, quality and volumes.
-void ReSetData();
 void DefaultResolutionScreen();
 void DefaultQuality();
 
