@@ -1,3 +1,77 @@
+/// The benchmarks' program. Flags of the benchmark library that take a number, a switch or a name are checked first,
+/// so that a bad value gets one line that names it rather than a warning, a default or a crash.
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
-BENCHMARK_MAIN();
+#include <filesystem>
+#include <map>
+#include <regex>
+
+#include "platform/base/value_checks.h"
+
+namespace {
+
+ValueCheck Switch() { return OneOf({"true", "false", "yes", "no", "on", "off", "1", "0"}); }
+
+/// A leading minus keeps the benchmarks that do not match.
+ValueCheck Pattern() {
+    return [](const std::string& text) -> std::string {
+        try {
+            const std::regex pattern(text.starts_with('-') ? text.substr(1) : text, std::regex::extended);
+            return "";
+        } catch (const std::regex_error&) {
+            return Expected(text, "a regular expression");
+        }
+    };
+}
+
+/// The library cannot tell a missing folder from a bad name.
+ValueCheck FileInAFolder() {
+    return [](const std::string& text) -> std::string {
+        const std::filesystem::path folder = std::filesystem::absolute(text).parent_path();
+        return !text.empty() && std::filesystem::is_directory(folder) ? ""
+                                                                      : Expected(text, "a file in an existing folder");
+    };
+}
+
+std::string FlagProblem(std::string_view argument) {
+    static const std::map<std::string, ValueCheck, std::less<>> flags = {
+        {"--benchmark_filter", Pattern()},
+        {"--benchmark_min_time", Number(0, std::numeric_limits<double>::max(), true)},
+        {"--benchmark_min_warmup_time", Number(0)},
+        {"--benchmark_repetitions", WholeNumber(1)},
+        {"--benchmark_format", OneOf({"console", "json", "csv"})},
+        {"--benchmark_out", FileInAFolder()},
+        {"--benchmark_out_format", OneOf({"console", "json", "csv"})},
+        {"--benchmark_color", OneOf({"auto", "true", "false", "yes", "no", "on", "off", "1", "0"})},
+        {"--benchmark_time_unit", OneOf({"ns", "us", "ms", "s"})},
+        {"--benchmark_list_tests", Switch()},
+        {"--benchmark_enable_random_interleaving", Switch()},
+        {"--benchmark_report_aggregates_only", Switch()},
+        {"--benchmark_display_aggregates_only", Switch()},
+        {"--benchmark_counters_tabular", Switch()},
+        {"--v", WholeNumber(0)},
+    };
+    const std::size_t equals = argument.find('=');
+    const auto flag = flags.find(argument.substr(0, equals));
+    if (flag == flags.end() || equals == std::string_view::npos) return "";
+    const std::string problem = flag->second(std::string(argument.substr(equals + 1)));
+    return problem.empty() ? "" : fmt::format("{}: {}", flag->first, problem);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (const std::string problem = FlagProblem(argv[i]); !problem.empty()) {
+            fmt::print(stderr, "kordo-bench: {}\n", problem);
+            return EXIT_FAILURE;
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+    // A filter that matches nothing has been told of.
+    const std::size_t run = benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return run > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -49,15 +49,21 @@ Load Exchange(std::list<RawClient>& fighters, const std::string& message, pid_t 
         std::this_thread::sleep_until(due += std::chrono::nanoseconds(std::chrono::seconds(1)) / MessagesPerSecond);
     }
     constexpr int Total = FighterCount * MessagesEach;
-    Eventually([&] {
+    // On loopback the last messages arrive within milliseconds; what has not come by then was lost.
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (received < Total && std::chrono::steady_clock::now() < patience) {
         for (RawClient& fighter : fighters) collect(fighter);
-        return received == Total;
-    });
+    }
     return {(ProcessorSeconds(relay) - before) * 1e6 / Total, Total - received};
 }
 
 Load LoadServer() {
-    ServerProcess server([](server::Options& options) { options.rules.allowGuests = true; });
+    ServerProcess server([](server::Options& options) {
+        options.rules.allowGuests = true;
+        // All the fighters come from one address.
+        options.rules.connections.maxPeersPerAddress = FighterCount;
+        options.rules.connections.attemptBurst = FighterCount;
+    });
     std::list<RawClient> fighters;
     for (int i = 0; i < FighterCount; ++i) {
         RawClient& fighter = fighters.emplace_back(server.Port());
@@ -68,18 +74,33 @@ Load LoadServer() {
     return Exchange(fighters, wire::EncodeForServer(wire::RoomEvent{0, 0, "i"}), server.Process().Id());
 }
 
-/// Passes each packet on to the sender's neighbour and does nothing else.
+/// Pairs the peers in the order in which they connect, as the fighters pair up in rooms, and passes each packet on to
+/// the sender's partner. It does nothing else.
 Load LoadBareRelay() {
     ENetAddress address{};
     enet_address_set_host_ip(&address, "127.0.0.1");
     ENetHost* host = enet_host_create(&address, FighterCount, 1, 0, 0);
     const ChildProcess relay([host] {
         constexpr int WaitMilliseconds = 10;
+        std::vector<ENetPeer*> partners(host->peerCount);
+        // What a peer sent before its partner arrived.
+        std::vector<ENetPacket*> early;
+        ENetPeer* waiting = nullptr;
         for (ENetEvent event;;) {
             for (int found = enet_host_service(host, &event, WaitMilliseconds); found > 0;
                  found = enet_host_check_events(host, &event)) {
-                if (event.type == ENET_EVENT_TYPE_RECEIVE)
-                    enet_peer_send(&host->peers[(event.peer - host->peers) ^ 1], 0, event.packet);
+                const std::size_t slot = event.peer - host->peers;
+                if (event.type == ENET_EVENT_TYPE_CONNECT && !waiting) {
+                    waiting = event.peer;
+                } else if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                    partners[slot] = std::exchange(waiting, nullptr);
+                    partners[partners[slot] - host->peers] = event.peer;
+                    for (ENetPacket* packet : std::exchange(early, {})) enet_peer_send(event.peer, 0, packet);
+                } else if (event.type == ENET_EVENT_TYPE_RECEIVE && partners[slot]) {
+                    enet_peer_send(partners[slot], 0, event.packet);
+                } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                    early.push_back(event.packet);
+                }
             }
         }
         return true;
@@ -94,9 +115,11 @@ void ServerRelay(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         const Load bare = LoadBareRelay();
         const Load ours = LoadServer();
-        state.SetLabel(fmt::format(
-            "{:.1f} us a message, {:.2f} times a bare relay's (target: at most 2); {} lost (target: 0)",
-            ours.microsecondsPerMessage, ours.microsecondsPerMessage / bare.microsecondsPerMessage, ours.lost));
+        state.SetLabel(
+            fmt::format("{:.1f} us a message against a bare relay's {:.1f}: {:.2f} times (target: at most 2); "
+                        "{} lost by the server, {} by the bare relay (target: 0)",
+                        ours.microsecondsPerMessage, bare.microsecondsPerMessage,
+                        ours.microsecondsPerMessage / bare.microsecondsPerMessage, ours.lost, bare.lost));
     }
 }
 BENCHMARK(ServerRelay)->Iterations(1)->Unit(benchmark::kSecond);

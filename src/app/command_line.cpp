@@ -2,16 +2,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/setting_checks.h"
 #include "platform/base/application.h"
-#include "platform/base/strings.h"
+#include "platform/base/value_checks.h"
 #include "platform/wire/address.h"
 
 namespace {
 
-std::string CheckSetting(const std::string& setting) { return Contains(setting, "=") ? "" : "expected KEY=VALUE"; }
-
 std::string CheckServer(const std::string& address) {
-    return wire::Address::Parse(address) ? "" : "expected HOST[:PORT]";
+    return wire::Address::Parse(address) ? "" : Expected(address, "HOST[:PORT]");
 }
 
 /// The store's launcher passes an invitation as "+connect_lobby ID"; no other loose words are known.
@@ -35,7 +34,7 @@ std::variant<LaunchOptions, int> ReadCommandLine(int argc, const char* const* ar
     command.add_option("--set", options.settings, "Overrides a deployment setting")
         ->type_name("KEY=VALUE")
         ->allow_extra_args(false)
-        ->check(CheckSetting);
+        ->check(SettingProblem);
     command.allow_extras();
     command.failure_message([](const CLI::App*, const CLI::Error& error) {
         return "kordo: " + std::string(error.what()) + " (see --help)\n";

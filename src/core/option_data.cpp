@@ -8,7 +8,7 @@ namespace OptionHelper {
 OutputData GetOptionData() {
     OutputData data = GetDefaultOptionData();
     data.IsFullScreen = IsFullScreen();
-    data.ResolutionIndex = GetResolutionValueIndex();
+    data.ResolutionIndex = FittingIndex(data.IsFullScreen);
     data.QuilityIndex = GetQualityValueIndex();
     data.MusicValue = Kordo::GetMusicVolume();
     data.SoundValue = Kordo::GetSoundFXVolume();

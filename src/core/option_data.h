@@ -5,6 +5,7 @@
 
 namespace OptionHelper {
 
+/// The resolution index is always one of the lists of its mode: the stored one, or the largest that fits.
 OutputData GetOptionData();
 /// Stores, applies and saves a screen's values.
 void Handle(const InputData& data);

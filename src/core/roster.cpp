@@ -78,6 +78,11 @@ int RosterIndexOf(const CharacterInfo* character) {
     return -1;
 }
 
+std::string ShownName(const CharacterInfo& character, std::string_view blank) {
+    if (character.NameIndex != 0) return ToUpper(LocalizedText(character.NameIndex));
+    return ReplaceAll(ToUpper(character.characterName), " ", blank);
+}
+
 void LoadUnlockedCharacters() {
     unlockedCharactersInStoryMode = WithoutEmpty(Split(PlayerPrefsMgr::GetString(UnlockedInStoryModeKey), '\n'));
     unlockedCharactersInVersusMode = WithoutEmpty(Split(PlayerPrefsMgr::GetString(UnlockedInVersusModeKey), '\n'));

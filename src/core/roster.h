@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/content/asset.h"
@@ -23,6 +24,9 @@ std::vector<Ref<CharacterInfo>> GetDisplayCharacters();
 
 /// The position in the configuration's list, also of a fighter's own copy of a record; -1 for none.
 int RosterIndexOf(const CharacterInfo* character);
+/// What the fight's screens call the character, in capitals: its `NameIndex` text, or else its `characterName` with
+/// each blank replaced by `blank`.
+std::string ShownName(const CharacterInfo& character, std::string_view blank);
 
 void LoadUnlockedCharacters();
 void SaveUnlockedCharacters();

@@ -15,6 +15,7 @@
 #include "screens/flow/mode_starters.h"
 #include "screens/flow/process_control_config.h"
 #include "screens/starters.h"
+#include "stage/script/stage_controller.h"
 
 namespace Kordo {
 namespace {
@@ -89,6 +90,8 @@ bool IsInMenuScene() { return Scenes::ActiveName() == MenuSceneName; }
 
 void LoadMenuScene(SwitchCommand command) {
     CacheCommand = command;
+    // A battle left during its intro must not leave the script to play on in the menus or the next battle.
+    StageController::Instance().Clear();
     Scenes::Load(MenuSceneName);
 }
 

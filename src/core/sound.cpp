@@ -142,8 +142,9 @@ void PlaySound(const Ref<AudioClip>& clip, float volume) {
     if (IsMutedSpectator()) return;
 
     AudioSource& source = TakeSoundSource();
-    if (!clip || !GetSoundFX()) return;
-    const Voice voice = source.PlayOneShot(clip, volume);
+    // With effects off the record learns the empty voice, which a later stop leaves alone.
+    Voice voice;
+    if (clip && GetSoundFX()) voice = source.PlayOneShot(clip, volume);
     if (record) record->audioSource = voice;
 }
 

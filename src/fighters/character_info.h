@@ -46,6 +46,9 @@ public:
     /// Identifiers in the localized image and text tables.
     int ImageID = 0;
     int DescriptionIndex = 0;
+    /// The row of the name that screens show in place of `characterName`, which stays the key of bundles, stored
+    /// progress and stage effects; 0 shows `characterName`.
+    int NameIndex = 0;
 
     // Rage
     int MaxRagePower = 0;
@@ -125,14 +128,14 @@ public:
     int playerNum = 0;
 
     KORDO_FIELDS(profilePictureSmall, profilePictureBig, profilePictureLock, SelectBigPicture, BattlePicture,
-                 MoveListPicture, ImageID, DescriptionIndex, MaxRagePower, RageDurationTime, IncreaseStrengthToAll,
-                 RageAnimationSpeedChange, ContinueHitSpeed, RageArmorBreaker, RageUnblockable, rageParticleEffect,
-                 addMaterialOnRaged, particleEffectsOptions, addMetiralWhenRage, RageParticleCreateType,
-                 RageParticleCreateTime, RageParticleCreateFrame, DoHideParticleExceptBattle, HideParticleName,
-                 CharacterOffSet, _VSscreenCharacterOffset, UseContinueHit, Type, customSkin, uiDisplayInfo,
-                 playDoneBackIdle, SelectAnimeLoop, FadeCrossTime, IsHiddenCharacter, characterName, gender,
-                 characterDescription, enableAlternativeColor, alternativeColor, selectionAnimation, selectionSound,
-                 deathSound, height, age, bloodType, lifePoints, maxGaugePoints, characterPrefab, physics, headLook,
-                 executionTiming, ButtonExecutionTiming, possibleAirMoves, blendingTime, animationType, avatar,
-                 applyRootMotion, animationFlow, moves, aiInstructionsSet, nonPublicCountSet)
+                 MoveListPicture, ImageID, DescriptionIndex, NameIndex, MaxRagePower, RageDurationTime,
+                 IncreaseStrengthToAll, RageAnimationSpeedChange, ContinueHitSpeed, RageArmorBreaker, RageUnblockable,
+                 rageParticleEffect, addMaterialOnRaged, particleEffectsOptions, addMetiralWhenRage,
+                 RageParticleCreateType, RageParticleCreateTime, RageParticleCreateFrame, DoHideParticleExceptBattle,
+                 HideParticleName, CharacterOffSet, _VSscreenCharacterOffset, UseContinueHit, Type, customSkin,
+                 uiDisplayInfo, playDoneBackIdle, SelectAnimeLoop, FadeCrossTime, IsHiddenCharacter, characterName,
+                 gender, characterDescription, enableAlternativeColor, alternativeColor, selectionAnimation,
+                 selectionSound, deathSound, height, age, bloodType, lifePoints, maxGaugePoints, characterPrefab,
+                 physics, headLook, executionTiming, ButtonExecutionTiming, possibleAirMoves, blendingTime,
+                 animationType, avatar, applyRootMotion, animationFlow, moves, aiInstructionsSet, nonPublicCountSet)
 };

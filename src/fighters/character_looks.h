@@ -28,10 +28,13 @@ struct SkinGroup {
     SingleSkinData ColorSkin;
     std::vector<SingleSkinData> ColorSkin2;
     SingleSkinData WeaponSkin;
-    /// The fighter's large picture in this colour, where it differs from the character's own.
+    /// The fighter's large picture and its portrait on the battle HUD in this colour, where they differ from the
+    /// character's own.
     Ref<Texture> SelectBigPicture;
+    Ref<Texture> BattlePicture;
 
-    KORDO_FIELDS(couldBeSelect, m_EditorDisplay, SkinName, ColorSkin, ColorSkin2, WeaponSkin, SelectBigPicture)
+    KORDO_FIELDS(couldBeSelect, m_EditorDisplay, SkinName, ColorSkin, ColorSkin2, WeaponSkin, SelectBigPicture,
+                 BattlePicture)
 };
 
 struct CustomSkinInfo {

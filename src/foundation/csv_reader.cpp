@@ -6,21 +6,49 @@
 namespace {
 
 constexpr std::size_t NotFound = std::string_view::npos;
+constexpr std::string_view LineEnds = "\r\n";
 
-/// Where the quote is that closes the cell at the start of the text.
+bool IsCellEnd(char c) { return c == ',' || LineEnds.find(c) != NotFound; }
+
+/// Where the quote stands that closes the quoted cell at the start of the text. A cell holds at least one character
+/// or doubled quote; without a lone quote after them, the cell ends before the last doubled quote.
 std::size_t FindClosingQuote(std::string_view text) {
     if (!text.starts_with('"')) return NotFound;
-    std::size_t quote = text.find('"', 1);
-    while (quote != NotFound && text.substr(quote).starts_with("\"\"")) quote = text.find('"', quote + 2);
-    return quote;
+    std::size_t lastPair = NotFound;
+    std::size_t at = 1;
+    while (at < text.size()) {
+        if (text[at] != '"') {
+            ++at;
+        } else if (text.substr(at).starts_with("\"\"")) {
+            lastPair = at;
+            at += 2;
+        } else {
+            break;
+        }
+    }
+    if (at < text.size() && at > 1) return at;
+    return lastPair != NotFound && lastPair > 1 ? lastPair : NotFound;
 }
 
-/// Takes the first cell, and the comma after it, off the text.
+/// Takes the first cell, and the comma after it, off the text. A line ending gives an empty cell and is passed over.
 std::string TakeCell(std::string_view& rest) {
-    const std::size_t closingQuote = FindClosingQuote(rest);
-    const bool isQuoted = closingQuote != NotFound;
-    const std::string_view cell = isQuoted ? rest.substr(1, closingQuote - 1) : rest.substr(0, rest.find(','));
-    rest.remove_prefix(isQuoted ? closingQuote + 1 : cell.size());
+    if (LineEnds.find(rest.front()) != NotFound) {
+        rest.remove_prefix(1);
+        return {};
+    }
+    std::string_view cell;
+    // An empty quoted cell is empty, as in every other table that quotes its cells.
+    if (rest.starts_with("\"\"") && (rest.size() == 2 || IsCellEnd(rest[2]))) {
+        rest.remove_prefix(2);
+    } else if (const std::size_t closingQuote = FindClosingQuote(rest); closingQuote != NotFound) {
+        cell = rest.substr(1, closingQuote - 1);
+        rest.remove_prefix(closingQuote + 1);
+    } else {
+        std::size_t end = 0;
+        while (end < rest.size() && !IsCellEnd(rest[end])) ++end;
+        cell = rest.substr(0, end);
+        rest.remove_prefix(end);
+    }
     if (rest.starts_with(',')) rest.remove_prefix(1);
     return std::string(cell);
 }
@@ -32,9 +60,8 @@ const std::string* CsvGrid::At(int column, int line) const {
 }
 
 std::vector<std::string> CSVReader::SplitCsvLine(std::string_view line) {
-    std::string_view rest = line.substr(0, line.find_first_of("\r\n"));
     std::vector<std::string> cells;
-    while (!rest.empty()) cells.push_back(TakeCell(rest));
+    while (!line.empty()) cells.push_back(TakeCell(line));
     return cells;
 }
 

@@ -12,14 +12,28 @@
 namespace OptionHelper {
 namespace {
 
+/// How many of the sizes, smallest first, the monitor can show; the smallest always counts.
+int FittingCount(std::span<const int> widths, std::span<const int> heights) {
+    int count = 1;
+    while (count < Count(widths) && Display::Fits(widths[count], heights[count])) ++count;
+    return count;
+}
+
 std::vector<std::string> ResolutionNames(std::span<const int> widths, std::span<const int> heights) {
     std::vector<std::string> names;
-    names.reserve(widths.size());
-    for (int i = 0; i < Count(widths); ++i) names.push_back(fmt::format("{}X{}", widths[i], heights[i]));
+    const int count = FittingCount(widths, heights);
+    names.reserve(count);
+    for (int i = 0; i < count; ++i) names.push_back(fmt::format("{}X{}", widths[i], heights[i]));
     return names;
 }
 
 }  // namespace
+
+int FittingIndex(bool fullScreen) {
+    const int count = fullScreen ? FittingCount(ResolutionInfo::FullScreenWidth, ResolutionInfo::FullScreenHight)
+                                 : FittingCount(ResolutionInfo::WindowWidth, ResolutionInfo::WindowHight);
+    return std::min(GetResolutionValueIndex(), count - 1);
+}
 
 int GetResolutionValueIndex() {
     return PlayerPrefsMgr::GetIndex(ResolutionInfo::ResolutionValueKey, Count(ResolutionInfo::FullScreenWidth),
@@ -55,7 +69,7 @@ OutputData GetDefaultOptionData() {
     data.QuilityName = Quality::Names();
     data.LanguageName.assign(LanuageInfo::LanuageName.begin(), LanuageInfo::LanuageName.end());
     data.IsFullScreen = true;
-    data.ResolutionIndex = ResolutionInfo::DefaultIndex;
+    data.ResolutionIndex = Count(data.FullScreen) - 1;
     data.QuilityIndex = QualityInfo::DefaultIndex;
     data.MusicValue = AudioInfo::DefaultMusicValue;
     data.SoundValue = AudioInfo::DefaultSoundValue;
@@ -64,13 +78,12 @@ OutputData GetDefaultOptionData() {
 }
 
 void HandleResolution() {
-    const int index = GetResolutionValueIndex();
+    const int index = FittingIndex(IsFullScreen());
     if (IsFullScreen()) {
         Display::SetResolution(ResolutionInfo::FullScreenWidth[index], ResolutionInfo::FullScreenHight[index], true);
         return;
     }
-    const int windowIndex = std::min(index, Count(ResolutionInfo::WindowWidth) - 1);
-    Display::SetResolution(ResolutionInfo::WindowWidth[windowIndex], ResolutionInfo::WindowHight[windowIndex], false);
+    Display::SetResolution(ResolutionInfo::WindowWidth[index], ResolutionInfo::WindowHight[index], false);
 }
 
 void HandleQuality() { Quality::SetLevel(GetQualityValueIndex()); }

@@ -71,11 +71,15 @@ void SetQualityValue(int index);
 void SetLanuageValue(int index);
 void SetIsUseVSync(bool flag);
 
+/// The sizes of each table that the monitor can show whole, and at least the smallest.
 std::vector<std::string> GetAllFullScreenResolution();
 std::vector<std::string> GetAllWindowResolution();
 OutputData GetDefaultOptionData();
+/// The stored resolution index, within the sizes that the monitor can show in that mode.
+int FittingIndex(bool fullScreen);
 
-/// Each applies its stored value. A window takes the last window size for an index beyond them.
+/// Each applies its stored value. A size that the monitor cannot show, or that its mode lacks, gives way to the
+/// largest that it can.
 void HandleResolution();
 void HandleQuality();
 void HandleVSync();

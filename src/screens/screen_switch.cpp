@@ -12,6 +12,7 @@
 #include "platform/scene/instantiate.h"
 #include "platform/ui/canvas.h"
 #include "screens/camera_fade.h"
+#include "screens/hud/battle_gui.h"
 #include "screens/screen_kinds.h"
 
 namespace Kordo {
@@ -54,7 +55,11 @@ void FadeOutToSwitch(float seconds, Action whenCovered, Action onDropped) {
 
 void BeginSwitch(float seconds, bool endBattle) {
     CameraFade::StartAlphaFade(config->gameGUI.screenFadeColor, true, seconds);
-    if (endBattle) EndGame();
+    if (endBattle) {
+        EndGame();
+    } else if (auto* hud = dynamic_cast<BattleGUI*>(battleGUI.Get())) {
+        hud->OnCovered();
+    }
     HideScreen(currentScreen);
 }
 

@@ -15,7 +15,11 @@ constexpr std::size_t ShortestDeviceId = 16;
 constexpr std::size_t ShortestUsername = 3;
 constexpr std::size_t ShortestPassword = 6;
 
+/// How long a password waits for its turn at hashing.
+constexpr std::chrono::milliseconds HashingPatience(2000);
+
 Error DatabaseError() { return {ErrorCode::InternalServerError, "The server cannot reach its records."}; }
+Error Busy() { return {ErrorCode::LimitExceeded, "The server is busy. Try again in a moment."}; }
 
 bool IsWithin(const std::string& text, std::size_t shortest) {
     return text.size() >= shortest && text.size() <= wire::MaxNameBytes;
@@ -32,15 +36,19 @@ const char* const Accounts::Schema = R"(
     CREATE INDEX IF NOT EXISTS characters_by_player ON characters (player);
 )";
 
-Answer<DeviceLogin> Accounts::Serve(const DeviceLogin& request) {
+Answer<DeviceLogin> Accounts::Serve(const DeviceLogin& request,
+                                    const std::function<std::optional<Error>()>& mayCreate) {
     if (!IsWithin(request.deviceId, ShortestDeviceId))
         return Error{ErrorCode::InvalidParams, "That is no device identifier."};
     const std::string digest = wire::KeyedDigest(Name(request.kind), request.deviceId);
-    if (request.createAccount) {
+    const char* const find = "SELECT id FROM players WHERE device_digest = ?";
+    auto rows = database.Run(find, {digest});
+    if (rows && rows->empty() && request.createAccount) {
+        if (std::optional<Error> refusal = mayCreate ? mayCreate() : std::nullopt) return *refusal;
         database.Run("INSERT OR IGNORE INTO players (id, device_digest) VALUES (?, ?)",
                      {wire::RandomHex(IdBytes), digest});
+        rows = database.Run(find, {digest});
     }
-    const auto rows = database.Run("SELECT id FROM players WHERE device_digest = ?", {digest});
     if (!rows) return DatabaseError();
     if (rows->empty()) return Error{ErrorCode::AccountNotFound, "This device has no account."};
     return SessionFor(rows->front()[0]);
@@ -52,7 +60,9 @@ Answer<PasswordLogin> Accounts::Serve(const PasswordLogin& request) {
     if (!rows) return DatabaseError();
     // An unknown name takes as long, and gets the same answer, as a wrong password.
     const Database::Row player = rows->empty() ? Database::Row(3) : rows->front();
-    if (!wire::AreSameSecret(wire::PasswordDigest(player[1], request.password), player[2])) {
+    const std::optional<std::string> digest = PasswordDigest(player[1], request.password);
+    if (!digest) return Busy();
+    if (!wire::AreSameSecret(*digest, player[2])) {
         return Error{ErrorCode::InvalidUsernameOrPassword, "Invalid username or password"};
     }
     return SessionFor(player[0]);
@@ -64,14 +74,21 @@ Answer<Registration> Accounts::Serve(const Registration& request) {
         return Error{ErrorCode::InvalidParams, "A field is too short or too long."};
     }
     const std::string salt = wire::RandomHex(SaltBytes);
+    const std::optional<std::string> digest = PasswordDigest(salt, request.password);
+    if (!digest) return Busy();
     const auto rows = database.Run(
         "INSERT OR IGNORE INTO players (id, username, email, display_name, salt, password_digest) "
         "VALUES (?, ?, ?, ?, ?, ?) RETURNING id",
-        {wire::RandomHex(IdBytes), request.username, request.email, request.displayName, salt,
-         wire::PasswordDigest(salt, request.password)});
+        {wire::RandomHex(IdBytes), request.username, request.email, request.displayName, salt, *digest});
     if (!rows) return DatabaseError();
     if (rows->empty()) return Error{ErrorCode::UsernameNotAvailable, "That username is taken."};
     return SessionFor(rows->front()[0]);
+}
+
+std::optional<std::string> Accounts::PasswordDigest(const std::string& salt, const std::string& password) {
+    std::optional<std::string> digest;
+    hashing.Run(HashingPatience, [&] { digest = wire::PasswordDigest(salt, password); });
+    return digest;
 }
 
 Answer<GetRoomToken> Accounts::Serve(const GetRoomToken& request, const std::string& playerId) {

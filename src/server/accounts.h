@@ -2,9 +2,11 @@
 /// Only digests of device secrets and passwords are stored.
 #pragma once
 
+#include <functional>
 #include <variant>
 
 #include "server/database.h"
+#include "server/login_limits.h"
 #include "server/title.h"
 #include "server/tokens.h"
 
@@ -20,7 +22,9 @@ public:
     Accounts(Database& database, const Tokens& tokens, Title title)
         : database(database), tokens(tokens), title(std::move(title)) {}
 
-    Answer<Backend::DeviceLogin> Serve(const Backend::DeviceLogin& request);
+    /// Before it makes an account, asks `mayCreate`, which gives the refusal when it may not.
+    Answer<Backend::DeviceLogin> Serve(const Backend::DeviceLogin& request,
+                                       const std::function<std::optional<Backend::Error>()>& mayCreate = {});
     Answer<Backend::PasswordLogin> Serve(const Backend::PasswordLogin& request);
     Answer<Backend::Registration> Serve(const Backend::Registration& request);
 
@@ -40,9 +44,13 @@ private:
         return {playerId, tokens.IssueSession(playerId)};
     }
 
+    /// Nothing when the server is too busy making others.
+    std::optional<std::string> PasswordDigest(const std::string& salt, const std::string& password);
+
     Database& database;
     const Tokens& tokens;
     const Title title;
+    HashingShare hashing;
 };
 
 }  // namespace server

@@ -1,6 +1,12 @@
 #include "server/database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
 
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
@@ -17,12 +23,29 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
     return row;
 }
 
+constexpr mode_t OwnerOnly = S_IRUSR | S_IWUSR;
+
+/// The records and their journals, which hold the same, are for the server's user alone. The journals take the
+/// records' permissions when they are made; this also mends files left by an older server.
+bool KeepPrivate(const std::string& path) {
+    const int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OwnerOnly);
+    if (file < 0) return false;
+    const bool isPrivate = fchmod(file, OwnerOnly) == 0;
+    close(file);
+    for (const char* journal : {"-wal", "-shm", "-journal"}) chmod((path + journal).c_str(), OwnerOnly);
+    return isPrivate;
+}
+
 }  // namespace
 
 std::unique_ptr<Database> Database::Open(const std::string& path, const char* schema) {
     std::unique_ptr<Database> database(new Database);
+    if (!KeepPrivate(path)) {
+        Log::Error("Cannot make {} private: {}", path, std::generic_category().message(errno));
+        return nullptr;
+    }
     if (sqlite3_open(path.c_str(), &database->connection) == SQLITE_OK &&
-        sqlite3_exec(database->connection, schema, nullptr, nullptr, nullptr) == SQLITE_OK) {
+        sqlite3_exec(database->connection, schema, nullptr, nullptr, nullptr) == SQLITE_OK && KeepPrivate(path)) {
         return database;
     }
     Log::Error("Cannot open {}: {}", path, sqlite3_errmsg(database->connection));

@@ -7,8 +7,10 @@
 
 namespace server {
 
-void FriendLobbies::Admit(PeerId peer, wire::UserId user, const std::string& name) {
+void FriendLobbies::Admit(PeerId peer, const std::string& player, const std::string& name) {
     constexpr int TicketBytes = 16;
+    // A player's id is eight random bytes in hexadecimal.
+    const wire::UserId user = std::strtoull(player.c_str(), nullptr, 16);
     if (const auto earlier = peers.find(user); earlier != peers.end()) {
         transport.Drop(earlier->second);
         Remove(earlier->second);
@@ -18,7 +20,7 @@ void FriendLobbies::Admit(PeerId peer, wire::UserId user, const std::string& nam
         welcome.names[other.second.id] = other.second.name;
         Send(other.second.id, wire::Presence{user, name});
     }
-    users[peer] = {user, name, welcome.ticket};
+    users[peer] = {user, player, name, welcome.ticket};
     peers[user] = peer;
     Send(user, welcome);
 }
@@ -35,6 +37,12 @@ void FriendLobbies::Remove(PeerId peer) {
 bool FriendLobbies::IsTicket(const std::string& ticket) const {
     return std::any_of(users.begin(), users.end(),
                        [&](const auto& user) { return wire::AreSameSecret(user.second.ticket, ticket); });
+}
+
+std::string FriendLobbies::PlayerOfTicket(const std::string& ticket) const {
+    const auto found = std::find_if(users.begin(), users.end(),
+                                    [&](const auto& user) { return wire::AreSameSecret(user.second.ticket, ticket); });
+    return found == users.end() ? "" : found->second.player;
 }
 
 bool FriendLobbies::Handle(PeerId peer, const wire::CreateFriendLobby& message) {

@@ -17,10 +17,12 @@ public:
         : transport(transport), latestVersion(std::move(latestVersion)) {}
 
     /// For a peer whose credentials were checked. It takes over from an earlier connection of the same user.
-    void Admit(PeerId peer, wire::UserId user, const std::string& name);
+    void Admit(PeerId peer, const std::string& player, const std::string& name);
     void Remove(PeerId peer);
     /// Whether a connected user was given that ticket.
     bool IsTicket(const std::string& ticket) const;
+    /// The player id of the connected user who was given that ticket, or else nothing.
+    std::string PlayerOfTicket(const std::string& ticket) const;
 
     /// Each gives false for a message that no honest client sends.
     bool Handle(PeerId peer, const wire::CreateFriendLobby& message);
@@ -33,6 +35,8 @@ public:
 private:
     struct User {
         wire::UserId id = 0;
+        /// As the login service names them.
+        std::string player;
         std::string name;
         std::string ticket;
         wire::LobbyId lobby = 0;

@@ -9,13 +9,19 @@ namespace {
 using namespace std::chrono_literals;
 using wire::Refusal;
 
+/// From the first packet of a connection.
 constexpr auto GreetingLimit = 10s;
 constexpr auto SweepInterval = 1s;
-// What a message costs its sender: 2000 events, 20 other requests or two megabytes a second, after a first burst.
-constexpr auto EventCost = 500us;
+// What a message costs its sender: 500 events, 20 other requests or 64 kilobytes a second, after a first burst of
+// ten seconds' worth. A fighter sends some 60 small events a second, at most 6 kilobytes. After a stall of eight
+// seconds it sends the frames that it owes in one go, some 500 events, and a spectator's catch-up stream and an avatar
+// are a few kilobytes each.
+constexpr auto EventCost = 2ms;
 constexpr auto RequestCost = 50ms;
-constexpr auto ByteCost = 500ns;
-constexpr auto Burst = 4s;
+constexpr auto ByteCost = std::chrono::nanoseconds(std::chrono::seconds(1)) / (64 << 10);
+constexpr auto Burst = 10s;
+/// A player's earlier room client that has been silent for this long gives way to a new one.
+constexpr auto SilenceBeforeTakeover = 2s;
 /// Only events are large.
 constexpr std::size_t MaxRequestBytes = 2 * wire::MaxChatBytes;
 
@@ -31,7 +37,7 @@ Gate::Gate(wire::Transport& socket, const Tokens& issuer, const GateRules& gateR
 
 void Gate::Poll(int waitMilliseconds) {
     transport.Poll({[this](PeerId peer) {
-                        visitors[peer] = {Role::Stranger, Stopwatch::now()};
+                        visitors[peer] = {Role::Stranger, transport.FirstHeard(peer)};
                     },
                     [this](PeerId peer, std::string_view bytes) { OnMessage(peer, bytes); },
                     [this](PeerId peer) { OnDisconnected(peer); }},
@@ -54,6 +60,8 @@ void Gate::OnDisconnected(PeerId peer) {
     if (role != Role::RoomClient) return;
     rooms.Remove(peer);
     --playerCount;
+    const std::string player = std::exchange(visitors[peer].player, {});
+    if (const auto found = players.find(player); found != players.end() && found->second == peer) players.erase(found);
 }
 
 bool Gate::Charge(Visitor& visitor, const wire::ClientMessage& message, std::size_t size) const {
@@ -82,20 +90,36 @@ bool Gate::Greet(PeerId peer, const wire::Hello& hello) {
         Refuse(peer, refusal);
         return true;
     }
-    visitors[peer].role = Role::RoomClient;
+    Visitor& visitor = visitors[peer];
+    visitor.role = Role::RoomClient;
+    visitor.player = PlayerOf(hello);
+    if (!visitor.player.empty()) players[visitor.player] = peer;
     ++playerCount;
     rooms.Admit(peer, hello);
     return true;
 }
 
-Refusal Gate::Check(const wire::Hello& hello) const {
+Refusal Gate::Check(const wire::Hello& hello) {
     if (hello.protocol != wire::ProtocolVersion) return Refusal::WrongProtocol;
     const wire::Credentials& given = hello.credentials;
     const bool isProven = !given.token.empty()    ? tokens.IsRoomToken(given.token, given.playerId, hello.application)
                           : !given.ticket.empty() ? friendLobbies.IsTicket(given.ticket)
                                                   : rules.allowGuests;
     if (!isProven) return Refusal::NotAuthenticated;
+    if (const auto earlier = players.find(PlayerOf(hello)); earlier != players.end()) {
+        // A connection that went silent is most likely one that the player has left behind.
+        if (Stopwatch::now() - transport.LastHeard(earlier->second) < SilenceBeforeTakeover)
+            return Refusal::AlreadyConnected;
+        transport.Drop(earlier->second);
+        OnDisconnected(earlier->second);
+    }
     return playerCount < rules.maxPlayers ? Refusal::None : Refusal::ServerFull;
+}
+
+std::string Gate::PlayerOf(const wire::Hello& hello) const {
+    const wire::Credentials& given = hello.credentials;
+    if (!given.token.empty()) return given.playerId;
+    return given.ticket.empty() ? "" : friendLobbies.PlayerOfTicket(given.ticket);
 }
 
 bool Gate::Greet(PeerId peer, const wire::StoreHello& hello) {
@@ -106,9 +130,8 @@ bool Gate::Greet(PeerId peer, const wire::StoreHello& hello) {
     } else if (!tokens.IsRoomToken(given.token, given.playerId, std::string(wire::StoreApplication))) {
         Refuse(peer, Refusal::NotAuthenticated);
     } else {
-        // A player's id is eight random bytes in hexadecimal.
         visitors[peer].role = Role::StoreClient;
-        friendLobbies.Admit(peer, std::strtoull(given.playerId.c_str(), nullptr, 16), hello.name);
+        friendLobbies.Admit(peer, given.playerId, hello.name);
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 
 #include "server/friend_lobbies.h"
 #include "server/rooms.h"
@@ -17,9 +18,16 @@ struct GateRules {
     bool allowGuests = false;
     /// What the store tells games is the newest version.
     std::string latestVersion;
+    /// Connections by address, and queues. The number of connections follows from the number of players.
+    wire::TransportLimits connections;
 
     /// Each player may also run a store client, and a few more need a connection to be told that there is no room.
     int MaxConnections() const { return 2 * maxPlayers + 16; }
+    wire::TransportLimits TransportLimits() const {
+        wire::TransportLimits limits = connections;
+        limits.maxPeers = MaxConnections();
+        return limits;
+    }
 };
 
 class Gate {
@@ -37,6 +45,8 @@ private:
         Stopwatch::time_point arrived;
         /// Every message moves this into the future; a flood moves it too far.
         Stopwatch::time_point paidUntil;
+        /// Whom a room client's credentials name; empty for a guest.
+        std::string player;
     };
 
     void OnMessage(PeerId peer, std::string_view bytes);
@@ -46,7 +56,9 @@ private:
     bool Greet(PeerId peer, const wire::Hello& hello);
     bool Greet(PeerId peer, const wire::StoreHello& hello);
     bool Greet(PeerId /*peer*/, const auto& /*message*/) { return false; }
-    wire::Refusal Check(const wire::Hello& hello) const;
+    wire::Refusal Check(const wire::Hello& hello);
+    /// Whom the credentials name, once they are checked.
+    std::string PlayerOf(const wire::Hello& hello) const;
     void Refuse(PeerId peer, wire::Refusal reason);
     void DropLoiterers();
 
@@ -58,6 +70,8 @@ private:
     /// By peer.
     std::vector<Visitor> visitors;
     int playerCount = 0;
+    /// The room client of each player who has one.
+    std::map<std::string, PeerId> players;
     Stopwatch::time_point nextSweep;
 };
 

@@ -1,8 +1,10 @@
 #include "server/login_service.h"
 
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include "platform/wire/json.h"
+#include "server/guarded_http.h"
 
 namespace server {
 
@@ -10,11 +12,25 @@ using namespace Backend;
 
 namespace {
 
-constexpr std::size_t MaxRequestBytes = 16 << 10;
-constexpr int PatienceSeconds = 2;
-constexpr std::string_view SessionPrefix = "Bearer ";
+using namespace std::chrono_literals;
 
-enum Status { BadRequest = 400, Unauthorized = 401, LengthRequired = 411 };
+constexpr std::size_t MaxRequestBytes = 16 << 10;
+constexpr std::string_view SessionPrefix = "Bearer ";
+// A player makes an account once per device, and types a password now and then.
+constexpr int NewAccountBurst = 10;
+constexpr auto NewAccountInterval = 6s;
+constexpr int PasswordBurst = 10;
+constexpr auto PasswordInterval = 2s;
+
+enum Status { BadRequest = 400, Unauthorized = 401, LengthRequired = 411, TooManyRequests = 429 };
+
+int StatusOf(const Error& error) {
+    switch (error.code) {
+        case ErrorCode::NotAuthenticated: return Unauthorized;
+        case ErrorCode::LimitExceeded: return TooManyRequests;
+        default: return BadRequest;
+    }
+}
 
 /// A body that does not state its length could be of any size.
 httplib::Server::HandlerResponse RefuseUnboundedBody(const httplib::Request& request, httplib::Response& response) {
@@ -32,12 +48,11 @@ LoginService::LoginService(Accounts& served, const Tokens& issuer, const std::st
                            const std::string& key)
     : accounts(served),
       tokens(issuer),
-      http(certificate.empty() ? std::make_unique<httplib::Server>()
-                               : std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str())) {
+      newAccounts(NewAccountBurst, NewAccountInterval),
+      passwordAttempts(PasswordBurst, PasswordInterval),
+      http(MakeGuardedHttp(certificate, key, HttpGuardRules())) {
     http->set_payload_max_length(MaxRequestBytes);
-    http->set_read_timeout(PatienceSeconds);
     http->set_keep_alive_max_count(1);
-    http->set_keep_alive_timeout(PatienceSeconds);
     http->set_pre_routing_handler(RefuseUnboundedBody);
     // The library's default would let a second server share the port.
     http->set_socket_options([](int socket) {
@@ -52,7 +67,7 @@ LoginService::~LoginService() { http->stop(); }
 
 bool LoginService::Listen(const wire::Address& address) {
     http->set_address_family(AF_INET);
-    if (!http->is_valid() || !http->bind_to_port(address.host, address.port)) return false;
+    if (!http->is_valid() || !BindGuardedHttp(*http, address.host, address.port)) return false;
     thread = std::jthread([this] { http->listen_after_bind(); });
     // Stopping works only on a server that has begun to run.
     while (!http->is_running()) std::this_thread::yield();
@@ -63,10 +78,9 @@ template <class... Requests>
 void LoginService::Route() {
     (http->Post(Requests::Path,
                 [this](const httplib::Request& request, httplib::Response& response) {
-                    const auto answer = this->Serve<Requests>(request.body, request.get_header_value("Authorization"));
-                    if (const Error* error = std::get_if<Error>(&answer)) {
-                        response.status = error->code == ErrorCode::NotAuthenticated ? Unauthorized : BadRequest;
-                    }
+                    const auto answer = this->Serve<Requests>(request.body, request.get_header_value("Authorization"),
+                                                              request.remote_addr);
+                    if (const Error* error = std::get_if<Error>(&answer)) response.status = StatusOf(*error);
                     response.set_content(std::visit([](const auto& record) { return wire::ToJson(record); }, answer),
                                          "application/json");
                 }),
@@ -74,10 +88,17 @@ void LoginService::Route() {
 }
 
 template <class Request>
-Answer<Request> LoginService::Serve(const std::string& body, const std::string& authorization) {
+Answer<Request> LoginService::Serve(const std::string& body, const std::string& authorization,
+                                    const std::string& address) {
     const std::optional<Request> request = wire::FromJson<Request>(body);
     if (!request) return Error{ErrorCode::InvalidParams, "The request cannot be read."};
-    if constexpr (std::same_as<typename Request::Result, LoginResult>) {
+    if constexpr (std::same_as<Request, DeviceLogin>) {
+        return accounts.Serve(*request, [&] { return Charge(newAccounts, address, "new accounts"); });
+    } else if constexpr (std::same_as<Request, Registration>) {
+        if (auto refusal = Charge(newAccounts, address, "new accounts")) return *refusal;
+        return accounts.Serve(*request);
+    } else if constexpr (std::same_as<Request, PasswordLogin>) {
+        if (auto refusal = Charge(passwordAttempts, address, "password attempts")) return *refusal;
         return accounts.Serve(*request);
     } else {
         const std::optional<std::string> playerId =
@@ -87,6 +108,13 @@ Answer<Request> LoginService::Serve(const std::string& body, const std::string& 
         if (!playerId) return Error{ErrorCode::NotAuthenticated, "Log in first."};
         return accounts.Serve(*request, *playerId);
     }
+}
+
+std::optional<Error> LoginService::Charge(RateLimit& limit, const std::string& address, const char* what) {
+    const std::chrono::seconds wait = limit.Take(address);
+    if (wait == 0s) return std::nullopt;
+    return Error{ErrorCode::LimitExceeded,
+                 fmt::format("Too many {} from this address. Try again in {} s.", what, wait.count())};
 }
 
 }  // namespace server

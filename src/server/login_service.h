@@ -1,4 +1,5 @@
-/// The accounts over HTTP, on threads of their own.
+/// The accounts over HTTP, on threads of their own. Each address may make only a few accounts and password attempts
+/// in a while; beyond that it is told how long to wait.
 #pragma once
 
 #include <memory>
@@ -6,6 +7,7 @@
 
 #include "platform/wire/address.h"
 #include "server/accounts.h"
+#include "server/login_limits.h"
 
 namespace httplib {
 class Server;
@@ -26,10 +28,14 @@ private:
     template <class... Requests>
     void Route();
     template <class Request>
-    Answer<Request> Serve(const std::string& body, const std::string& authorization);
+    Answer<Request> Serve(const std::string& body, const std::string& authorization, const std::string& address);
+    /// Nothing when the address may go on; otherwise the refusal.
+    std::optional<Backend::Error> Charge(RateLimit& limit, const std::string& address, const char* what);
 
     Accounts& accounts;
     const Tokens& tokens;
+    RateLimit newAccounts;
+    RateLimit passwordAttempts;
     std::unique_ptr<httplib::Server> http;
     std::jthread thread;
 };

@@ -15,9 +15,10 @@ constexpr std::size_t MaxRoomsPerRealm = 1000;
 constexpr std::size_t MaxPropertyBytes = 768;
 constexpr int MaxRoomSize = 16;
 
+constexpr std::size_t EntryOverhead = 10;
+
 /// At least what they take in a message.
 std::size_t SizeOf(const RoomProperties& properties) {
-    constexpr std::size_t EntryOverhead = 10;
     std::size_t size = 0;
     for (const auto& [key, value] : properties) {
         const auto* text = std::get_if<std::string>(&value);
@@ -26,19 +27,37 @@ std::size_t SizeOf(const RoomProperties& properties) {
     return size;
 }
 
+/// The names of the listed properties count against the same bound as the properties.
+std::size_t SizeOf(const std::vector<std::string>& names) {
+    std::size_t size = 0;
+    for (const std::string& name : names) size += EntryOverhead + name.size();
+    return size;
+}
+
 bool IsSound(const wire::CreateRoom& request) {
+    const RoomOptions& options = request.options;
     return !request.name.empty() && request.name.size() <= wire::MaxNameBytes &&
-           request.passwordDigest.size() <= wire::MaxNameBytes && request.options.maxPlayers >= 0 &&
-           request.options.maxPlayers <= MaxRoomSize && SizeOf(request.options.customProperties) <= MaxPropertyBytes;
+           request.passwordDigest.size() <= wire::MaxNameBytes && options.maxPlayers >= 0 &&
+           options.maxPlayers <= MaxRoomSize && SizeOf(options.customProperties) <= MaxPropertyBytes &&
+           SizeOf(options.propertiesForLobby) <= MaxPropertyBytes;
 }
 
 }  // namespace
 
-RoomInfo Rooms::Room::Listing() const {
-    RoomInfo listing = info;
+void Rooms::Room::Relist() {
+    listing = info;
     std::erase_if(listing.customProperties,
                   [this](const auto& entry) { return !HasItem(listedProperties, entry.first); });
-    return listing;
+}
+
+const std::string& Rooms::Realm::WholeList() {
+    if (!wholeList.empty()) return wholeList;
+    wire::RoomList list{.isWhole = true};
+    for (const Room& room : rooms) {
+        if (room.info.isVisible) list.rooms.push_back(room.listing);
+    }
+    wholeList = wire::EncodeForClient(list);
+    return wholeList;
 }
 
 Refusal Rooms::Room::Check(const std::string& offeredDigest) const {
@@ -67,12 +86,9 @@ void Rooms::Remove(PeerId peer) {
 bool Rooms::Handle(PeerId peer, const wire::WatchRoomList& /*message*/) {
     const Guest& guest = guests.at(peer);
     if (guest.room) return true;
-    guest.Home().watchers.insert(peer);
-    wire::RoomList list{.isWhole = true};
-    for (const Room& room : guest.Home().rooms) {
-        if (room.info.isVisible) list.rooms.push_back(room.Listing());
-    }
-    Send(peer, list);
+    // A watcher is sent every change, so asking again gets nothing: the whole list may be a megabyte.
+    if (!guest.Home().watchers.insert(peer).second) return true;
+    transport.Send(peer, guest.Home().WholeList());
     return true;
 }
 
@@ -134,6 +150,7 @@ bool Rooms::Handle(PeerId peer, const wire::ChangeProperties& message) {
     merged.insert(guest.room->info.customProperties.begin(), guest.room->info.customProperties.end());
     if (SizeOf(merged) > MaxPropertyBytes) return false;
     guest.room->info.customProperties = std::move(merged);
+    guest.room->Relist();
     SendToMembers(*guest.room, message);
     // A hidden room's name must not reach the list.
     if (guest.room->info.isVisible) Publish(guest.Home(), *guest.room);
@@ -145,6 +162,7 @@ bool Rooms::Handle(PeerId peer, const wire::ChangeAccess& message) {
     if (!guest.room) return false;
     guest.room->info.isOpen = message.isOpen;
     const bool wasVisible = std::exchange(guest.room->info.isVisible, message.isVisible);
+    guest.room->Relist();
     SendToMembers(*guest.room, message);
     if (wasVisible || message.isVisible) Publish(guest.Home(), *guest.room);
     return true;
@@ -153,11 +171,12 @@ bool Rooms::Handle(PeerId peer, const wire::ChangeAccess& message) {
 bool Rooms::Handle(PeerId peer, const wire::RoomEvent& message) {
     const Guest& guest = guests.at(peer);
     if (!guest.room) return false;
-    const std::string bytes = wire::EncodeForClient(wire::RoomEvent{guest.actorId, message.code, message.content});
+    std::vector<PeerId> receivers;
     for (const Member& member : guest.room->members) {
         if (member.peer != peer && (message.actorId == 0 || message.actorId == member.actorId))
-            transport.Send(member.peer, bytes);
+            receivers.push_back(member.peer);
     }
+    transport.Send(receivers, wire::EncodeForClient(wire::RoomEvent{guest.actorId, message.code, message.content}));
     return true;
 }
 
@@ -169,6 +188,7 @@ void Rooms::Enter(PeerId peer, Room& room) {
     SendToMembers(room, wire::ActorJoined{guest.actorId});
     room.members.push_back({peer, guest.actorId});
     room.info.playerCount = Count(room.members);
+    room.Relist();
 
     wire::EnteredRoom entered{room.info, guest.actorId};
     for (const Member& member : room.members) entered.actors.push_back(member.actorId);
@@ -182,20 +202,22 @@ void Rooms::Leave(PeerId peer) {
     if (!room) return;
     std::erase_if(room->members, [peer](const Member& member) { return member.peer == peer; });
     room->info.playerCount = Count(room->members);
+    room->Relist();
     SendToMembers(*room, wire::ActorLeft{guest.actorId});
     if (room->info.isVisible) Publish(guest.Home(), *room);
     guest.Home().rooms.remove_if([](const Room& r) { return r.members.empty(); });
 }
 
-void Rooms::Publish(const Realm& realm, const Room& room) {
+void Rooms::Publish(Realm& realm, const Room& room) {
+    realm.wholeList.clear();
     wire::RoomList change;
     if (room.info.isVisible && !room.members.empty()) {
-        change.rooms.push_back(room.Listing());
+        change.rooms.push_back(room.listing);
     } else {
         change.removed.push_back(room.info.name);
     }
-    const std::string bytes = wire::EncodeForClient(change);
-    for (const PeerId watcher : realm.watchers) transport.Send(watcher, bytes);
+    const std::vector<PeerId> watchers(realm.watchers.begin(), realm.watchers.end());
+    transport.Send(watchers, wire::EncodeForClient(change));
 }
 
 void Rooms::Send(PeerId peer, const wire::ServerMessage& message) {
@@ -203,7 +225,9 @@ void Rooms::Send(PeerId peer, const wire::ServerMessage& message) {
 }
 
 void Rooms::SendToMembers(const Room& room, const wire::ServerMessage& message) {
-    for (const Member& member : room.members) Send(member.peer, message);
+    std::vector<PeerId> peers;
+    for (const Member& member : room.members) peers.push_back(member.peer);
+    transport.Send(peers, wire::EncodeForClient(message));
 }
 
 }  // namespace server

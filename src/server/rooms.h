@@ -44,8 +44,10 @@ private:
         /// Oldest first.
         std::vector<Member> members;
         int lastActorId = 0;
+        /// `info` with only the listed properties, made again whenever `info` changes.
+        RoomInfo listing;
 
-        RoomInfo Listing() const;
+        void Relist();
         wire::Refusal Check(const std::string& offeredDigest) const;
     };
     /// The rooms of one application, game version and region.
@@ -53,6 +55,10 @@ private:
         std::list<Room> rooms;
         std::set<PeerId> watchers;
         int guestCount = 0;
+        /// The whole list of the rooms that it shows, as sent; empty once a room in it has changed.
+        std::string wholeList;
+
+        const std::string& WholeList();
     };
     using Realms = std::map<std::tuple<std::string, std::string, CloudRegionCode>, Realm>;
     struct Guest {
@@ -66,7 +72,7 @@ private:
     void Enter(PeerId peer, Room& room);
     void Leave(PeerId peer);
     /// Tells the watchers how the room now stands in the list.
-    void Publish(const Realm& realm, const Room& room);
+    void Publish(Realm& realm, const Room& room);
     void Send(PeerId peer, const wire::ServerMessage& message);
     void SendToMembers(const Room& room, const wire::ServerMessage& message);
 

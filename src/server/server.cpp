@@ -1,5 +1,8 @@
 #include "server/server.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <filesystem>
 
@@ -14,7 +17,21 @@ namespace {
 constexpr int KeyBytes = 32;
 constexpr int PollMilliseconds = 10;
 
+/// A key that others may read must not sign logins. One of the server's own is made private; another's is refused.
+bool IsPrivate(const std::string& file) {
+    constexpr mode_t OthersMayRead = S_IRWXG | S_IRWXO;
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0 || (status.st_mode & OthersMayRead) == 0) return true;
+    if (status.st_uid == geteuid() && chmod(file.c_str(), status.st_mode & ~OthersMayRead) == 0) {
+        Log::Warning("{} was readable by other users; now only its owner may read it.", file);
+        return true;
+    }
+    Log::Error("{} is readable by other users. Let only the server's user read it.", file);
+    return false;
+}
+
 std::optional<std::string> TokenKey(const std::string& file) {
+    if (!file.empty() && !IsPrivate(file)) return std::nullopt;
     std::optional<std::string> key = file.empty() ? wire::RandomHex(KeyBytes) : Files::Read(file);
     if (key && key->size() >= KeyBytes) return key;
     Log::Error("{} must hold at least {} random characters.", file, KeyBytes);
@@ -52,7 +69,7 @@ bool Server::Listen(const Options& options) {
     // A free UDP port may be taken for TCP, so "any port" takes a few tries.
     constexpr int TriesForAnyPort = 20;
     for (int tries = options.listen.port == 0 ? TriesForAnyPort : 1; tries > 0; --tries) {
-        transport = wire::Transport::Listen(options.listen, rules.MaxConnections());
+        transport = wire::Transport::Listen(options.listen, rules.TransportLimits());
         if (!transport || !logins.Listen({options.listen.host, Port()})) continue;
         gate = std::make_unique<Gate>(*transport, tokens, rules);
         return true;

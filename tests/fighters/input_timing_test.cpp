@@ -38,6 +38,51 @@ TEST_F(InputTiming, AMoveThatCancelsNothingStartsWithinTwoFramesWhateverTheBuffe
     }
 }
 
+TEST_F(InputTiming, OnlyALinkThatIsOpenStartsItsFollowUpPartWay) {
+    Start();
+    Rules().executionBufferType = ExecutionBufferType::OnlyMoveLinks;
+    const Ref<MoveInfo> followUp = Move({}, 40);
+    followUp->moveName = "FollowUp";
+    for (const LinkType type : {LinkType::NoConditions, LinkType::CounterMove}) {
+        Reset(-1.5f, 1.5f);
+        const Ref<MoveInfo> opener = Move({}, 40);
+        FrameLink& link = opener->frameLinks.emplace_back();
+        link.linkType = type;
+        link.activeFramesBegins = 2;
+        link.activeFramesEnds = 30;
+        link.anyStrokeHitBox = link.anyHitType = link.ignorePlayerConditions = true;
+        link.nextMoveStartupFrame = 10;
+        link.linkableMoves = {followUp};
+        P1().CastMove(opener, true);
+        // A counter link lets its follow-up in once it has swallowed a hit, but does not open.
+        if (type == LinkType::CounterMove) Attack(2, Strike());
+        const auto& running = P1().state.currentMove;
+        ASSERT_TRUE(StepUntil([&] { return running && running->moveName == followUp->moveName; }, 30));
+        EXPECT_EQ(running->state.currentFrame, type == LinkType::NoConditions ? 10 : 1);
+    }
+}
+
+TEST_F(InputTiming, WhileInputsAreLockedAFighterMayWalkButNotAttackWithADirection) {
+    Start();
+    const Ref<MoveInfo> lunge = Move();
+    lunge->moveName = "Lunge";
+    lunge->buttonExecution = {ButtonPress::Foward, ButtonPress::Button1};
+    lunge->selfConditions.possibleMoveStates.emplace_back();
+    P1().MoveSet().moves.insert(P1().MoveSet().moves.begin(), lunge);
+    Reset(-6, 6);
+    // As before the call to fight, when the round lets the fighters move.
+    Rules().roundOptions.allowMovement = true;
+    Rules().lockInputs = true;
+    Play("6*10 6L 6*5");
+    EXPECT_THAT(movesPlayed[0], testing::IsEmpty());
+    EXPECT_GT(P1().TPosition().x, -6);
+
+    Rules().lockInputs = false;
+    Reset(-6, 6);
+    Play("6*10 6L 6*5");
+    EXPECT_THAT(movesPlayed[0], testing::ElementsAre(lunge->name));
+}
+
 TEST_F(InputTiming, ButtonsCanGuardAndParry) {
     Start();
     // The buttons must not attack as well.

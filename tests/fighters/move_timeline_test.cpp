@@ -78,6 +78,72 @@ TEST_F(Timeline, RageDrainsOverItsDurationAndWearsItsEffectsMeanwhile) {
     EXPECT_FALSE(aura.IsActive());
 }
 
+TEST_F(Timeline, RageEffectsDueOnlyAfterRageHasEndedStayHidden) {
+    Start();
+    Reset(10, 16);
+    CharacterInfo& info = *P1().myInfo;
+    info.RageDurationTime = 0.2f;
+    info.particleEffectsOptions = true;
+    info.RageParticleCreateType = ParticleTimeType::Time;
+    info.RageParticleCreateTime = 0.5f;
+    info.rageParticleEffect = {{.prefab = SceneObject::Create("Aura"), .bodyPart = BodyPart::root}};
+    P1().ClearRageParticle();
+    P1().CreateRageParticles();
+    const SceneObject& aura = *P1().rageSystemParticle.front().rageParticle;
+
+    const Ref<MoveInfo> burst = Move();
+    burst->RageSkill = true;
+    P1().CastMove(burst, true);
+    ASSERT_TRUE(StepUntil([] { return !P1().state.rageParticleIsUsing; }, 20));
+    Step(60);
+    EXPECT_FALSE(aura.IsActive()) << "nothing would hide it before the next rage had run out";
+}
+
+TEST_F(Timeline, WithoutARageBarNoMoveStartsRage) {
+    Start();
+    Reset(10, 16);
+    P1().myInfo->MaxRagePower = 0;
+    P1().CastMove(Move(), true);
+    Step();
+    EXPECT_FALSE(P1().state.rageParticleIsUsing) << "a move that costs no rage would pay for a full bar";
+}
+
+TEST_F(Timeline, RageWithoutADurationEndsAtOnce) {
+    Start();
+    Reset(10, 16);
+    for (const float seconds : {0.0f, -1.0f}) {
+        P1().myInfo->RageDurationTime = seconds;
+        const Ref<MoveInfo> burst = Move();
+        burst->RageSkill = true;
+        P1().CastMove(burst, true);
+        Step(2);
+        EXPECT_FALSE(P1().state.rageParticleIsUsing) << seconds << ": the drain would divide by it";
+        EXPECT_EQ(Rage(1), 0) << seconds;
+        Step(AttackFrames);
+    }
+}
+
+TEST_F(Timeline, AMoveThatGivesWayBeforeItsFirstFrameLeavesTheFacingAsItWas) {
+    Start();
+    Reset(10, 16);
+    const float facing = P1().state.standardYRotation;
+    const Ref<MoveInfo> turn = Move({}, 20);
+    turn->invertRotationLeft = turn->invertRotationRight = true;
+    P1().CastMove(turn, true);
+    Step();
+    EXPECT_EQ(P1().state.standardYRotation, -facing);
+    Step(30);
+    EXPECT_EQ(P1().state.standardYRotation, facing);
+
+    // In rage mode the move makes way for its rage version as it is set, so it never turned the fighter.
+    turn->OverrideMoveOnRaged = true;
+    turn->MoveOnRaged = Move({}, 20);
+    P1().StartRageMode();
+    P1().CastMove(turn, true);
+    Step(30);
+    EXPECT_EQ(P1().state.standardYRotation, facing);
+}
+
 TEST_F(Timeline, TrainingRefillsLifeOnceTheHitsHaveStoppedAndNobodyDies) {
     Start({.training = true});
     Rules().trainingModeOptions.p2Life = LifeBarTrainingMode::Refill;

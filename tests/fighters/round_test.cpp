@@ -85,6 +85,19 @@ TEST_F(Rounds, ADoubleKnockOutCountsForBothUnlessItWouldDecideTheMatch) {
     EXPECT_THAT(roundsBegun, ElementsAre(1, 3, 4));
 }
 
+TEST_F(Rounds, AfterADoubleKnockOutBothStartAliveEvenWhereLifeCarriesOver) {
+    Start();
+    Rules().roundOptions.resetLifePoints = false;
+    Reset();
+    Life(1) = Life(2) = 1;
+    P2().CastMove(Move({Strike()}), true);
+    Attack(1, Strike());
+    AwaitNextRound();
+    Step(60);
+    EXPECT_TRUE(IsFighting());
+    EXPECT_EQ(Score(), std::pair(1, 1));
+}
+
 TEST_F(Rounds, WhenTimeRunsOutTheGreaterShareOfLifeWins) {
     Start();
     Reset();

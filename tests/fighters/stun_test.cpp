@@ -118,6 +118,21 @@ TEST_F(Stun, AFighterKnockedDownDuringAirRecoveryCanAttackAfterStandingUp) {
     EXPECT_NE(MoveName(2), "");
 }
 
+TEST_F(Stun, AFighterKnockedOutOnItsFeetHoldsTheHitReaction) {
+    Start();
+    // Without a push upwards, and with no rule that launches the knocked out.
+    Rules().comboOptions.airRecoveryType = AirRecoveryType::CantMove;
+    Rules().comboOptions.minPushForce = 0;
+    Reset();
+    Life(2) = 1;
+    Attack(1, Strike());
+    WaitOutHitStop();
+    Step(60);
+    ASSERT_TRUE(P2().state.isDead);
+    EXPECT_EQ(Animation(2), "getHitHigh");
+    EXPECT_LT(P2().MoveSet().GetAnimationSpeed(), 0.01f) << "played through, the knocked out would stand unhurt";
+}
+
 TEST_F(Stun, TheInvincibilityOfStandingUpEndsWhenAMoveStarts) {
     Start();
     Reset();

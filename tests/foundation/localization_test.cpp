@@ -15,9 +15,13 @@ TEST(Csv, LinesSplitIntoCells) {
     } cases[] = {
         {R"(a,"b, ""c""",d)", {"a", R"(b, "c")", "d"}},
         {",a,,b", {"", "a", "", "b"}},
-        {"a,b\r", {"a", "b"}},
+        {"a,b\r", {"a", "b", ""}},
+        // Not a lone quote mark: an empty text would show one.
         {R"("",a)", {"", "a"}},
+        {R"("""",a)", {"\"", "a"}},
         {R"("unclosed,a)", {"\"unclosed", "a"}},
+        {R"("a""b,c)", {"a", "\"b", "c"}},
+        {R"("a"b,c)", {"a", "b", "c"}},
         {"", {}},
     };
     for (const auto& c : cases) {

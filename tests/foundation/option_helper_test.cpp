@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/option_data.h"
 #include "foundation/player_prefs_mgr.h"
+#include "platform/base/lists.h"
 #include "platform/render/display.h"
 #include "platform/storage/settings.h"
 #include "support/runtime_fixture.h"
@@ -45,6 +46,34 @@ TEST_F(Options, AStoredIndexOutOfRangeMeansTheDefault) {
             EXPECT_EQ(Display::Requested().width, fullScreen ? 1920 : 1600);
         }
     }
+}
+
+TEST_F(Options, OnlySizesThatTheMonitorShowsAreOfferedAndTheLargestOfThemStandsIn) {
+    const struct {
+        Vector2 monitor;
+        std::vector<std::string> fullScreen, window;
+    } cases[] = {
+        {{1280, 720}, {"1280X720"}, {"1280X720"}},
+        {{1366, 768}, {"1280X720", "1360X768"}, {"1280X720", "1360X768"}},
+        {{1024, 600}, {"1280X720"}, {"1280X720"}},
+        {{2560, 1440}, {"1280X720", "1360X768", "1600X900", "1920X1080"}, {"1280X720", "1360X768", "1600X900"}},
+    };
+    for (const auto& c : cases) {
+        Display::SetMonitorSize(static_cast<int>(c.monitor.x), static_cast<int>(c.monitor.y));
+        PlayerPrefsMgr::DeleteAll();
+        const OutputData first = OptionHelper::GetOptionData();
+        EXPECT_EQ(first.FullScreen, c.fullScreen) << c.monitor.x;
+        EXPECT_EQ(first.Window, c.window) << c.monitor.x;
+        EXPECT_EQ(first.ResolutionIndex, Count(c.fullScreen) - 1) << "the first launch shows what is drawn";
+        EXPECT_EQ(OptionHelper::GetDefaultOptionData().ResolutionIndex, first.ResolutionIndex);
+        for (const bool fullScreen : {true, false}) {
+            OptionHelper::SetIsFullScreenValue(fullScreen);
+            OptionHelper::HandleResolution();
+            const std::string& largest = fullScreen ? c.fullScreen.back() : c.window.back();
+            EXPECT_EQ(fmt::format("{}X{}", Display::Requested().width, Display::Requested().height), largest);
+        }
+    }
+    Display::SetMonitorSize(0, 0);
 }
 
 }  // namespace

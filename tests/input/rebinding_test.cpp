@@ -82,6 +82,21 @@ TEST_F(Rebinding, RawJoysticksBindButtonsAndTriggersOfTheOwnPadOnly) {
     EXPECT_EQ(Tap(KeyCode::T), "1:Button1");
 }
 
+TEST_F(Rebinding, EscapeHeldStopsKeysButNotAPadAxisWhichTakesThePadsSlot) {
+    const int pad = PlugIn();
+    Launch(Profile::Desktop, false);
+    Keyvane::ChangeKey("P1Button1");
+    Devices::Feed::Key(KeyCode::Escape, true);
+    Tap(KeyCode::Z);
+    EXPECT_TRUE(Keyvane::scanning);
+    Push(pad, PadAxis::RightTrigger, 1);
+    Devices::Feed::Key(KeyCode::Escape, false);
+    Step();
+    EXPECT_FALSE(Keyvane::scanning);
+    EXPECT_EQ(Keyvane::GetText("P1Button1"), "T");
+    EXPECT_EQ(Keyvane::GetText("P1Button1", SecondarySlot), "Joy1 Axis 10+");
+}
+
 TEST_F(Rebinding, AnExchangeSwapsUnlikePadsAndIsNotStored) {
     const int stickless = Devices::Feed::ConnectPad({"USB Gamepad", PadFamily::Generic});
     const int common = PlugIn();
@@ -158,6 +173,16 @@ TEST_F(Rebinding, StoredKeysGoByName) {
     EXPECT_EQ(Keyvane::GetText("P1Button1"), "None");
     EXPECT_EQ(Keyvane::GetText("P1Button2", SecondarySlot), "Joystick5Button19");
     EXPECT_EQ(log.Count("Keyvane error: Tee is not a valid input."), 1);
+}
+
+TEST_F(Rebinding, TheAxisSettingsOfEveryInputOutlastARestart) {
+    Launch();
+    // Player 2's stick comes last, beyond as many inputs as there are axes.
+    Keyvane::SetAxisSensitivity("P2JoyStickCrossVertical", 2.5f);
+    Keyvane::SetAxisDeadzone("P1KeyboardHorizontal", 0.5f);
+    Launch();
+    EXPECT_EQ(Keyvane::GetAxisSensitivity("P2JoyStickCrossVertical"), 2.5f);
+    EXPECT_EQ(Keyvane::GetAxisDeadzone("P1KeyboardHorizontal"), 0.5f);
 }
 
 TEST_F(Rebinding, AModifierSeparatesTwoInputsOnOneKey) {

@@ -1,3 +1,5 @@
+#include "moves/projectiles/spawned_objects.h"
+#include "netcode/rollback/obj_stack_data.h"
 #include "netcode/rollback/rollback_mgr.h"
 #include "platform/audio/audio.h"
 #include "support/room_fixture.h"
@@ -81,7 +83,27 @@ TEST_F(PredictionTest, AConfirmedKOEndsTheRoundOnce) {
     EXPECT_THAT(TakeSentKinds(), testing::Contains(66).Times(1));
 }
 
-TEST_F(PredictionTest, TheLocalSidePlaysWhatItSendsAtTheFramesOwnTime) {
+TEST_F(PredictionTest, AConfirmedKOClearsAwayAllThatUndoneFramesLeft) {
+    BeginCloseFight();
+    Life(2) = 1;
+    Play("L*2 5*30");
+    // As a restore leaves what only the undone frames had spawned.
+    SceneObject* spark = SceneObject::Create("Spark");
+    std::vector<Handle<SceneObject>> leftovers;
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* leftover = SpawnedObjects::Spawn(spark, 1);
+        leftover->Get<RObjStackData>()->Data.reset();
+        leftovers.emplace_back(leftover);
+    }
+    SendInputs(Second, 40);
+    Step(3);
+    ASSERT_TRUE(Kordo::IsGameEnd);
+    for (const Handle<SceneObject>& leftover : leftovers) {
+        EXPECT_TRUE(!leftover || leftover->IsBeingDestroyed()) << "no later step clears it before the next round";
+    }
+}
+
+TEST_F(PredictionTest, TheLocalSidePlaysWhatThePeerDecodesAtTheFramesOwnTime) {
     BeginRound();
     Kordo::SetTimeScale(0.5f);
     Hold(1, "LS");
@@ -89,7 +111,7 @@ TEST_F(PredictionTest, TheLocalSidePlaysWhatItSendsAtTheFramesOwnTime) {
     const FrameInput stored = *Buffer(1).TryGetInput(5);
     EXPECT_EQ(stored.buttons, Button::Button1);
     EXPECT_EQ(stored.time, OnlineFrameTime(5));
-    EXPECT_EQ(service->sent[5].bytes, Bytes{15});
+    EXPECT_EQ(service->sent[5].bytes, (Bytes{0, 16, 0})) << "the whole set is encoded, and Start does not survive it";
 }
 
 TEST_F(PredictionTest, APauseUsesUpNoInput) {

@@ -43,6 +43,10 @@ TEST_P(Challenge, OnlyAFasterWinChangesTheBestTime) {
     ASSERT_TRUE(BeginChallenge(player));
     ASSERT_TRUE(EndAfter(game, player, 1, 2));
     EXPECT_FALSE(PlayerPrefsMgr::HasKey(BestTimeKey)) << "a loss";
+    ASSERT_TRUE(player.Reach("Retry"));
+    for (const char* banner : {"Announcer/Winner", "Announcer/WinBack"}) {
+        EXPECT_EQ(SceneObject::Find(banner), nullptr) << banner << " stays in front of the result";
+    }
 
     ASSERT_TRUE(Retry(player));
     Kordo::nowSelectCharacterIndex = Kaxos + 1;

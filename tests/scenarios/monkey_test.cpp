@@ -1,6 +1,11 @@
 #include "sim/monkey.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <list>
+
+#include "sim/child_process.h"
+#include "sim/text_pipe.h"
 
 namespace {
 
@@ -15,5 +20,64 @@ TEST_P(MonkeyRun, RandomPressesNeitherCrashNorTrap) {
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyRun, testing::Values("desktop", "touch", "console"),
                          [](const auto& profile) { return profile.param; });
+
+struct Run {
+    int steps = 0;
+    int longestStay = LongestStay;
+};
+
+struct Walk {
+    /// Each arrival on a line.
+    std::string path;
+    std::string trap;
+    int steps = 0;
+};
+
+/// Each run in a process of its own, all at once, which also makes them compete for the machine.
+std::vector<Walk> WalkAtOnce(const DriverOptions& options, const std::vector<Run>& runs) {
+    std::list<TextPipe> pipes;
+    std::list<ChildProcess> children;
+    for (const Run& run : runs) {
+        TextPipe& pipe = pipes.emplace_back();
+        children.emplace_back([&] {
+            const MonkeyReport report = RunMonkey(options, run.steps, run.longestStay);
+            std::string text = fmt::format("{}\n{}\n", report.steps, report.trap);
+            for (const auto& [step, place] : report.path) text += fmt::format("{} {}\n", step, place);
+            return pipe.Write(text);
+        });
+        pipe.CloseWritingEnd();
+    }
+    std::vector<Walk> walks;
+    for (TextPipe& pipe : pipes) {
+        const std::string text = pipe.Read().value_or("0\nno report\n");
+        const std::size_t first = text.find('\n');
+        const std::size_t second = text.find('\n', first + 1);
+        walks.push_back(
+            {text.substr(second + 1), text.substr(first + 1, second - first - 1), std::stoi(text.substr(0, first))});
+    }
+    return walks;
+}
+
+TEST(MonkeyReplay, OneSeedTakesOnePathThroughTheOnlineScreens) {
+    const std::vector<Walk> walks = WalkAtOnce({.profile = Profile::Touch, .seed = 3}, {{40000}, {40000}, {40000}});
+    EXPECT_THAT(walks[0].path, testing::HasSubstr("Network"));
+    for (const Walk& walk : walks) EXPECT_EQ(walk.path, walks[0].path);
+}
+
+TEST(MonkeyReplay, AFailedRunIsRepeatedStepForStepFromItsCommandLine) {
+    // So impatient a monkey is soon trapped.
+    constexpr int ShortStay = 1500;
+    const DriverOptions options{.profile = Profile::Console, .settings = {"debug.area=1"}, .seed = 8};
+    const Walk failed = WalkAtOnce(options, {{40000, ShortStay}})[0];
+    ASSERT_NE(failed.trap, "");
+
+    const std::string command = MonkeyCommandLine(options, failed.steps);
+    EXPECT_EQ(command,
+              fmt::format("kordo-sim monkey --profile console --seed 8 --set debug.area=1 --steps {}", failed.steps));
+    const int steps = std::stoi(command.substr(command.rfind(' ') + 1));
+    const Walk again = WalkAtOnce(options, {{steps, ShortStay}})[0];
+    EXPECT_EQ(again.trap, failed.trap);
+    EXPECT_EQ(again.path, failed.path);
+}
 
 }  // namespace

@@ -228,6 +228,7 @@ TEST_P(Controls, AReboundKeyAndPadButtonWorkAfterARestart) {
         game.Press(pad, PadButton::Back);
         game.RunSeconds(0.3);
         Click(game, "Side1/Keep");
+        EXPECT_TRUE(IsShown(Start() == "menu" ? "Main/Entries" : "Main/Menu")) << "nothing is left to answer";
     });
     LastLaunch("versus", [](GameDriver& game) {
         const int pad = game.ConnectPad();

@@ -76,6 +76,25 @@ TEST_P(Conversation, APressCompletesThePageAndALaterOneTurnsIt) {
 
 INSTANTIATE_TEST_SUITE_P(, Conversation, testing::Values(24, 240));
 
+TEST_F(StoryScreens, EachSpeakerIsNamedAsTheStoryNamesThemAndThePlateStandsOverThem) {
+    constexpr int Kaxos = 2;
+    Kordo::SetPlayer1(Kordo::config->characters[Kaxos]);
+    auto& dialog = Show<DialogController>("conversations/boss");
+    game.RunFrames(2);
+    const struct {
+        std::string speaker;
+        float side;
+    } pages[] = {{"The Tyrant", 1}, {"Kaxos the Blur", -1}, {"The Tyrant", 1}, {"Kaxos the Blur", -1}};
+    for (const auto& page : pages) {
+        EXPECT_EQ(dialog.characterName->text, page.speaker);
+        const float fromMiddle = dialog.speakerPlate->Position().x - dialog.DialogBox->Position().x;
+        EXPECT_GT(fromMiddle * page.side, 0) << page.speaker << " speaks from the other side";
+        dialog.DoUpdateDialog();
+        ++dialog.dialogDataIndex;
+        game.RunFrames(1);
+    }
+}
+
 TEST_F(StoryScreens, TypingGoesByCharactersAndAnEmptyPageIsCompleteAtOnce) {
     auto& dialog = Show<DialogController>("conversations/kaxos");
     dialog.ForSettingDialog = true;

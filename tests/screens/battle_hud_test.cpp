@@ -3,6 +3,8 @@
 
 #include "core/config.h"
 #include "core/game_time.h"
+#include "core/players.h"
+#include "fighters/character_info.h"
 #include "platform/audio/audio.h"
 #include "platform/base/lists.h"
 #include "platform/ui/image.h"
@@ -59,6 +61,22 @@ TEST_F(BattleHud, TheGaugeFillsInASecondEmptiesAtOnceAndRollsBack) {
     EXPECT_EQ(Hud().player1GUI.gaugeMeter->fillAmount, 0);
     Step();
     EXPECT_FALSE(Hud().p1GaugeFillFx->IsActive()) << "once meter and gauge are both empty";
+}
+
+TEST_F(BattleHud, EachSideOfAMirrorMatchShowsThePortraitOfItsColour) {
+    Start({.p1 = 0, .p2 = 0});
+    const CharacterInfo& fighter = *Kordo::config->characters[0];
+    const Texture* second = fighter.customSkin.CharacherSkins.at(1).BattlePicture.get();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Hud().player1GUI.portrait->sprite.get(), fighter.BattlePicture.get());
+    EXPECT_EQ(Hud().player2GUI.portrait->sprite.get(), second);
+}
+
+TEST_F(BattleHud, TheBossGoesByTheNameThatTheStoryGivesHim) {
+    Start({.p1 = 0, .p2 = 10});
+    EXPECT_EQ(Hud().player1GUI.name->text, "ALDREN");
+    EXPECT_EQ(Hud().player2GUI.name->text, "THE TYRANT");
+    EXPECT_EQ(Kordo::GetPlayer2()->characterName, "Boss");
 }
 
 TEST_F(BattleHud, TheMarkersFollowTheRoundsToWin) {

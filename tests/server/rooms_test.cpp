@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <list>
@@ -24,7 +25,8 @@ protected:
         EXPECT_EQ(client.Try(hello), Refusal::None);
         return client;
     }
-    RawClient& Arrive() { return Arrive(HelloOf("player")); }
+    /// A player of their own.
+    RawClient& Arrive() { return Arrive(HelloOf(fmt::format("player {}", clients.size()))); }
     RawClient& Host(const std::string& name, const RoomOptions& options = {}, const std::string& password = {}) {
         RawClient& client = Arrive();
         EXPECT_EQ(client.Try(CreateRoom{name, options, RoomPasswordDigest(name, password)}), Refusal::None);
@@ -77,6 +79,8 @@ TEST_F(RoomService, RoomsRefuseWhatTheyShould) {
     const std::pair<ClientMessage, Refusal> cases[] = {
         {CreateRoom{"full"}, Refusal::NameTaken},
         {CreateRoom{"huge", {.customProperties = {{"key", std::string(2000, 'a')}}}}, Refusal::BadRequest},
+        {CreateRoom{"long list", {.propertiesForLobby = std::vector<std::string>(100, "a listed name")}},
+         Refusal::BadRequest},
         {JoinRoom{"full"}, Refusal::RoomFull},
         {JoinRoom{"closed"}, Refusal::RoomClosed},
         {JoinRoom{"absent"}, Refusal::NoSuchRoom},
@@ -94,7 +98,7 @@ TEST_F(RoomService, EachVersionAndRegionHasItsOwnListWhichFollowsItsRooms) {
     RawClient& host =
         Host("room", {.customProperties = {{"shown", true}, {"hidden", true}}, .propertiesForLobby = {"shown"}});
     EXPECT_TRUE(ListOf(Arrive(HelloOf("p", "2"))).empty());
-    EXPECT_TRUE(ListOf(Arrive(HelloOf("p", "1", CloudRegionCode::jp))).empty());
+    EXPECT_TRUE(ListOf(Arrive(HelloOf("q", "1", CloudRegionCode::jp))).empty());
     RawClient& guest = Guest("room");
     RawClient& watcher = Arrive();
     EXPECT_EQ(ListOf(watcher).at(0).customProperties, (RoomProperties{{"shown", true}}));
@@ -102,8 +106,11 @@ TEST_F(RoomService, EachVersionAndRegionHasItsOwnListWhichFollowsItsRooms) {
     RawClient& hidden = Host("secret", {.isVisible = false});
     hidden.Send(ChangeProperties{{{"shown", true}}});
     ASSERT_TRUE(hidden.Next<ChangeProperties>());
+    // A watcher hears of every change, so asking again sends no second whole list.
+    watcher.Send(WatchRoomList());
     guest.Send(ChangeProperties{{{"shown", false}}});
     EXPECT_EQ(watcher.Next<RoomList>()->rooms.at(0).customProperties, (RoomProperties{{"shown", false}}));
+    EXPECT_EQ(ListOf(Arrive()).at(0).customProperties, (RoomProperties{{"shown", false}}));
     host.Send(LeaveRoom());
     EXPECT_EQ(watcher.Next<RoomList>()->rooms.at(0).playerCount, 1);
     guest.Send(LeaveRoom());
@@ -142,7 +149,7 @@ TEST_F(RoomService, HostileClientsAreDroppedWithoutDisturbingOthers) {
         },
         [](RawClient& c) { c.Send(CreateRoom{std::string(100'000, 'n')}); },
         [](RawClient& c) {
-            for (int i = 0; i < 500; ++i) c.Send(WatchRoomList());
+            for (int i = 0; i < 500; ++i) c.Send(AskForCounts());
         },
     };
     for (const auto& attack : attacks) {

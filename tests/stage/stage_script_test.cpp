@@ -1,5 +1,7 @@
 #include "core/match_events.h"
+#include "core/scene_commands.h"
 #include "platform/graph/state_graph.h"
+#include "screens/battle/leaving.h"
 #include "stage/script/stage_controller.h"
 #include "support/fight_fixture.h"
 
@@ -51,6 +53,37 @@ TEST_F(StageScripts, TheFirstRoundStartsOnceWheneverTheIntroIsSkipped) {
         Kordo::RepeatBattle();
         ASSERT_TRUE(StepUntil([] { return Kordo::p2ControlsScript && P2().FIsStart; }));
     }
+}
+
+TEST_F(StageScripts, ABattleRestartedDuringItsIntroStartsItsFirstRoundOnceAfterBothIntros) {
+    Launch();
+    std::vector<std::int64_t> roundFrames;
+    Kordo::OnRoundBegins.Subscribe([&](int) { roundFrames.push_back(Kordo::currentFrame); });
+    for (const int restart : {1, 2, 3}) {
+        ASSERT_TRUE(StepUntil([&] { return MoveName(restart == 1 ? 1 : 2) == "Intro"; }, 300));
+        Step(5);
+        if (restart == 3) {
+            stage.DoSkipIntro();
+            Step();
+        }
+        Kordo::RepeatBattle();
+        ASSERT_TRUE(StepUntil([] { return Kordo::p2ControlsScript && P2().FIsStart; }));
+        for (auto& moves : movesPlayed) moves.clear();
+    }
+    ASSERT_TRUE(StepUntil(IsFighting, 900));
+    Step(300);
+    EXPECT_EQ(roundFrames.size(), 1u);
+    EXPECT_TRUE(IsFighting() && IsIdle(1) && IsIdle(2));
+    EXPECT_TRUE(P1().state.introPlayed && P2().state.introPlayed);
+}
+
+TEST_F(StageScripts, LeavingABattleDuringItsIntroLeavesNoScriptRunning) {
+    Launch();
+    ASSERT_TRUE(StepUntil([] { return MoveName(1) == "Intro"; }, 300));
+    ASSERT_TRUE(stage.isRuningScript());
+    Kordo::LeaveBattle(SwitchCommand::GoToMainMenu);
+    ASSERT_TRUE(StepUntil(Kordo::IsInMenuScene, 300));
+    EXPECT_FALSE(stage.isRuningScript());
 }
 
 TEST_F(StageScripts, IntrosPlayInTurnAndMayBeMissing) {

@@ -2,11 +2,9 @@
 
 #include <thread>
 
-#include "sim/child_process.h"
-
-bool Eventually(const std::function<bool()>& step) {
+bool Eventually(const std::function<bool()>& step, double patience) {
     using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(PeerPatience);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(patience);
     while (!step()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(1ms);
@@ -51,9 +49,11 @@ wire::Refusal RawClient::Try(const wire::ClientMessage& request) {
     return refused ? refused->reason : wire::Refusal::None;
 }
 
-bool RawClient::IsDropped() {
-    return Eventually([this] {
-        Poll();
-        return ended;
-    });
+bool RawClient::IsDropped(double patience) {
+    return Eventually(
+        [this] {
+            Poll();
+            return ended;
+        },
+        patience);
 }

@@ -7,9 +7,10 @@
 
 #include "platform/wire/messages.h"
 #include "platform/wire/transport.h"
+#include "sim/child_process.h"
 
-/// Runs `step` every millisecond until it gives true. False after `PeerPatience` seconds.
-bool Eventually(const std::function<bool()>& step);
+/// Runs `step` every millisecond until it gives true. False after `patience` seconds.
+bool Eventually(const std::function<bool()>& step, double patience = PeerPatience);
 
 class RawClient {
 public:
@@ -29,7 +30,7 @@ public:
     }
     /// Sends a request and gives the refusal that answers it; None for any other answer.
     wire::Refusal Try(const wire::ClientMessage& request);
-    bool IsDropped();
+    bool IsDropped(double patience = PeerPatience);
 
     std::deque<wire::ServerMessage> inbox;
 

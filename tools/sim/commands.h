@@ -20,6 +20,7 @@ SimAction RecordCommand(CLI::App& command);
 SimAction ReplayCommand(CLI::App& command);
 
 SimAction MonkeyCommand(CLI::App& command);
+SimAction AttackCommand(CLI::App& command);
 
 /// Declares --profile, --seed, --set and --data-dir.
 void AddDriverOptions(CLI::App& command, DriverOptions& options);

@@ -1,13 +1,17 @@
 #include "sim/game_driver.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "app/launch.h"
 #include "core/players.h"
 #include "fighters/ai/rule_based_ai.h"
 #include "input/kordo_controller.h"
+#include "platform/base/files.h"
 #include "platform/base/strings.h"
 #include "platform/devices/feed.h"
 #include "platform/math/random.h"
@@ -20,6 +24,8 @@
 namespace {
 
 constexpr double PressSeconds = 0.05;
+/// A quick typist's key stays down for this many frames, and as many pass before the next.
+constexpr int TypingFrames = 2;
 /// A paced game that has fallen further behind than this does not hurry to catch up.
 constexpr double LongestLagSeconds = 0.25;
 
@@ -31,6 +37,46 @@ void WaitForComputerFighters() {
     }
 }
 
+/// Whether another thread of this process is running or ready to run.
+bool HasBusyThread() {
+    const std::string self = std::to_string(gettid());
+    std::error_code ended;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", ended)) {
+        if (task.path().filename() == self) continue;
+        // The state follows the parenthesised name, which may itself hold spaces and parentheses.
+        const std::string stat = Files::Read(task.path() / "stat").value_or("");
+        const std::size_t nameEnd = stat.rfind(") ");
+        if (nameEnd == std::string::npos || nameEnd + 2 >= stat.size()) continue;
+        const char state = stat[nameEnd + 2];
+        if (state == 'R' || state == 'D') return true;
+    }
+    return false;
+}
+
+/// A thread that never rests would otherwise stall the run; past this the frame goes ahead.
+constexpr auto LongestSettling = std::chrono::seconds(2);
+
+void AwaitIdleThreads() {
+    const auto deadline = std::chrono::steady_clock::now() + LongestSettling;
+    while (HasBusyThread() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+}
+
+/// The key that makes the character, or None for one that has no key of its own.
+KeyCode KeyOf(char32_t character) {
+    if (character >= U'a' && character <= U'z') return KeyCode::A + static_cast<int>(character - U'a');
+    if (character >= U'A' && character <= U'Z') return KeyCode::A + static_cast<int>(character - U'A');
+    if (character >= U'0' && character <= U'9') return KeyCode::Alpha0 + static_cast<int>(character - U'0');
+    if (character == U' ') return KeyCode::Space;
+    return KeyCode::None;
+}
+
+/// What the key types without shift.
+std::string TextOf(KeyCode key) {
+    const bool isPrintable = key == KeyCode::Space || (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9) ||
+                             (key >= KeyCode::A && key <= KeyCode::Z);
+    return isPrintable ? std::string(1, static_cast<char>(key)) : std::string();
+}
+
 }  // namespace
 
 GameDriver::GameDriver(const DriverOptions& driverOptions)
@@ -39,6 +85,7 @@ GameDriver::GameDriver(const DriverOptions& driverOptions)
     Time::UseClock(&clock);
     Random::SetRunSeed(options.seed);
     Display::PinSize(options.width, options.height);
+    Display::SetMonitorSize(options.monitorWidth, options.monitorHeight);
 
     MainLoop::OnStepEnd.Subscribe(WaitForComputerFighters);
 
@@ -54,6 +101,7 @@ GameDriver::~GameDriver() {
 
 void GameDriver::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
+        if (options.settlesThreads) AwaitIdleThreads();
         if (options.pace > 0) KeepPace();
         clock.Advance(1 / options.framesPerSecond);
         MainLoop::RunFrame();
@@ -107,12 +155,39 @@ void GameDriver::Hold(KeyCode key) { Devices::Feed::Key(key, true); }
 void GameDriver::Release(KeyCode key) { Devices::Feed::Key(key, false); }
 
 void GameDriver::Press(KeyCode key, int times) {
-    Pulse([key](bool down) { Devices::Feed::Key(key, down); }, times);
+    Pulse([key](bool down) { down ? Strike(key, TextOf(key)) : Release(key); }, times);
 }
 
 void GameDriver::Type(const std::string& text) {
-    Devices::Feed::Text(text);
+    for (const char32_t character : DecodeUtf8(text)) {
+        const KeyCode key = KeyOf(character);
+        const bool isCapital = character >= U'A' && character <= U'Z';
+        if (isCapital) Hold(KeyCode::LeftShift);
+        Strike(key, EncodeUtf8(std::u32string(1, character)));
+        RunFrames(TypingFrames);
+        Release(key);
+        if (isCapital) Release(KeyCode::LeftShift);
+        RunFrames(TypingFrames);
+    }
     RunSeconds(PressSeconds);
+}
+
+void GameDriver::PressAndType(KeyCode key, const std::string& text) {
+    Strike(key, TextOf(key));
+    Release(key);
+    for (const char32_t character : DecodeUtf8(text)) {
+        const bool isCapital = character >= U'A' && character <= U'Z';
+        if (isCapital) Hold(KeyCode::LeftShift);
+        Strike(KeyOf(character), EncodeUtf8(std::u32string(1, character)));
+        Release(KeyOf(character));
+        if (isCapital) Release(KeyCode::LeftShift);
+    }
+    RunSeconds(PressSeconds);
+}
+
+void GameDriver::Strike(KeyCode key, const std::string& text) {
+    Hold(key);
+    Devices::Feed::Text(text);
 }
 
 int GameDriver::ConnectPad() {

@@ -26,10 +26,17 @@ struct DriverOptions {
     bool drawn = false;
     int width = 1280;
     int height = 720;
+    /// The monitor that the game stands for, which decides what sizes it offers; zeros for one that is not known.
+    int monitorWidth = 0;
+    int monitorHeight = 0;
     /// The drawing rate. The fixed steps keep their own.
     double framesPerSecond = 60;
     /// Holds the virtual clock to this many times the machine's, for talking to other processes; 0 runs flat out.
     double pace = 0;
+    /// Before each frame, waits until the game's other threads have stopped working, so that what they finish (a
+    /// request that no server answers, say) arrives in a frame that does not depend on the machine's speed. A thread
+    /// that waits for the network counts as stopped, so this makes a run repeatable only when no answer comes.
+    bool settlesThreads = false;
 };
 
 class GameDriver {
@@ -52,12 +59,17 @@ public:
     /// Until an active object has that name or path.
     bool WaitFor(const std::string& path, double seconds = 30);
 
-    /// These two run no frame.
+    /// These three run no frame.
     static void Hold(KeyCode key);
     static void Release(KeyCode key);
-    /// Presses, holds and releases, running a few frames with each.
+    /// Holds the key, and feeds the text that it types.
+    static void Strike(KeyCode key, const std::string& text);
+    /// Presses, holds and releases, running a few frames with each. A key that types a character types it.
     void Press(KeyCode key, int times = 1);
+    /// Types as a keyboard does, quickly: each character's key goes down with the text that it makes, and up again.
     void Type(const std::string& text);
+    /// Presses the key and types the text before the next frame, as a quick typist does on a slow machine.
+    void PressAndType(KeyCode key, const std::string& text);
 
     /// Plugs in a pad and gives its slot.
     int ConnectPad();

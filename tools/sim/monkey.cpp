@@ -1,11 +1,29 @@
 #include "sim/monkey.h"
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <array>
+#include <csignal>
+#include <cstring>
+// A sanitizer that finds a fault ends the process without a signal, but calls back first.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define KORDO_SANITIZED
+#endif
+#elif defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define KORDO_SANITIZED
+#endif
+#ifdef KORDO_SANITIZED
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 #include "core/game_time.h"
 #include "core/subsystems.h"
 #include "input/touch_controls.h"
 #include "platform/base/lists.h"
+#include "platform/base/strings.h"
+#include "platform/base/value_checks.h"
 #include "platform/devices/feed.h"
 #include "platform/math/random.h"
 #include "platform/render/display.h"
@@ -18,8 +36,6 @@
 
 namespace {
 
-/// Ten minutes in one place count as being unable to leave it.
-constexpr int LongestStay = 36000;
 constexpr float ActionsPerStep = 0.2f;
 constexpr int LongestHold = 12;
 
@@ -130,21 +146,112 @@ private:
     std::vector<int> pads;
 };
 
+/// Shell quoting, where it is needed.
+std::string Word(const std::string& text) {
+    if (!text.empty() &&
+        text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.:/=,+@") ==
+            std::string::npos)
+        return text;
+    return "'" + ReplaceAll(text, "'", "'\\''") + "'";
+}
+
+/// What a fatal signal prints: the step that it came in, and how to come to it again.
+struct FaultNote {
+    std::array<char, 4096> command{};
+    volatile std::sig_atomic_t step = 0;
+} faultNote;
+
+void WriteText(const char* text) {
+    for (std::size_t left = std::strlen(text); left > 0;) {
+        const ssize_t written = write(STDERR_FILENO, text, left);
+        if (written <= 0) return;
+        text += written;
+        left -= static_cast<std::size_t>(written);
+    }
+}
+
+/// Only what is safe in a signal handler.
+void WriteFaultNote() {
+    std::array<char, 24> digits{};
+    std::size_t start = digits.size() - 1;
+    for (long step = faultNote.step + 1; start == digits.size() - 1 || step > 0; step /= 10)
+        digits[--start] = static_cast<char>('0' + step % 10);
+    WriteText("kordo-sim monkey: a fault in step ");
+    WriteText(&digits[start]);
+    WriteText("; to replay it: ");
+    WriteText(faultNote.command.data());
+    WriteText(&digits[start]);
+    WriteText("\n");
+}
+
+void OnFault(int signal) {
+    WriteFaultNote();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+/// Until the end of the run, a crash says how to repeat it.
+class FaultWatch {
+public:
+    explicit FaultWatch(const DriverOptions& options) {
+        // The number of steps comes last, when it is known.
+        const std::string command = MonkeyCommandLine(options, 0);
+        const std::string prefix = command.substr(0, command.rfind(' ') + 1);
+        std::snprintf(faultNote.command.data(), faultNote.command.size(), "%s", prefix.c_str());
+        for (const int signal : Signals) previous.push_back(std::signal(signal, OnFault));
+#ifdef KORDO_SANITIZED
+        __sanitizer_set_death_callback(WriteFaultNote);
+#endif
+    }
+    ~FaultWatch() {
+        for (std::size_t i = 0; i < std::size(Signals); ++i) std::signal(Signals[i], previous[i]);
+#ifdef KORDO_SANITIZED
+        __sanitizer_set_death_callback(nullptr);
+#endif
+    }
+    FaultWatch(const FaultWatch&) = delete;
+    FaultWatch& operator=(const FaultWatch&) = delete;
+
+private:
+    static constexpr int Signals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL};
+    std::vector<void (*)(int)> previous;
+};
+
 }  // namespace
 
-MonkeyReport RunMonkey(const DriverOptions& options, int steps) {
-    GameDriver game(options);
+std::string MonkeyCommandLine(const DriverOptions& options, int steps) {
+    constexpr const char* Profiles[] = {"desktop", "touch", "console"};
+    std::string command = fmt::format("kordo-sim monkey --profile {} --seed {}",
+                                      Profiles[static_cast<int>(options.profile)], options.seed);
+    for (const std::string& setting : options.settings) command += " --set " + Word(setting);
+    if (!options.dataFolder.empty()) command += " --data-dir " + Word(options.dataFolder);
+    return command + fmt::format(" --steps {}", steps);
+}
+
+MonkeyReport RunMonkey(const DriverOptions& options, int steps, int longestStay, const OnArrival& onArrival) {
+    const FaultWatch watch(options);
+    DriverOptions settled = options;
+    settled.settlesThreads = true;
+    // Nothing listens there, unless the caller chooses a server, which makes the run depend on its answers.
+    settled.settings.insert(settled.settings.begin(), "server.address=127.0.0.1:1");
+    GameDriver game(settled);
     Monkey monkey(options);
     MonkeyReport report;
     std::string place;
     // A request to quit is ignored, and the run goes on.
     for (int step = 0, arrival = 0; step < steps && report.trap.empty(); ++step) {
+        faultNote.step = step;
         monkey.Step();
         game.RunFrames();
         const std::string before = std::exchange(place, CurrentPlace());
-        if (place != before) arrival = step;
+        if (place != before) {
+            arrival = step;
+            report.path.emplace_back(step, place);
+            if (onArrival) onArrival(step, place);
+        }
         ++report.places[place];
-        if (step - arrival > LongestStay) report.trap = place;
+        if (step - arrival > longestStay) report.trap = place;
+        report.steps = step + 1;
     }
     return report;
 }
@@ -153,14 +260,28 @@ SimAction MonkeyCommand(CLI::App& command) {
     struct Request {
         DriverOptions driver;
         int steps = 20000;
+        bool showsPath = false;
     };
     const auto request = std::make_shared<Request>();
     AddDriverOptions(command, request->driver);
-    command.add_option("--steps", request->steps, "Sixty make a second")->capture_default_str();
+    command.add_option("--steps", request->steps, "Sixty make a second")->check(WholeNumber(1))->capture_default_str();
+    command.add_flag("--path", request->showsPath,
+                     "Prints each arrival in a place, after the step in which it happened");
     return [request] {
-        const MonkeyReport report = RunMonkey(request->driver, request->steps);
-        for (const auto& [place, steps] : report.places) fmt::print("{:8} {}\n", steps, place);
-        if (!report.trap.empty()) Log::Error("The monkey cannot leave {}.", report.trap);
-        return report.trap.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+        // A path is printed as it goes, so that a crash leaves the way to it.
+        const auto printArrival = [](int step, const std::string& place) {
+            fmt::print("{:8} {}\n", step, place);
+            std::fflush(stdout);
+        };
+        const MonkeyReport report =
+            RunMonkey(request->driver, request->steps, LongestStay, request->showsPath ? printArrival : OnArrival());
+        if (!request->showsPath) {
+            for (const auto& [place, steps] : report.places) fmt::print("{:8} {}\n", steps, place);
+        }
+        std::fflush(stdout);
+        if (report.trap.empty()) return EXIT_SUCCESS;
+        Log::Error("The monkey cannot leave {}; to replay it: {}", report.trap,
+                   MonkeyCommandLine(request->driver, report.steps));
+        return EXIT_FAILURE;
     };
 }

@@ -7,6 +7,7 @@
 #include "core/loading/a_bundle.h"
 #include "core/loading/move_data.h"
 #include "core/players.h"
+#include "core/roster.h"
 #include "core/scene_commands.h"
 #include "core/sound.h"
 #include "fighters/character_info.h"
@@ -75,7 +76,8 @@ void LoadCharacterMove(const std::shared_ptr<BattleLoad>& load) {
     const Ref<CharacterInfo> player2 = Kordo::GetPlayer2();
     if (!player1 || !player2) return;
     MoveData::DetachAllBut(*player1, *player2);
-    if (player2 != player1) LoadMovesOf(player2, 1, load);
+    // A mirror match loads its one character once.
+    if (player2->name != player1->name) LoadMovesOf(player2, 1, load);
     LoadMovesOf(player1, 0, load);
 }
 
@@ -175,7 +177,7 @@ Ref<Texture> PictureOf(const CharacterInfo& character, int color) {
 
 void ShowFighter(const Ref<CharacterInfo>& character, int color, Text* name, Image* picture) {
     if (!character) return;
-    if (name) name->text = ReplaceAll(ToUpper(character->characterName), " ", "!!!!!");
+    if (name) name->text = Kordo::ShownName(*character, "!!!!!");
     if (!picture) return;
     picture->sprite = PictureOf(*character, color);
     picture->SetEnabled(picture->sprite != nullptr);

@@ -37,8 +37,8 @@ void AttachAtOnce(const Ref<CharacterInfo>& character) {
 
 void DetachAllBut(const CharacterInfo& player1, const CharacterInfo& player2) {
     std::erase_if(attachments, [&](const Attachment& attachment) {
-        const std::string& name = attachment.character->characterName;
-        if (name == player1.characterName || name == player2.characterName) return false;
+        const std::string& name = attachment.character->name;
+        if (name == player1.name || name == player2.name) return false;
         attachment.character->moves = attachment.shippedMoves;
         return true;
     });

@@ -81,11 +81,12 @@ private:
             state.ButtonHoldDown[lastDirection].Hold(moveSet.state.time, step, fighter.myInfo->executionTiming);
         }
         if (isHorizontal && (lastDirection == ButtonPress::Foward || value == 0)) DropHeldBackGuard();
-        if (value == 0) return axis.heldDown > 0 && ReadRelease(axis);
-
+        if (value == 0 && axis.heldDown > 0 && ReadRelease(axis)) return true;
         // A flick to the opposite direction can pass the centre between two steps. It is a new press all the same.
         if (value * previous.Get(&axis).axisRaw < 0) axis.heldDown = 0;
         if (axis.heldDown == 0) axis.activeIcon = value > 0 ? axis.inputViewerIcon1 : axis.inputViewerIcon2;
+        if (value == 0) return false;
+
         RecordGap();
         axis.engineRelatedButton = DirectionOf(axis, value);
         const bool asked = isHorizontal ? ReadHorizontal(axis, value) : value > 0 ? ReadUp(axis) : ReadDown(axis);

@@ -21,7 +21,7 @@ Permission PermissionOfLinks(const MoveInfo& running, MoveInfo& next) {
     for (const FrameLink& link : running.frameLinks) {
         if (link.counterCancelable || link.IsUseRandomForChainMove) permission.granted = true;
         if (link.ignorePlayerConditions) permission.ignoresConditions = true;
-        if (link.IsUseRandomForChainMove || !(link.cancelable || link.counterCancelable)) continue;
+        if (link.IsUseRandomForChainMove || !link.cancelable) continue;
         if (!MoveSetScript::searchMove(next.moveName, link.linkableMoves)) continue;
         permission.granted = true;
         next.state.overrideStartupFrame = link.nextMoveStartupFrame - 1;

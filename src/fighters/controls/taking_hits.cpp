@@ -314,8 +314,8 @@ private:
         } else {
             Push(verticalPush);
             PlayReaction();
-            // The dead are stunned for good, which is no time to stretch a flinch over.
-            if (!state.isDead) FitReactionToStun(fighter, *reaction, Rules().hitOptions.useHitStunDeceleration);
+            // Stretched over the stun of the knocked out, the reaction holds its first pose.
+            FitReactionToStun(fighter, *reaction, Rules().hitOptions.useHitStunDeceleration);
         }
     }
 

@@ -70,16 +70,18 @@ std::optional<std::vector<List>> ParallelLists(const List& parts, int count) {
     return lists;
 }
 
-/// Adds the inputs that only earlier launches defined.
+/// Adds the inputs that only earlier launches defined, wherever they stood among the others. A name that this launch
+/// has defined keeps its definition and its position.
 void ReadDefaults(BindingTable& table) {
     enum { Names, Primaries, Secondaries, PrimaryModifiers, SecondaryModifiers, ListCount };
     const auto lists = ParallelLists(Split(Stored(DefaultsKey), '#'), ListCount);
     const int count = PlayerPrefsMgr::GetInt(CountKey, 0);
     if (!lists || Count((*lists)[Names]) != count || count > MAX_INPUTS) return ReportMalformed(DefaultsKey);
-    for (int i = Count(table.inputs); i < count; ++i) {
+    for (int i = 0; i < count; ++i) {
         const auto entry = [&](int list) { return (*lists)[list][i]; };
         SetKey(entry(Names), entry(Primaries), entry(Secondaries), entry(PrimaryModifiers), entry(SecondaryModifiers));
     }
+    WriteDefaults(table);
 }
 
 void ReadBindings(BindingTable& table) {
@@ -124,6 +126,7 @@ void ReadAxes(BindingTable& table) {
         axes[i] = {(*lists)[Names][i], *negative, *positive};
     }
     table.axes = std::move(axes);
+    WriteAxes(table);
 }
 
 void ReadInversion(BindingTable& table) {
@@ -230,12 +233,11 @@ void ReadAll(BindingTable& table) {
 }
 
 void DeleteAll() {
+    const auto& [primary, secondary] = BindingKeys;
     for (const char* key : {InversionKey, AxesKey, Sensitivity.key, Gravity.key, Deadzone.key, CountKey, DefaultsKey,
-                            NamesKey, DuplicatesKey, RestingTypesKey, RestingValuesKey}) {
+                            NamesKey, primary.key, secondary.key, primary.axis, secondary.axis, DuplicatesKey,
+                            RestingTypesKey, RestingValuesKey, primary.modifier, secondary.modifier}) {
         PlayerPrefsMgr::DeleteKey(key);
-    }
-    for (const auto& keys : BindingKeys) {
-        for (const char* key : {keys.key, keys.axis, keys.modifier}) PlayerPrefsMgr::DeleteKey(key);
     }
 }
 

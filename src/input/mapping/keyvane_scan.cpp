@@ -32,15 +32,17 @@ public:
     explicit ScanStep(BindingTable& table) : table(table), scan(table.scan), input(table.inputs[scan.position]) {}
 
     void Run() {
-        if (devices.Key(KeyCode::Escape)) return;
-        const auto wentDown = [this](KeyCode key) { return devices.KeyDown(key); };
-        if (std::any_of(table._modifiers.begin(), table._modifiers.end(), wentDown)) return;
+        // Escape binds nothing itself, yet a pad's axis still binds while it is held.
+        if (!devices.Key(KeyCode::Escape)) {
+            const auto wentDown = [this](KeyCode key) { return devices.KeyDown(key); };
+            if (std::any_of(table._modifiers.begin(), table._modifiers.end(), wentDown)) return;
 
-        if (devices.AnyKeyDown()) ScanKeys();
-        if (scan.mouseButtons) ScanMouseAxis("Mouse Wheel", 0, "Mouse Wheel Down", "Mouse Wheel Up");
-        if (scan.mouseAxes) {
-            ScanMouseAxis("Mouse Horizontal", deadzone, "Mouse Left", "Mouse Right");
-            ScanMouseAxis("Mouse Vertical", deadzone, "Mouse Down", "Mouse Up");
+            if (devices.AnyKeyDown()) ScanKeys();
+            if (scan.mouseButtons) ScanMouseAxis("Mouse Wheel", 0, "Mouse Wheel Down", "Mouse Wheel Up");
+            if (scan.mouseAxes) {
+                ScanMouseAxis("Mouse Horizontal", deadzone, "Mouse Left", "Mouse Right");
+                ScanMouseAxis("Mouse Vertical", deadzone, "Mouse Down", "Mouse Up");
+            }
         }
         if (scan.joystickAxes && !RewiredMgr::IsUse()) ScanJoystickAxes();
     }
@@ -80,14 +82,14 @@ private:
         if (key == KeyCode::None || HasItem(table._forbiddenKeys, key)) return;
         scan.slot = IsJoystickButton(key) ? SecondarySlot : PrimarySlot;
         if (!table.allowDuplicates && IsOpponentsJoystick(JoystickOf(key))) return;
-        Offer({key, ModifierFor(key)});
+        Offer({key, ModifierFor(key)}, scan.slot);
     }
 
     void ScanMouseAxis(std::string_view axis, float threshold, const char* negative, const char* positive) {
         const float value = Devices::GetAxisRaw(axis);
         if (scan.slot == NameSlot || std::abs(value) <= threshold) return;
         const std::string direction = value < 0 ? negative : positive;
-        if (!HasItem(table._forbiddenAxes, direction)) Take({.axis = direction});
+        if (!HasItem(table._forbiddenAxes, direction)) Take({.axis = direction}, scan.slot);
     }
 
     void ScanJoystickAxes() {
@@ -133,30 +135,31 @@ private:
         if (HasItem(table._forbiddenAxes, name + (raw >= 0 || axis != movedAxis ? "+" : "-"))) return false;
         const float value = Calibrated(pad, axis);
         if (std::abs(value) <= AxisThreshold) return false;
-        scan.slot = SecondarySlot;
-        return Offer({.axis = name + (value > 0 ? "+" : "-")});
+        // The slot that the scan waits for stays while Escape is held; the axis goes to the pad's slot either way.
+        if (!devices.Key(KeyCode::Escape)) scan.slot = SecondarySlot;
+        return Offer({.axis = name + (value > 0 ? "+" : "-")}, SecondarySlot);
     }
 
     /// Swaps with the same player's input that has the control, and refuses one that another player has.
-    bool Offer(const Binding& control) {
+    bool Offer(const Binding& control, int slot) {
         for (Input& other : table.inputs) {
-            if (table.allowDuplicates || &other == &input || !SameControl(other.InSlot(scan.slot), control)) continue;
+            if (table.allowDuplicates || &other == &input || !SameControl(other.InSlot(slot), control)) continue;
             if (input.Player() == 0 || other.Player() != input.Player()) return false;
-            std::swap(input.InSlot(scan.slot), other.InSlot(scan.slot));
+            std::swap(input.InSlot(slot), other.InSlot(slot));
             scan.slot = NameSlot;
             return true;
         }
-        Take(control);
+        Take(control, slot);
         return true;
     }
 
-    void Take(const Binding& control) {
+    void Take(const Binding& control, int slot) {
         for (Input& other : table.inputs) {
             for (Binding& binding : other.bindings) {
                 if (!table.allowDuplicates && SameControl(binding, control)) binding = {};
             }
         }
-        input.InSlot(scan.slot) = control;
+        input.InSlot(slot) = control;
         scan.slot = NameSlot;
     }
 

@@ -41,11 +41,14 @@ bool FluxCapacitor::SendPlayerMessage(std::int64_t frame) {
     const std::optional<FrameInput> read = PlayerManager.TryGetInput(player, frame);
     if (!read) return false;
 
-    // This side must play exactly what the peer receives, and only buttons travel.
-    FrameInput sent(SendableButtons(read->buttons), FrameInput::NullSelectedOption);
-    sent.time = read->time;
-    PlayerManager.TrySetConfirmedInput(player, frame, sent);
-    FConfirmedInputBuffer.push_back(sent);
+    // Only buttons travel, and this side must play exactly what the peer decodes of them.
+    const auto travelling = [&read](NetworkButtonPress buttons) {
+        FrameInput input(buttons, FrameInput::NullSelectedOption);
+        input.time = read->time;
+        return input;
+    };
+    PlayerManager.TrySetConfirmedInput(player, frame, travelling(SendableButtons(read->buttons)));
+    FConfirmedInputBuffer.push_back(travelling(read->buttons));
     if (std::ssize(FConfirmedInputBuffer) >= WaitConfirmedInputBufferNum) ChkSendConfirmedInputBuffer();
     return true;
 }

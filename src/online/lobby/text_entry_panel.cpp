@@ -72,8 +72,10 @@ void TextEntryPanel::OnDeleteKey() {
 void TextEntryPanel::OnClearKey() { InputObj->SetValue(""); }
 
 void TextEntryPanel::CustomMoveCursor(const MenuPress& press) {
-    if (press.confirm && SelectIndex == FieldItem && LastUsedDevice() == InputDevice::Pad) {
-        return MoveSelect(FirstKeyItem);
+    if (press.confirm && SelectIndex == FieldItem) {
+        if (LastUsedDevice() == InputDevice::Pad) return MoveSelect(FirstKeyItem);
+        // Keys that came with the choosing press on a slow frame were typed after it, and belong to the field.
+        return InputObj->ActivateInputField();
     }
     if (press.horizontal != 0 || press.vertical != 0) {
         MoveAmongItems(press.vertical != 0 ? Vector2(0, press.vertical) : Vector2(press.horizontal, 0));

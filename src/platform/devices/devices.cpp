@@ -50,6 +50,8 @@ struct Hub {
 
     std::string text, queuedText;
     std::bitset<KeyCodeCount> typed, queuedTyped;
+    /// Every key that went down or repeated, in order, with the length of the text typed before it.
+    std::vector<std::pair<KeyCode, std::size_t>> presses, queuedPresses;
 
     std::array<std::optional<PadSlot>, MaxPads> pads;
     std::vector<std::string> virtualButtons;
@@ -98,6 +100,7 @@ struct Hub {
         LatchFingers();
         text = std::exchange(queuedText, {});
         typed = std::exchange(queuedTyped, {});
+        presses = std::exchange(queuedPresses, {});
     }
     void LatchStep() {
         step.Latch();
@@ -136,6 +139,12 @@ void SetRawJoystickButton(int slot, int button, bool down) {
 float LiveAxis(int slot, PadAxis axis) {
     const PadSlot* pad = hub.Pad(slot);
     return pad ? pad->axes[static_cast<int>(axis)] : 0.0f;
+}
+
+/// A key of the keyboard other than those that only change what the others type.
+bool IsKeyThatActs(KeyCode key) {
+    const bool isModifier = key >= KeyCode::LeftShift && key <= KeyCode::CapsLock;
+    return key != KeyCode::None && key < KeyCode::Mouse0 && !isModifier;
 }
 
 float Direction(bool negative, bool positive, float stick) {
@@ -191,6 +200,15 @@ std::span<const Touch> Touches() { return hub.touches; }
 bool MultiTouchEnabled() { return CurrentProfile() == Profile::Touch; }
 
 const std::string& TypedText() { return hub.text; }
+
+std::string_view TextTypedAfterPress(const DeviceState& view) {
+    const auto& presses = hub.presses;
+    const auto press = std::find_if(presses.begin(), presses.end(),
+                                    [&view](const auto& p) { return IsKeyThatActs(p.first) && view.KeyDown(p.first); });
+    if (press == presses.end()) return hub.text;
+    const auto next = std::next(press);
+    return std::string_view(hub.text).substr(next == presses.end() ? hub.text.size() : next->second);
+}
 bool KeyTyped(KeyCode key) { return hub.typed[static_cast<int>(key)]; }
 
 const PadInfo* ConnectedPad(int slot) {
@@ -220,7 +238,10 @@ float VirtualAxis(std::string_view name) {
 void Feed::Key(KeyCode key, bool down) {
     if (key == KeyCode::None || static_cast<int>(key) >= KeyCodeCount) return;
     hub.Set(key, down);
-    if (down) hub.queuedTyped.set(static_cast<int>(key));
+    if (down) {
+        hub.queuedTyped.set(static_cast<int>(key));
+        hub.queuedPresses.emplace_back(key, hub.queuedText.size());
+    }
     if (key == KeyCode::Mouse0) FollowMouseWithFinger();
 }
 

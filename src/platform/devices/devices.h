@@ -96,6 +96,10 @@ bool MultiTouchEnabled();
 
 /// The UTF-8 text typed since the previous frame.
 const std::string& TypedText();
+/// The end of TypedText() that came after the first keyboard key that went down in the view, and after the character
+/// that this key typed itself. All of it when no key went down there. A text field that a key has just chosen takes
+/// this, so that the choosing key is not typed into it and nothing typed after it is lost.
+std::string_view TextTypedAfterPress(const DeviceState& view);
 /// Like `Frame().KeyDown`, but repeating while the key is held, for editing text.
 bool KeyTyped(KeyCode key);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/rect.h"
 #include "platform/math/vector.h"
 
 namespace Display {
@@ -31,6 +32,22 @@ const Request& Requested();
 
 /// Holds the screen at this size whatever is asked for, until it is given zeros. For the window and for test drivers.
 void PinSize(int width, int height);
+
+/// The monitor that shows the game, in pixels; zeros while it is not known, as without a window.
+Vector2 MonitorSize();
+/// For the window, and for test drivers that stand for a monitor.
+void SetMonitorSize(int width, int height);
+/// Whether the monitor can show a picture of that size whole. Any size fits a monitor that is not known.
+bool Fits(int width, int height);
+
+/// Where a picture of the size asked for goes in a window of `room` pixels, and how many pixels it has. It keeps its
+/// shape, unless the window's shape is so near that keeping it would leave only a thin black edge: then it fills the
+/// window. It never has more pixels than were asked for in either direction, and is enlarged to its place.
+struct WindowFit {
+    Rect place;
+    Vector2 screen;
+};
+WindowFit FitInWindow(Vector2 room, Vector2 wanted);
 
 }  // namespace Display
 

@@ -65,6 +65,7 @@ OpenWindow::~OpenWindow() {
     if (isOnScreen) {
         Devices::CloseSdlFeed();
         Display::PinSize(0, 0);
+        Display::SetMonitorSize(0, 0);
     }
     device.reset();
     SDL_GL_DeleteContext(context);
@@ -105,15 +106,15 @@ void OpenWindow::ApplyRequest() {
 }
 
 void OpenWindow::FitScreen() {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &bounds) == 0) {
+        Display::SetMonitorSize(bounds.w, bounds.h);
+    }
     SDL_GL_GetDrawableSize(window, &drawable.x, &drawable.y);
     drawable = glm::max(drawable, 1);
-    const Vector2 room(drawable);
-    const Vector2 wanted(applied->width, applied->height);
-    const Vector2 size = glm::max(glm::round(wanted * std::min(room.x / wanted.x, room.y / wanted.y)), 1.0f);
-    const Vector2 margin = glm::floor((room - size) * 0.5f);
-    picture = {margin.x, margin.y, size.x, size.y};
-    const glm::ivec2 screen(glm::min(size, wanted));
-    Display::PinSize(screen.x, screen.y);
+    const Display::WindowFit fit = Display::FitInWindow(Vector2(drawable), Vector2(applied->width, applied->height));
+    picture = fit.place;
+    Display::PinSize(static_cast<int>(fit.screen.x), static_cast<int>(fit.screen.y));
 }
 
 void OpenWindow::Draw() {

@@ -18,7 +18,7 @@ inline constexpr std::size_t MaxChatBytes = 4096;
 inline constexpr std::string_view StoreApplication = "store";
 
 KORDO_ENUM(Refusal, None, WrongProtocol, NotAuthenticated, ServerFull, BadRequest, NameTaken, NoSuchRoom, RoomFull,
-           RoomClosed, WrongPassword);
+           RoomClosed, WrongPassword, AlreadyConnected);
 
 using UserId = std::uint64_t;
 using LobbyId = std::uint64_t;

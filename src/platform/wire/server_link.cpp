@@ -9,7 +9,8 @@ using namespace std::chrono_literals;
 using Stopwatch = std::chrono::steady_clock;
 
 constexpr PeerId Server = 0;
-constexpr auto ConnectLimit = 4s;
+/// Long enough for a link that loses a fifth of its packets each way.
+constexpr auto ConnectLimit = 8s;
 constexpr auto FarewellLimit = 250ms;
 constexpr auto KeepAliveInterval = 10ms;
 constexpr std::size_t MaxInboxBytes = 32 * MaxMessageBytes;

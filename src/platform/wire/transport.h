@@ -1,8 +1,14 @@
 /// Reliable, ordered messages over UDP, between a server and its clients. One thread at a time.
+///
+/// A client first asks the server for a cookie bound to its address and brings it in its connection request, so the
+/// server keeps nothing for a sender that cannot receive at the address it claims. A peer is given up only once nothing
+/// at all has come from it for a while: retransmissions that back off under loss do not count as silence.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "platform/wire/address.h"
@@ -12,8 +18,24 @@ namespace wire {
 /// Names a connection while it lasts; a later one may get the same number.
 using PeerId = int;
 
+/// What a listening transport grants its peers.
+struct TransportLimits {
+    int maxPeers = 1;
+    /// Open and opening connections from one IP address.
+    int maxPeersPerAddress = 16;
+    /// Connections that one IP address may begin at once, and then each second.
+    int attemptBurst = 32;
+    double attemptsPerSecond = 4;
+    /// Bytes queued for one peer and not yet acknowledged by it; beyond that it is dropped.
+    std::size_t maxQueuedBytes = 4 << 20;
+    /// Bytes queued for all peers together, a message sent to many counted once. Beyond that, the peer that is the
+    /// furthest behind is dropped until the rest fits.
+    std::size_t maxTotalQueuedBytes = 96 << 20;
+};
+
 class Transport {
 public:
+    using Stopwatch = std::chrono::steady_clock;
     struct Handlers {
         std::function<void(PeerId)> onConnected;
         std::function<void(PeerId, std::string_view)> onMessage;
@@ -22,7 +44,7 @@ public:
     };
 
     /// Both are null when the socket cannot be opened or the name is unknown. Port 0 listens on any free one.
-    static std::unique_ptr<Transport> Listen(const Address& address, int maxPeers);
+    static std::unique_ptr<Transport> Listen(const Address& address, const TransportLimits& limits);
     /// The server is peer 0.
     static std::unique_ptr<Transport> Connect(const Address& address);
     /// Tells every peer, without waiting for an answer.
@@ -34,6 +56,8 @@ public:
     void Poll(const Handlers& handlers, int waitMilliseconds = 0);
     /// Queues a message. A peer that has too much waiting for it is dropped.
     void Send(PeerId peer, std::string_view bytes);
+    /// Queues one message for each of them, keeping a single copy of its bytes.
+    void Send(std::span<const PeerId> peers, std::string_view bytes);
     void Flush();
     /// Disconnects once what is queued has arrived.
     void Close(PeerId peer);
@@ -42,6 +66,10 @@ public:
 
     int Port() const;
     int RoundTripMilliseconds(PeerId peer) const;
+    /// When the first packet of the peer's connection arrived.
+    Stopwatch::time_point FirstHeard(PeerId peer) const;
+    /// When the last packet of any kind arrived from the peer.
+    Stopwatch::time_point LastHeard(PeerId peer) const;
 
 private:
     struct Host;

@@ -24,6 +24,9 @@ public:
 
     void OnShow() override;
     void OnHide() override;
+    /// A screen has come over the battle, which goes on beneath it. The announcements in front of the fade would stay
+    /// over that screen.
+    virtual void OnCovered() {}
 
     /// Returns to the main menu after a while.
     static Routine BossBattleDelayBackMenu();

@@ -6,6 +6,7 @@
 #include "core/kordo_manager.h"
 #include "core/match_events.h"
 #include "core/overlay.h"
+#include "core/players.h"
 #include "core/sound.h"
 #include "fighters/character_info.h"
 #include "online/network_mgr.h"
@@ -62,6 +63,10 @@ void DefaultBattleGUI::OnHide() {
     Kordo::OnHurt.Unsubscribe(this);
     Kordo::OnFramesReplayed.Unsubscribe(this);
     BattleGUI::OnHide();
+}
+
+void DefaultBattleGUI::OnCovered() {
+    if (mainAlertController) mainAlertController->CloseAll();
 }
 
 int DefaultBattleGUI::PlayerOf(Kordo::CharacterArg character) const {
@@ -129,7 +134,8 @@ void DefaultBattleGUI::OnGameBegin(Kordo::CharacterArg first, Kordo::CharacterAr
     BattleGUI::OnGameBegin(first, second, stage);
     for (const int player : Players) {
         HasMarkers(player);
-        GuiOf(player).ShowCharacter(*InfoOf(player).character, Kordo::config->gameGUI.hasGauge);
+        const int color = player == 1 ? Kordo::P1SelectColor : Kordo::P2SelectColor;
+        GuiOf(player).ShowCharacter(*InfoOf(player).character, color, Kordo::config->gameGUI.hasGauge);
     }
     if (Kordo::isConnected() && !NetworkMgr::Ins().IsFighter()) UpdatePlayerRoundWon();
 

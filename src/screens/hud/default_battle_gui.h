@@ -74,6 +74,7 @@ public:
     void OnStart() override {}
     void OnShow() override;
     void OnHide() override;
+    void OnCovered() override;
     void DoFixedUpdate(const InputTable& player1PreviousInputs, const InputTable& player1CurrentInputs,
                        const InputTable& player2PreviousInputs, const InputTable& player2CurrentInputs) override;
     void SelectOption(int option, int player) override;

@@ -91,6 +91,11 @@ void MainAlertControl::DoResetStatus() {
     if (status == MainAlertStatus::ShowFight) CloseAlertUI(fightFireFX);
 }
 
+void MainAlertControl::CloseAll() {
+    DoResetStatus();
+    SetShown(winBack, false);
+}
+
 void MainAlertControl::CloseAlertUI(SceneObject* display) {
     SetShown(BackGroup, false);
     SetShown(display, false);

@@ -57,6 +57,9 @@ public:
     /// Takes down whatever is up.
     void DoResetStatus();
     void CloseRoundUI();
+    /// Takes down whatever is up, the winner's background too: for a HUD that is hidden, and so no longer steps the
+    /// timers that would end its announcements.
+    void CloseAll();
     void CloseRoundTextUI();
 
     /// Shows the two, either of which may be null, from transparent white on.

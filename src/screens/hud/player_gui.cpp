@@ -1,6 +1,7 @@
 #include "screens/hud/player_gui.h"
 
 #include "core/config.h"
+#include "core/roster.h"
 #include "fighters/character_info.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
@@ -27,6 +28,12 @@ bool IsSet(const Ref<Texture>& sprite, std::string_view title, std::string_view 
     return sprite != nullptr;
 }
 
+Ref<Texture> BattlePictureOf(const CharacterInfo& character, int color) {
+    const std::vector<SkinGroup>& skins = character.customSkin.CharacherSkins;
+    if (HasIndex(skins, color) && skins[color].BattlePicture) return skins[color].BattlePicture;
+    return character.BattlePicture;
+}
+
 }  // namespace
 
 int WonRoundsGUI::GetNumberOfRoundsImages() const {
@@ -42,9 +49,9 @@ bool WonRoundsGUI::HasSprites() const {
     return hasOpen && hasWon && hasLost;
 }
 
-void PlayerGUI::ShowCharacter(const CharacterInfo& character, bool hasGauge) {
-    SetText(name, ReplaceAll(ToUpper(character.characterName), " ", BlankInName));
-    if (portrait) portrait->sprite = character.BattlePicture;
+void PlayerGUI::ShowCharacter(const CharacterInfo& character, int color, bool hasGauge) {
+    SetText(name, Kordo::ShownName(character, BlankInName));
+    if (portrait) portrait->sprite = BattlePictureOf(character, color);
     if (lifeBar) lifeBar->fillAmount = 1;
     _FillAmount = static_cast<float>(character.maxGaugePoints);
     SetShown(gaugeMeter, hasGauge);

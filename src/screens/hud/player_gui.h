@@ -74,7 +74,8 @@ struct PlayerGUI {
     /// The points of a full gauge.
     float _FillAmount = 0;
 
-    void ShowCharacter(const CharacterInfo& character, bool hasGauge);
+    /// `color` is the fighter's skin, which picks the portrait.
+    void ShowCharacter(const CharacterInfo& character, int color, bool hasGauge);
     /// Removes markers or adds some, which go on outwards: `side` is -1 on the left and 1 on the right.
     void SetMarkerCount(int count, float side);
     /// An index without a marker changes nothing.

@@ -53,6 +53,17 @@ struct PageSounds {
     void PlayOpening() const;
 };
 
+/// The pause and the options screens by the names that their pages look them up by.
+inline constexpr const char* PauseScreenName = "PauseScreen_New_V2";
+inline constexpr const char* OptionScreenName = "OptionSetting";
+
+/// The screen of that kind on the active object of that name; null when there is none.
+template <class Screen>
+Screen* FindScreenNamed(const char* name) {
+    const SceneObject* object = SceneObject::Find(name);
+    return object ? object->Get<Screen>() : nullptr;
+}
+
 /// Null for a page that is not part of the pause screen.
 DefaultPauseScreen* PauseScreenOf(const Component& page);
 /// Shows the first page of the pause screen that this page is part of.

@@ -5,7 +5,10 @@
 
 void InputFieldEvent::OnStart() {
     field = Object().Get<InputField>();
-    if (field) field->onEndEdit.Subscribe(this, [](const std::string& /*text*/) { Kordo::IsLockInput = false; });
+    if (!field) return;
+    // At once: the steps that follow in the same frame would otherwise read what is typed as presses.
+    field->onBeginEdit.Subscribe(this, [] { Kordo::IsLockInput = true; });
+    field->onEndEdit.Subscribe(this, [](const std::string& /*text*/) { Kordo::IsLockInput = false; });
 }
 
 /// By the focus and not by changes: a text that code sets is followed by no end of editing to lift the lock.

@@ -5,6 +5,19 @@
 #include "stage/effects/attachments.h"
 #include "stage/environment/motion.h"
 
+namespace {
+
+/// The first object of that name in hierarchy order: the object itself, then the whole branch of each child in turn.
+SceneObject* FindInHierarchyOrder(SceneObject& object, std::string_view name) {
+    if (object.name == name) return &object;
+    for (SceneObject* child : object.Children()) {
+        if (SceneObject* found = FindInHierarchyOrder(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void EffectMirrorController::OnCreate() {
     if (MirrorType == ::MirrorType::ForAutoRotate) m_AutoRotate = Object().Get<AutoRotate>();
 }
@@ -12,7 +25,7 @@ void EffectMirrorController::OnCreate() {
 void EffectMirrorController::OnStart() {
     SceneObject* parent = Object().Parent();
     if (MirrorType != ::MirrorType::ForQuaternion || !parent) return;
-    m_Bone = parent->name == Binding ? parent : parent->FindDescendant(Binding);
+    m_Bone = FindInHierarchyOrder(*parent, Binding);
 }
 
 void EffectMirrorController::OnFrame() {

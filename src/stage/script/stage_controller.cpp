@@ -13,7 +13,6 @@ void StageController::DoStart(bool read) {
     IsSkip = false;
     // What the last battle left running must not play on in this one.
     Clear();
-    for (const auto& entry : m_StageScripts) ResetStageScriptByName(entry.first);
     if (read) StageBuilderInstance.ReadData();
     StageParametersInstance.Reset();
 }
@@ -58,10 +57,6 @@ void StageController::DoSkipIntro() {
     ControlsScript* player1 = Kordo::GetPlayer1ControlsScript();
     ControlsScript* player2 = Kordo::GetPlayer2ControlsScript();
     if (!player1 || !player2 || !player1->opControlsScript || !player2->opControlsScript) return;
-    // The request may come on every frame, and after the intro's end; the round must start once all the same.
-    const bool isOver = StageParametersInstance.IsPlayIntro && !m_RunScript;
-    if (IsSkip || isOver) return;
-    StageParametersInstance.IsPlayIntro = true;
     RunStageScriptByName("SkipIntro");
     player1->SkipIntrolClear();
     player2->SkipIntrolClear();

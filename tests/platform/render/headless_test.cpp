@@ -1,4 +1,5 @@
 #include "platform/render/camera.h"
+#include "platform/render/display.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sky.h"
@@ -18,6 +19,28 @@ TEST(DrawList, JoinsAnEarlierBatchOnlyWhenNothingLiesBetween) {
     EXPECT_EQ(list.Batches().size(), 2u);
     list.AddRect({0, 0, 100, 100}, Color::Black());
     EXPECT_EQ(list.Batches().size(), 3u);
+}
+
+TEST(Display, APictureFillsAWindowOfNearlyItsShapeAndHasNoMorePixelsThanAskedFor) {
+    const struct {
+        Vector2 room, wanted;
+        Rect place;
+        Vector2 screen;
+    } cases[] = {
+        // A window that the monitor held smaller than asked.
+        {{1280, 720}, {1360, 768}, {0, 0, 1280, 720}, {1280, 720}},
+        // Full screen on a monitor a hair wider than the size asked for.
+        {{1920, 1080}, {1360, 768}, {0, 0, 1920, 1080}, {1360, 765}},
+        {{2560, 1440}, {1920, 1080}, {0, 0, 2560, 1440}, {1920, 1080}},
+        // Shapes that differ keep the picture's, between black bars.
+        {{1920, 1200}, {1920, 1080}, {0, 60, 1920, 1080}, {1920, 1080}},
+        {{800, 800}, {1280, 720}, {0, 175, 800, 450}, {800, 450}},
+    };
+    for (const auto& c : cases) {
+        const Display::WindowFit fit = Display::FitInWindow(c.room, c.wanted);
+        EXPECT_EQ(fit.place, c.place) << c.room.x << " x " << c.room.y;
+        EXPECT_EQ(fit.screen, c.screen) << c.room.x << " x " << c.room.y;
+    }
 }
 
 TEST(Mesh, OneThatPointsOutsideItselfBecomesEmpty) {

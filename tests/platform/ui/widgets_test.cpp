@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/devices/devices.h"
 #include "platform/devices/feed.h"
 #include "platform/scene/instantiate.h"
 #include "platform/ui/canvas.h"
@@ -12,6 +13,20 @@
 
 using testing::ElementsAre;
 using Widgets = UiTest;
+
+namespace {
+
+/// Chooses the field as a menu does: in a step that reads a press of the confirming key.
+struct ChoosesOnConfirm : Component {
+    Handle<InputField> field;
+    KeyCode confirm = KeyCode::None;
+    void OnFixedStep() override {
+        Devices::BeginStep();
+        if (Devices::Step().KeyDown(confirm)) field->ActivateInputField();
+    }
+};
+
+}  // namespace
 
 TEST_F(Widgets, OnlyAWholeUnobstructedClickCounts) {
     const SceneObject* root = Show(R"(CanvasGroup: {}
@@ -105,6 +120,37 @@ TEST_F(Widgets, AFieldEditsByCharacterAndEndsEditingHoweverItLosesTheFocus) {
     Find("F").Destroy();
     RunFrames(1);
     EXPECT_EQ(ended.size(), 4u);
+}
+
+// On a slow frame the choosing press and the first keys typed after it arrive together.
+TEST_F(Widgets, AFieldChosenByAKeyTakesAllThatWasTypedAfterItInTheSameFrame) {
+    const struct {
+        KeyCode confirm;
+        std::vector<std::pair<KeyCode, std::string>> strokes;
+        std::string value;
+    } cases[] = {
+        {KeyCode::T, {{KeyCode::T, "t"}, {KeyCode::T, "t"}, {KeyCode::I, "i"}, {KeyCode::G, "g"}}, "tig"},
+        {KeyCode::Return, {{KeyCode::Return, ""}, {KeyCode::LeftShift, ""}, {KeyCode::T, "T"}}, "T"},
+        {KeyCode::T, {{KeyCode::LeftShift, ""}, {KeyCode::T, "T"}, {KeyCode::Alpha7, "&"}}, "&"},
+        {KeyCode::T, {{KeyCode::T, "t"}}, ""},
+    };
+    for (const auto& c : cases) {
+        Show("name: F\nRect: {size: 100}\nInputField: {}");
+        auto* chooser = Find("F").Add<ChoosesOnConfirm>();
+        chooser->field = &Get<InputField>("F");
+        chooser->confirm = c.confirm;
+        for (const auto& [key, text] : c.strokes) {
+            Devices::Feed::Key(key, true);
+            Devices::Feed::Text(text);
+            if (key != KeyCode::LeftShift) Devices::Feed::Key(key, false);
+        }
+        Devices::Feed::Key(KeyCode::LeftShift, false);
+        RunFrames(2);
+        EXPECT_TRUE(chooser->field->IsFocused()) << c.value;
+        EXPECT_EQ(chooser->field->Value(), c.value);
+        Find("F").Destroy();
+        RunFrames(1);
+    }
 }
 
 TEST_F(Widgets, DraggingAListScrollsItWithoutClickingARow) {

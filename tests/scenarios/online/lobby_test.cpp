@@ -55,6 +55,30 @@ TEST_F(Lobby, ALockedRoomIsFoundByFilterAndOpenedOnlyByItsPasswordOnEveryDevice)
     Finish();
 }
 
+// Texts full of the menus' own keys: confirm, cancel, start and the four moves.
+TEST_F(Lobby, EveryFieldTakesWhatIsTypedRightAfterItIsChosenByKeysAndByPad) {
+    constexpr char Password[] = "tg7qwasd";
+    AddPlayer({Device::Pad}, [&](LobbyVisitor& host) {
+        ASSERT_TRUE(OpenRoomList(host));
+        NetworkScreen::Ins->SteamID = "tigerqwasd7";
+        ASSERT_TRUE(host.Choose("RoomList/Items/Create") && host.Choose("CreateRoom/Items/Password"));
+        ASSERT_TRUE(host.Enter("NetworkScreen/Password", Password) && host.Choose("CreateRoom/Items/Create"));
+        ASSERT_TRUE(host.AwaitRoom(3));
+    });
+    for (const Device device : {Device::Keys, Device::Pad}) {
+        AddPlayer({device}, [&](LobbyVisitor& guest) {
+            ASSERT_TRUE(OpenRoomList(guest));
+            ASSERT_TRUE(guest.Await("the room", [] { return !PhotonNetwork::GetRoomList().empty(); }));
+            ASSERT_TRUE(guest.Choose("RoomList/Items/Search") && guest.Enter("NetworkScreen/Search", "TigerQ"));
+            EXPECT_EQ(NetworkScreen::Ins->filter.FilterStreamID, "TigerQ");
+            ASSERT_TRUE(guest.Await("the search", [] { return NetworkScreen::Ins->lobbyList.size() == 1; }));
+            ASSERT_TRUE(guest.Choose("RoomList/Grid/Room0") && guest.Enter("NetworkScreen/Password", Password));
+            ASSERT_TRUE(guest.AwaitRoom(3));
+        });
+    }
+    Finish();
+}
+
 TEST_F(Lobby, TheServerRefusesAGuestWhoSkipsThePasswordCheck) {
     AddPlayer({}, [](LobbyVisitor& host) { ASSERT_TRUE(OpenRoomList(host) && host.CreateRoom("secret")); });
     AddPlayer({}, [](LobbyVisitor& guest) {

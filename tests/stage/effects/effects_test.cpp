@@ -62,11 +62,12 @@ TEST_F(Effects, UnmirroringRestoresARotatorsAxis) {
     EXPECT_EQ(effect->Get<AutoRotate>()->axis, Vector3(1, 2, 3));
 }
 
-TEST_F(Effects, AMirroredEffectFollowsItsBoneTheOtherWayRound) {
+TEST_F(Effects, AMirroredEffectFollowsTheFirstBoneOfItsNameTheOtherWayRound) {
     SceneObject* effect = Spawn(R"(
 rotation: [0, 10, 0]
 children:
   Arm: {children: {Hand: {rotation: [0, 30, 0]}}}
+  Hand: {rotation: [0, 80, 0]}
   Effect: {EffectMirrorController: {MirrorType: ForQuaternion, Binding: Hand, MirrorQuaternionVector: [1, -1, -1, 1]}}
 )")
                               ->FindChild("Effect");

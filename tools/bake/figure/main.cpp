@@ -8,6 +8,7 @@
 #include "bake/sources.h"
 #include "platform/base/files.h"
 #include "platform/base/lists.h"
+#include "platform/base/value_checks.h"
 
 namespace {
 
@@ -43,7 +44,10 @@ bake::Faults Preview(const Options& options) {
     const bake::Figure figure(job.Input("./model"), job.reader);
     const bake::ClipBook book(job.Input("./clips"), job.reader);
     faults.insert(faults.end(), job.reader.Faults().begin(), job.reader.Faults().end());
-    if (!HasIndex(figure.skins, options.skin)) faults.push_back("There is no such skin");
+    if (!HasIndex(figure.skins, options.skin)) {
+        faults.push_back(fmt::format("--skin {}: {} has skins 0 to {}", options.skin, options.fighter,
+                                     static_cast<int>(figure.skins.size()) - 1));
+    }
     for (const std::string& name : options.clips.empty() ? std::vector<std::string>{"Idle"} : options.clips) {
         if (!book.Find(name)) faults.push_back("There is no clip " + name);
     }
@@ -69,14 +73,17 @@ bake::Faults Preview(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     CLI::App command("Draws a fighter from all round, or a row of frames for each named clip.", "kordo-figure");
+    command.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return "kordo-figure: " + std::string(error.what()) + " (see --help)\n";
+    });
     command.add_option("fighter", options.fighter, "The fighter's folder, such as aldren")->required();
     command.add_option("clips", options.clips, "The clips to draw");
     command.add_option("-o,--output", options.output, "The PNG file to write")->capture_default_str();
     command.add_option("--source", options.source, "The authored content")->check(CLI::ExistingDirectory);
-    command.add_option("--skin", options.skin, "The skin's number");
+    command.add_option("--skin", options.skin, "The skin's number")->check(WholeNumber(0));
     command.add_option("--switch", options.switchedProps, "Props to switch on or off")->delimiter(',');
-    command.add_option("--cell", options.cellSize, "The size of a frame in pixels")->check(CLI::Range(64, 1024));
-    command.add_option("--units", options.unitsShown, "How much a frame shows")->check(CLI::Range(4, 30));
+    command.add_option("--cell", options.cellSize, "The size of a frame in pixels")->check(WholeNumber(64, 1024));
+    command.add_option("--units", options.unitsShown, "How much a frame shows")->check(Number(4, 30));
     CLI11_PARSE(command, argc, argv);
 
     const bake::Faults faults = Preview(options);

@@ -30,7 +30,7 @@ struct MatchResult {
 
 std::optional<MatchResult> PlayMatch(const MatchOptions& options) {
     GameDriver driver(options.battle.Launch({"debug.p1Cpu=true", "debug.p2Cpu=true"}));
-    if (!RunToFirstRound(driver)) return std::nullopt;
+    if (!RunToFirstRound(driver, options.battle)) return std::nullopt;
 
     for (const int player : {1, 2})
         LevelledOpponent::Install(player, *EnumFromName<AIDifficultyLevel>(options.levels[player - 1]));

@@ -2,18 +2,31 @@
 
 #include "core/battle_flow.h"
 #include "netcode/flux_capacitor.h"
+#include "platform/base/value_checks.h"
+#include "platform/scene/time.h"
 #include "sim/commands.h"
 #include "sim/fight/stepped_fight.h"
 
 namespace {
 
 constexpr double LongestRoundSeconds = 1200;
+/// A replay holds at the end of its recording within a few steps.
+constexpr double ReplayMarginSeconds = 10;
 
 std::shared_ptr<BattleOptions> DeclareBattleInFolder(CLI::App& command) {
     auto options = std::make_shared<BattleOptions>();
     options->Declare(command);
     command.get_option("--data-dir")->required()->description("The folder of the recording");
     return options;
+}
+
+/// A recording lasts as long as it is, at the speed of this replay.
+bool PlayToEnd(GameDriver& driver, const FluxCapacitor& loop) {
+    const double frames = static_cast<double>(loop.PlayerManager.player1.inputBuffer.Count());
+    const double seconds = frames * Time::FixedStep() / std::max(1, loop.RecSpeed) + ReplayMarginSeconds;
+    if (driver.RunUntil([&] { return !loop.IsPlayRecording; }, seconds)) return true;
+    Log::Error("The replay of {} frames had not ended after {:.0f} seconds", frames, seconds);
+    return false;
 }
 
 int Report(bool succeeded, const GameDriver& driver, std::string_view file) {
@@ -27,7 +40,7 @@ SimAction RecordCommand(CLI::App& command) {
     const std::shared_ptr<BattleOptions> options = DeclareBattleInFolder(command);
     return [options] {
         GameDriver driver(options->Launch());
-        if (!RunToFirstRound(driver)) return EXIT_FAILURE;
+        if (!RunToFirstRound(driver, *options)) return EXIT_FAILURE;
         for (const int player : {1, 2}) ScriptedController::Install(player, Random::FreshSeed());
         FluxCapacitor& loop = *Kordo::fluxCapacitor;
         loop.IsHasRecord = true;
@@ -41,13 +54,13 @@ SimAction ReplayCommand(CLI::App& command) {
     const std::shared_ptr<BattleOptions> options = DeclareBattleInFolder(command);
     const auto times = std::make_shared<int>(1);
     command.add_option("--times", *times, "How often to replay, each time one frame per step faster")
-        ->check(CLI::PositiveNumber);
+        ->check(WholeNumber(1));
     return [options, times] {
         GameDriver driver(options->Launch({"debug.rounds=999"}));
-        bool succeeded = RunToFirstRound(driver);
+        bool succeeded = RunToFirstRound(driver, *options);
         for (int replay = 0; replay < *times && succeeded; ++replay) {
             FluxCapacitor& loop = *Kordo::fluxCapacitor;
-            succeeded = loop.DoReRec() && driver.RunUntil([&] { return !loop.IsPlayRecording; }, LongestRoundSeconds);
+            succeeded = loop.DoReRec() && PlayToEnd(driver, loop);
         }
         return Report(succeeded, driver, GRecInputFrame::PositionLogFile);
     };

@@ -3,17 +3,21 @@
 #include <CLI/CLI.hpp>
 
 #include "core/battle_flow.h"
+#include "core/config/global_info.h"
+#include "core/loading/a_bundle.h"
 #include "fighters/controls_script.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/loop/online_round.h"
+#include "platform/base/lists.h"
+#include "platform/base/value_checks.h"
 #include "platform/render/window.h"
 #include "platform/scene/main_loop.h"
 #include "sim/commands.h"
 
 void BattleOptions::Declare(CLI::App& command) {
-    command.add_option("--p1", p1, "Player 1's character, by its index in the roster")->check(CLI::NonNegativeNumber);
-    command.add_option("--p2", p2, "Player 2's character")->check(CLI::NonNegativeNumber);
-    command.add_option("--stage", stage, "The stage's index")->check(CLI::NonNegativeNumber);
+    command.add_option("--p1", p1, "Player 1's character, by its index in the roster")->check(WholeNumber(0));
+    command.add_option("--p2", p2, "Player 2's character")->check(WholeNumber(0));
+    command.add_option("--stage", stage, "The stage's index; the random entry draws one")->check(WholeNumber(0));
     AddDriverOptions(command, driver);
 }
 
@@ -34,12 +38,34 @@ bool RunToFirstRound(GameDriver& driver) {
     return hasStarted;
 }
 
+bool RunToFirstRound(GameDriver& driver, const BattleOptions& battle, bool reportsBadOptions) {
+    const Ref<GlobalInfo> roster = ABundle::LoadAtOnce<GlobalInfo>(ABundleVal::GlobalInfoName);
+    if (!roster) {
+        if (reportsBadOptions) {
+            Log::Error("The configuration bundle {} is missing or damaged.",
+                       ABundleVal::PathOf(ABundleVal::GlobalInfoName));
+        }
+        return false;
+    }
+    const auto check = [&](std::string_view option, int index, const auto& list, std::string_view what) {
+        if (HasIndex(list, index)) return true;
+        if (reportsBadOptions) {
+            Log::Error("{} {}: there are {} {}, from 0 to {}", option, index, list.size(), what, Count(list) - 1);
+        }
+        return false;
+    };
+    return check("--p1", battle.p1, roster->characters, "fighters") &&
+           check("--p2", battle.p2, roster->characters, "fighters") &&
+           check("--stage", battle.stage, roster->stages, "stages") && RunToFirstRound(driver);
+}
+
 InputPair ScriptedPair::Next() {
     return {scripts[0].Next(*Kordo::p1ControlsScript), scripts[1].Next(*Kordo::p2ControlsScript)};
 }
 
-SteppedFight::SteppedFight(const BattleOptions& options) : driver(options.Launch({"debug.rounds=999"})) {
-    if (!RunToFirstRound(driver)) std::exit(EXIT_FAILURE);
+SteppedFight::SteppedFight(const BattleOptions& options, bool reportsBadOptions)
+    : driver(options.Launch({"debug.rounds=999"})) {
+    if (!RunToFirstRound(driver, options, reportsBadOptions)) std::exit(EXIT_FAILURE);
     Kordo::fluxCapacitor->IsStopAllUpdate = true;
     // An off-screen window draws only when it is asked to.
     if (options.driver.drawn) MainLoop::OnDraw.Subscribe([] { Window::Capture(); });

@@ -25,6 +25,9 @@ struct BattleOptions {
 
 /// Skips the intro. False when no round starts.
 bool RunToFirstRound(GameDriver& driver);
+/// The same for a driver launched into that battle, which is first checked against the roster: false for a fighter or
+/// stage that it does not have, with one line in the log if `reportsBadOptions`.
+bool RunToFirstRound(GameDriver& driver, const BattleOptions& battle, bool reportsBadOptions = true);
 
 using InputPair = std::array<NetworkButtonPress, 2>;
 
@@ -43,8 +46,8 @@ private:
 class SteppedFight {
 public:
     /// Launches a battle of endless rounds and stops the frame loop at the start of the first. Ends the process when
-    /// it cannot.
-    explicit SteppedFight(const BattleOptions& options);
+    /// it cannot. A second fight with the same options leaves the report of bad options to the first.
+    explicit SteppedFight(const BattleOptions& options, bool reportsBadOptions = true);
 
     /// Casts the round afresh, with full gauges so that the fighters can afford every move.
     static void Restart();

@@ -10,6 +10,7 @@
 #include "netcode/rollback/rollback_mgr.h"
 #include "netcode/rollback/spawn_snapshot.h"
 #include "netcode/state_dump.h"
+#include "platform/base/value_checks.h"
 #include "sim/child_process.h"
 #include "sim/commands.h"
 #include "sim/text_pipe.h"
@@ -29,7 +30,8 @@ void PlayRightFrame(std::int64_t frame, ScriptedPair& scripts) {
 bool PlayStraight(const SyncTestOptions& options, TextPipe& dumps) {
     BattleOptions headless = options.battle;
     headless.driver.drawn = false;
-    SteppedFight fight(headless);
+    // The checked run reports what is wrong with the options.
+    SteppedFight fight(headless, false);
     ScriptedPair scripts(options.battle.driver.seed);
     for (int frame = 0; frame < options.frames; ++frame) {
         PlayRightFrame(frame, scripts);
@@ -107,8 +109,8 @@ SimAction SyncTestCommand(CLI::App& command) {
     options->battle.Declare(command);
     options->battle.driver.width = DrawnWidth;
     options->battle.driver.height = DrawnHeight;
-    command.add_option("--frames", options->frames, "How many frames to play")->check(CLI::PositiveNumber);
-    command.add_option("--depth", options->depth, "The most wrong frames in a row")->check(CLI::PositiveNumber);
+    command.add_option("--frames", options->frames, "How many frames to play")->check(WholeNumber(1));
+    command.add_option("--depth", options->depth, "The most wrong frames in a row")->check(WholeNumber(1));
     command.add_flag("--drawn", options->battle.driver.drawn, "Draws the checked run; the straight one stays headless");
     return [options] {
         const SyncTestResult result = RunSyncTest(*options);

@@ -3,6 +3,7 @@
 #include "foundation/player_prefs_mgr.h"
 #include "online/network_mgr.h"
 #include "platform/rooms/photon_network.h"
+#include "platform/ui/widgets/input_field.h"
 #include "platform/ui/widgets/selectable.h"
 #include "screens/camera_fade.h"
 #include "screens/menus/default_main_menu_screen.h"
@@ -146,16 +147,22 @@ bool LobbyVisitor::Enter(const std::string& overlay, const std::string& text) {
     const std::string plate = overlay + "/Plate/";
     if (!Choose(plate + "Keys/Clear")) return false;
     if (device == Device::Keys) {
-        if (!Choose(plate + "Field")) return false;
-        game.Type(text);
+        // The confirming key and the text land in one frame, as when a quick typist meets a slow frame.
+        if (!MoveTo(plate + "Field")) return false;
+        game.PressAndType(KeyCode::T, text);
         game.Press(KeyCode::Return);
-        return Choose(plate + "Confirm");
+    } else {
+        for (const char character : text) {
+            const bool isCapital = std::isupper(character) != 0;
+            if (isCapital && !Choose(plate + "Keys/Shift")) return false;
+            if (!Choose(plate + "Keys/Key_" + static_cast<char>(std::tolower(character)))) return false;
+            if (isCapital && !Choose(plate + "Keys/Shift")) return false;
+        }
     }
-    for (const char character : text) {
-        const bool isCapital = std::isupper(character) != 0;
-        if (isCapital && !Choose(plate + "Keys/Shift")) return false;
-        if (!Choose(plate + "Keys/Key_" + static_cast<char>(std::tolower(character)))) return false;
-        if (isCapital && !Choose(plate + "Keys/Shift")) return false;
+    const auto* field = SceneObject::Find(plate + "Field")->Get<InputField>();
+    if (field->Value() != text) {
+        Log::Error("Typed \"{}\" into {}, which reads \"{}\".", text, overlay, field->Value());
+        return false;
     }
     return Choose(plate + "Confirm");
 }

@@ -33,7 +33,8 @@ public:
     bool Choose(const std::string& path);
     /// Moves the value of the item at that path by that many places.
     bool Change(const std::string& path, int steps);
-    /// Replaces the text of that overlay and confirms: typed with keys, else picked from the keys on the screen.
+    /// Replaces the text of that overlay and confirms: typed with keys right after the field is chosen, else picked
+    /// from the keys on the screen. False, logged, when the field does not read exactly that text.
     bool Enter(const std::string& overlay, const std::string& text);
     /// Waits for the message and confirms it.
     bool Acknowledge(const std::string& message);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "online/network_mgr.h"
+#include "platform/base/value_checks.h"
 #include "sim/commands.h"
 #include "sim/online/participant.h"
 #include "sim/server_process.h"
@@ -19,27 +20,27 @@ bool PumpForEver(LossyRelay& relay) {
 }
 
 void DeclareOptions(CLI::App& command, OnlineMatchOptions& options) {
-    const CLI::Range spectatorCount(0, NetworkMgr::MaxPlayerCount - NetworkMgr::FighterCount);
+    const ValueCheck spectatorCount = WholeNumber(0, NetworkMgr::MaxPlayerCount - NetworkMgr::FighterCount);
     options.battle.Declare(command);
     // The boss is in no selection grid.
-    for (const char* side : {"--p1", "--p2"}) command.get_option(side)->check(CLI::Range(0, LastChampion));
+    for (const char* side : {"--p1", "--p2"}) command.get_option(side)->check(WholeNumber(0, LastChampion));
     command.remove_option(command.get_option("--stage"));
     command.remove_option(command.get_option("--data-dir"));
     command.add_option("--delay", options.network.delay, "Milliseconds from one peer to another")
-        ->check(CLI::NonNegativeNumber);
+        ->check(WholeNumber(0));
     command.add_option("--jitter", options.network.jitter, "By how many milliseconds that varies either way")
-        ->check(CLI::NonNegativeNumber);
-    command.add_option("--loss", options.network.loss, "Percent of the packets that are lost")
-        ->check(CLI::Range(0, 100));
+        ->check(WholeNumber(0));
+    command.add_option("--loss", options.network.loss, "Percent of the packets that are lost")->check(Number(0, 100));
     command.add_option("--spectators", options.spectators, "Spectators from the start")->check(spectatorCount);
     command.add_option("--late", options.lateSpectators, "Spectators who join in mid-round")->check(spectatorCount);
     command.add_option("--stall", options.stall, "Seconds for which the second fighter stands still once")
-        ->check(CLI::NonNegativeNumber);
+        ->check(Number(0));
     command.add_option("--rates", options.rates, "The participants' drawing rates, in turn")
-        ->check(CLI::PositiveNumber);
+        ->check(Number(0, std::numeric_limits<double>::max(), true));
     command.add_option("--rounds", options.rounds, "Best of this many")->check(CLI::IsMember({1, 3, 5, 7}));
-    command.add_option("--timer", options.timer, "Seconds per round")->check(CLI::PositiveNumber);
-    command.add_option("--battles", options.battles, "The first battle and its rematches")->check(CLI::PositiveNumber);
+    command.add_option("--timer", options.timer, "Seconds per round")
+        ->check(Number(0, std::numeric_limits<double>::max(), true));
+    command.add_option("--battles", options.battles, "The first battle and its rematches")->check(WholeNumber(1));
     command.add_option("--dumps", options.dumpFolder, "Writes every participant's dump of every frame there")
         ->check(CLI::ExistingDirectory);
 }

@@ -55,6 +55,16 @@ void WalkOptions(Tour& tour) {
     Shoot(tour, game, "controls_keep");
 }
 
+/// The system page at the first launch, in full screen on a monitor of that size.
+void WalkDisplayOptions(Tour& tour, int monitorWidth, int monitorHeight, const std::string& name) {
+    GameDriver& game =
+        tour.Launch({.settings = {"debug.start=menu"}, .monitorWidth = monitorWidth, .monitorHeight = monitorHeight});
+    if (!tour.Expect(OpenOptions(game), "the options open")) return;
+    game.Press(T);
+    game.Press(S);
+    Shoot(tour, game, name);
+}
+
 void WalkTouchOptions(Tour& tour) {
     GameDriver& game = tour.Launch({.profile = Profile::Touch, .settings = {"debug.start=menu"}});
     if (!tour.Expect(OpenOptions(game), "the options open")) return;
@@ -140,6 +150,8 @@ void WalkExtras(Tour& tour) {
 
 void AddModeLegs(TourLegList& legs) {
     legs.push_back({"options", WalkOptions});
+    legs.push_back({"options_small_display", [](Tour& tour) { WalkDisplayOptions(tour, 1280, 720, "options_1280"); }});
+    legs.push_back({"options_large_display", [](Tour& tour) { WalkDisplayOptions(tour, 2560, 1440, "options_2560"); }});
     legs.push_back({"touch_options", WalkTouchOptions});
     legs.push_back({"tutorial", WalkTutorial});
     legs.push_back({"training_pages", WalkTraining});

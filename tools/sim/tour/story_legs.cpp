@@ -157,12 +157,22 @@ void WalkCredits(Tour& tour) {
 
 void WalkChallengeResult(Tour& tour) {
     constexpr float Seconds = 83.456f;
+    // The winner's banner stays up for this long after the result has come.
+    constexpr double BannerSeconds = 5;
 
-    GameDriver& game = LaunchWithFighter(tour);
-    Kordo::completeChallengeTime = Seconds;
-    Kordo::StartAfterChallengeScreen();
-    ShootAfter(tour, game, "Failed", "challenge_failed");
+    GameDriver& game = tour.Launch({.settings = {"debug.start=menu"}});
+    Player player(game);
+    const bool hasLost = player.ReachMainMenu() && player.OpenMode(MenuOptions::BossBattle) &&
+                         player.ChooseFighter(1, 0) && player.WinMatch(2);
+    // The buttons come once the video that the loss brings has ended.
+    if (tour.Expect(hasLost, "the challenge is lost")) {
+        ShootAfter(tour, game, "ChallengeResult/Buttons/Retry", "challenge_failed");
+        game.RunSeconds(BannerSeconds);
+        tour.Shoot("challenge_failed_later");
+    }
+    Kordo::SetPlayer1(Kordo::config->characters[Kaxos]);
     Kordo::isChallengeComplete = true;
+    Kordo::completeChallengeTime = Seconds;
     LeaderboardDatas::Instance().SetCharacterLeaderboardData(Kaxos, Seconds);
     Kordo::StartAfterChallengeScreen();
     ShootAfter(tour, game, "Complete", "challenge_complete");

@@ -3,7 +3,9 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 
+#include "app/setting_checks.h"
 #include "platform/base/lists.h"
+#include "platform/base/value_checks.h"
 #include "platform/render/display.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/text.h"
@@ -58,8 +60,11 @@ SimAction TourCommand(CLI::App& command) {
     command.add_option("folder", request->folder, "Where the pictures go")->required();
     command.add_option("--only", request->only, "Only the legs whose names start with this");
     command.add_option("--language", request->language, "0 and 1 Chinese, 2 English, 3 Japanese, 4 Korean")
-        ->check(CLI::Range(0, 4));
-    command.add_option("--set", request->settings, "Overrides a deployment setting")->allow_extra_args(false);
+        ->check(WholeNumber(0, 4));
+    command.add_option("--set", request->settings, "Overrides a deployment setting")
+        ->type_name("KEY=VALUE")
+        ->allow_extra_args(false)
+        ->check(SettingProblem);
 
     return [request] {
         std::error_code ignored;

@@ -17,6 +17,20 @@ void WalkBattleLoading(Tour& tour) {
     if (!tour.Expect(game.WaitFor("LoadingBattleScreen"), "the battle loading screen opens")) return;
     game.RunSeconds(4);
     tour.Shoot("battle_loading");
+    tour.Expect(Player(game).WaitForFight(), "the mirror match starts");
+    game.RunSeconds(1);
+    tour.Shoot("hud_mirror");
+}
+
+/// The last opponent, as the story names him.
+void WalkBossLoading(Tour& tour) {
+    GameDriver& game = tour.Launch({.settings = {"debug.start=versus", "debug.p2=10", "debug.loadingScreen=true"}});
+    if (!tour.Expect(game.WaitFor("LoadingBattleScreen"), "the battle loading screen opens")) return;
+    game.RunSeconds(4);
+    tour.Shoot("battle_loading_boss");
+    tour.Expect(Player(game).WaitForFight(), "the fight with the boss starts");
+    game.RunSeconds(1);
+    tour.Shoot("hud_boss");
 }
 
 /// Takes the picture a moment after the object has appeared.
@@ -128,6 +142,7 @@ void WalkAlone(Tour& tour) {
 
 void AddVersusLegs(TourLegList& legs) {
     legs.push_back({"battle_loading", WalkBattleLoading});
+    legs.push_back({"battle_loading_boss", WalkBossLoading});
     legs.push_back({"hud", WalkHud});
     legs.push_back({"selection", WalkSelection});
     legs.push_back({"selection_alone", WalkAlone});

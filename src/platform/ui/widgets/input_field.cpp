@@ -45,9 +45,11 @@ void InputField::SetValue(const std::string& newText) {
 void InputField::ActivateInputField() {
     if (focused || !IsRunning() || !IsInteractable()) return;
     focused = true;
-    lastReadFrame = Time::FrameCount();
+    focusFrame = Time::FrameCount();
+    typedAfterChoice = Devices::TextTypedAfterPress(Devices::Step());
     MoveCaret(Count(DecodeUtf8(text)));
     Select();
+    onBeginEdit.Raise();
 }
 
 void InputField::DeactivateInputField() {
@@ -69,7 +71,11 @@ void InputField::ReadKeyboard() {
     if (std::exchange(lastReadFrame, Time::FrameCount()) == Time::FrameCount()) return;
     using Devices::KeyTyped;
 
-    if (!Devices::TypedText().empty()) ReplaceSelection(DecodeUtf8(Devices::TypedText()));
+    // The key that chose the field may be one that ends editing, such as return.
+    const bool isFirstFrame = focusFrame == Time::FrameCount();
+    const std::string& typed = isFirstFrame ? typedAfterChoice : Devices::TypedText();
+    if (!typed.empty()) ReplaceSelection(DecodeUtf8(typed));
+    if (isFirstFrame) return;
     if (KeyTyped(KeyCode::Backspace) || KeyTyped(KeyCode::Delete)) {
         if (selectionAnchorPosition == selectionFocusPosition) {
             selectionFocusPosition += KeyTyped(KeyCode::Backspace) ? -1 : 1;

@@ -31,8 +31,11 @@ public:
     void SetValue(const std::string& newText);
 
     bool IsFocused() const { return focused; }
-    /// Selects the field and starts editing. Keys of the current frame are not typed into it.
+    /// Selects the field and starts editing. Of the current frame, it takes only the text typed after the key press
+    /// that chose it, and no other key.
     void ActivateInputField();
+    /// Raised when editing starts, before any key is typed into the field.
+    Event<> onBeginEdit;
     void DeactivateInputField();
     /// In characters. Typing replaces what lies between the two; the caret is at the focus position.
     int selectionAnchorPosition = 0;
@@ -52,5 +55,8 @@ private:
 
     std::string text;
     bool focused = false;
+    std::int64_t focusFrame = -1;
     std::int64_t lastReadFrame = -1;
+    /// What the frame in which editing began had typed after the press that chose the field.
+    std::string typedAfterChoice;
 };

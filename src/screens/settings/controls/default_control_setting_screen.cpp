@@ -3,7 +3,6 @@
 #include "core/delayed_actions.h"
 #include "core/players.h"
 #include "core/sound.h"
-#include "platform/base/lists.h"
 #include "platform/base/log.h"
 #include "screens/battle/pause_screen.h"
 #include "screens/settings/controls/input_setting_gui.h"
@@ -105,8 +104,10 @@ void DefaultControlSettingScreen::SteerRows(const CursorPress& press) {
     if (press.cancelButtonDown) return TryToLeave();
     if (!press.confirmButtonDown) return;
     if (panel.IsOnExchangeBtn(player)) return SwitchExchangeInputUI(true);
-    const InputSettingGUI::Side& side = panel.SideOf(player);
-    OnSetting = HasIndex(side.InputSubSettings, side.NowSelecting) && !(player == 1 && panel.IsSwitchSel());
+    // The last row and the two feature buttons leave the cursors free; that row's own wait for a key locks them.
+    constexpr int lastFreeRows = 3;
+    const bool isKeyRow = panel.SideOf(player).NowSelecting < panel.GetSubButtonLength(player) - lastFreeRows;
+    if (isKeyRow && !panel.IsSwitchSel()) OnSetting = true;
     panel.PressConfirmButtonDown(player);
 }
 
@@ -115,12 +116,18 @@ void DefaultControlSettingScreen::TryToLeave() {
 }
 
 void DefaultControlSettingScreen::Leave() {
-    if (DefaultPauseScreen* pauseScreen = PauseScreenOf(*this)) {
-        pauseScreen->DelayGoToMainScreen();
-    } else if (auto* options = Object().GetInParents<CustomOptionSettingScreen>()) {
-        options->GoMainOption();
-    } else {
-        Object().SetActive(false);
+    switch (StatusOf(*this)) {
+        case NowProcessStatus::InGame:
+            if (auto* pauseScreen = FindScreenNamed<DefaultPauseScreen>(PauseScreenName)) {
+                return pauseScreen->DelayGoToMainScreen();
+            }
+            return Object().SetActive(false);
+        case NowProcessStatus::OptionSetting:
+            if (auto* options = FindScreenNamed<CustomOptionSettingScreen>(OptionScreenName)) {
+                return options->BackButtonDown();
+            }
+            return Object().SetActive(false);
+        default: return;
     }
 }
 

@@ -9,7 +9,10 @@
 #include "platform/base/lists.h"
 #include "platform/devices/profile.h"
 #include "platform/ui/widgets/button.h"
+#include "screens/battle/pause_screen.h"
 #include "screens/settings/controls/default_control_setting_screen.h"
+#include "screens/settings/options/custom_option_setting_screen.h"
+#include "screens/settings/settings_page.h"
 
 namespace {
 
@@ -18,7 +21,6 @@ enum Feature { RestoreDefaults, Confirm };
 
 /// After these the held button may mean something else, which would read as a new press.
 constexpr int DeafStepsAfterReset = 10;
-constexpr int DeafStepsAfterChange = 2;
 
 std::string PrefixOf(int player) { return "P" + std::to_string(player); }
 
@@ -97,7 +99,7 @@ void InputSettingGUI::RenewUndoList(int player) {
 }
 
 void InputSettingGUI::UpdateAllInfoDisplay() {
-    DelayInputTime = DeafStepsAfterChange;
+    DelayInputTime = 0;
     Keyvane::scanning = false;
     UpdateP1InfoDisplay();
     UpdateP2InfoDisplay();
@@ -216,8 +218,25 @@ void InputSettingGUI::ResetDefaultKeyByPlayer(int player) {
 
 void InputSettingGUI::ConfirmSetting(int player) {
     KeepChange(player);
+    if (!DoCheckInputChanged()) LeaveAfterConfirm();
     Kordo::PlaySound(selectSound);
-    if (!DoCheckInputChanged() && controlSettingScreen) controlSettingScreen->Leave();
+}
+
+/// Back to the main page of the pause or the options. Anywhere else the panel stays.
+void InputSettingGUI::LeaveAfterConfirm() {
+    switch (StatusOf(*this)) {
+        case NowProcessStatus::InGame:
+            if (auto* pauseScreen = FindScreenNamed<DefaultPauseScreen>(PauseScreenName)) {
+                return pauseScreen->DelayGoToMainScreen();
+            }
+            return Object().SetActive(false);
+        case NowProcessStatus::OptionSetting:
+            if (auto* options = FindScreenNamed<CustomOptionSettingScreen>(OptionScreenName)) {
+                return options->GoMainOption();
+            }
+            return Object().SetActive(false);
+        default: return;
+    }
 }
 
 void InputSettingGUI::KeepChange(int player) {

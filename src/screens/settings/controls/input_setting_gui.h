@@ -87,7 +87,7 @@ public:
 
     // Keeping or dropping changes
 
-    /// Keeps the player's changes, and leaves the screen unless the other player has some to answer for.
+    /// Keeps the player's changes, and leaves the screen unless a player has some to answer for.
     void ConfirmSetting(int player);
     void KeepChange(int player);
     void CancelChange(int player);
@@ -100,7 +100,7 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override { CancelUnconfirmed(); }
+    /// Unconfirmed changes last until the game quits, and no further.
     void OnQuit() override { CancelUnconfirmed(); }
 
 private:
@@ -108,6 +108,7 @@ private:
     void AssignBtnInfo(int player, const std::string& inputName, int index);
     void RenewUndoList(int player);
     void CancelUnconfirmed();
+    void LeaveAfterConfirm();
     void ShowCursors();
 
     bool FIsSwitchSel = false;

@@ -69,7 +69,7 @@ void InputSubSetting::UpdateBtnInfo() {
     if (!panel) return;
     if (BtnText[KeyCell]) {
         const std::string key = SwitchInput::IsSwitch() ? "" : Keyvane::GetText(KeyvaneDataIndex);
-        BtnText[KeyCell]->text = ReplaceAll(ReplaceAll(key, "Arrow", ""), "Alpha", "");
+        BtnText[KeyCell]->text = ReplaceAll(key, "Arrow", "");
     }
 
     const PadBinding pad = ReadPadBinding();

@@ -4,6 +4,7 @@
 
 #include "core/config.h"
 #include "core/players.h"
+#include "core/roster.h"
 #include "foundation/localization.h"
 #include "input/kordo_controller.h"
 #include "platform/base/lists.h"
@@ -23,6 +24,9 @@ constexpr float SecondsPerCharacter = 0.05f;
 /// Seconds for which a page cannot be turned: after it opens, and after a press has completed its text.
 constexpr float NewPageGuard = 1;
 constexpr float CompletedPageGuard = 0.7f;
+/// Row 920 + n names fighter n in the story.
+constexpr int FirstStoryNameRow = 920;
+constexpr char ChosenFighter[] = "%character%";
 
 bool IsPointerPressed() {
     const auto touches = Devices::Touches();
@@ -98,14 +102,33 @@ std::string DialogController::Row(int id) const {
     return Localization::Instance().GetLocalizationDataByIDAndLanguage(language, id);
 }
 
+std::string DialogController::SpeakerName(int id) const {
+    std::string name = Row(id);
+    const int fighter = Kordo::RosterIndexOf(Kordo::GetPlayer1().get());
+    if (fighter < 0 || !Contains(name, ChosenFighter)) return name;
+    return ReplaceAll(name, ChosenFighter, Row(FirstStoryNameRow + fighter));
+}
+
+void DialogController::PlaceSpeakerPlate(const DialogData& page) {
+    if (!speakerPlate) return;
+    const auto stepsIn = [](const DialogActionData& picture, float towardsMiddle) {
+        return picture.displayCharacter && HasItem(picture.actions, DialogAction::OffSet) &&
+               picture.offSet.x * towardsMiddle > 0;
+    };
+    const float side = stepsIn(page.leftCharacterAction, 1) ? -1.0f : stepsIn(page.rightCharacterAction, -1) ? 1.0f : 0;
+    if (!plateHome) plateHome = speakerPlate->LocalPosition();
+    speakerPlate->SetLocalPosition(*plateHome + Vector3(side * speakerPlateShift, 0, 0));
+}
+
 void DialogController::DoUpdateDialog() {
     if (!HasIndex(dialogDatas, dialogDataIndex)) return Log::Error("A conversation has no page {}", dialogDataIndex);
     const DialogData& page = dialogDatas[dialogDataIndex];
     textContent = DecodeUtf8(ReplaceAll(Row(page.dialogID), "\\n", "\n"));
-    SetText(characterName, Row(page.characterNameID));
+    SetText(characterName, SpeakerName(page.characterNameID));
     SetShown(DialogBox, page.dialogDisplay);
     ShowCharacter(RightCharacter, page.rightCharacterAction);
     ShowCharacter(LeftCharacter, page.leftCharacterAction);
+    PlaceSpeakerPlate(page);
     ShowCharacters(0);
 }
 

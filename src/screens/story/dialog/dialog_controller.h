@@ -1,6 +1,7 @@
 /// Plays a conversation: types each page out, and turns it on a click or on player 1's confirm.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,12 @@ public:
     /// For use outside the story: only the pointer counts, and the language is fixed. Without a dialog screen beside
     /// it, the last page stays.
     bool ForSettingDialog = false;
+    /// Optional: the plate under the speaker's name, which moves this many units from where it stands towards the side
+    /// that speaks, the picture that steps towards the middle.
+    Handle<SceneObject> speakerPlate;
+    float speakerPlateShift = 0;
     KORDO_FIELDS(BackGround, RightCharacter, LeftCharacter, DialogBox, characterName, dialogContent, BackGroundSprite,
-                 baseDialogAsset, dialogDatas, StartDialog, ForSettingDialog)
+                 baseDialogAsset, dialogDatas, StartDialog, ForSettingDialog, speakerPlate, speakerPlateShift)
 
     /// The next page.
     int dialogDataIndex = 0;
@@ -44,6 +49,9 @@ public:
 
 private:
     std::string Row(int id) const;
+    /// The row, where "%character%" stands for the story's name of the fighter whom player 1 chose.
+    std::string SpeakerName(int id) const;
+    void PlaceSpeakerPlate(const DialogData& page);
     void ShowCharacter(DialogImageAction* image, const DialogActionData& data) const;
     void Type(bool isPressed);
     void ShowCharacters(std::size_t count);
@@ -51,6 +59,7 @@ private:
     void Finish() const;
 
     bool firstOpen = true;
+    std::optional<Vector3> plateHome;
     /// Seconds until the next character, and until the page may be turned.
     float charTimer = 0;
     float timer = 0;

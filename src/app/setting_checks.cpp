@@ -1,0 +1,77 @@
+#include "app/setting_checks.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "core/config/ai_options.h"
+#include "platform/base/value_checks.h"
+#include "platform/wire/address.h"
+
+namespace {
+
+ValueCheck Switch() { return OneOf({"true", "false"}); }
+
+ValueCheck ServerAddress(bool mayBeEmpty) {
+    return [mayBeEmpty](const std::string& text) -> std::string {
+        if (mayBeEmpty && text.empty()) return "";
+        return wire::Address::Parse(text) ? "" : Expected(text, "HOST[:PORT]");
+    };
+}
+
+/// A clock of no time would never run out, so a round lasts some seconds, or "inf" for no clock.
+ValueCheck RoundTimer() {
+    return [](const std::string& text) -> std::string {
+        if (text == "inf" || Number(0, std::numeric_limits<double>::max(), true)(text).empty()) return "";
+        return Expected(text, "seconds more than 0, or inf");
+    };
+}
+
+/// Empty leaves the stored level.
+ValueCheck Difficulty() {
+    std::vector<std::string> levels{""};
+    for (const AIDifficultyLevel level : EnumValues<AIDifficultyLevel>()) levels.emplace_back(Name(level));
+    return OneOf(std::move(levels));
+}
+
+const std::map<std::string, ValueCheck, std::less<>>& KnownKeys() {
+    static const std::map<std::string, ValueCheck, std::less<>> keys = {
+        {"server.address", ServerAddress(false)},
+        {"server.https", Switch()},
+        {"store.enabled", Switch()},
+        {"store.appId", WholeNumber(0)},
+        {"ads.available", Switch()},
+        {"operations.permissions", Switch()},
+        {"input.controllerPackage", Switch()},
+        {"debug.start", OneOf({"", "versus", "training", "menu"})},
+        {"debug.p1", WholeNumber(0)},
+        {"debug.p2", WholeNumber(0)},
+        {"debug.stage", WholeNumber(0)},
+        {"debug.p1Cpu", Switch()},
+        {"debug.p2Cpu", Switch()},
+        {"debug.loadingScreen", Switch()},
+        {"debug.p1Skin", WholeNumber(0)},
+        {"debug.p2Skin", WholeNumber(0)},
+        {"debug.rounds", WholeNumber(1)},
+        {"debug.timer", RoundTimer()},
+        {"debug.area", WholeNumber(0, 2)},
+        {"debug.difficulty", Difficulty()},
+    };
+    return keys;
+}
+
+}  // namespace
+
+std::string SettingProblem(const std::string& setting) {
+    const std::size_t equals = setting.find('=');
+    if (equals == std::string::npos || equals == 0) return Expected(setting, "KEY=VALUE");
+    const std::string_view key = std::string_view(setting).substr(0, equals);
+    const std::string value = setting.substr(equals + 1);
+    const auto known = KnownKeys().find(key);
+    const ValueCheck check = key.starts_with("server.regions.") ? ServerAddress(true)
+                             : known != KnownKeys().end()       ? known->second
+                                                                : nullptr;
+    const std::string problem = check ? check(value) : "";
+    // The problem begins with the value.
+    return problem.empty() ? "" : fmt::format("{}={}", key, problem);
+}

@@ -1,0 +1,274 @@
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <list>
+#include <thread>
+
+#include "platform/base/files.h"
+#include "platform/wire/account_records.h"
+#include "platform/wire/json.h"
+#include "server/login_limits.h"
+#include "server/server.h"
+#include "sim/server_process.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace Backend;
+using Clock = std::chrono::steady_clock;
+
+TEST(LoginLimits, RatesRefillOverTimeAndEachAddressHasItsOwn) {
+    server::RateLimit limit(3, 2s);
+    const Clock::time_point start = Clock::now();
+    const struct {
+        const char* address;
+        Clock::duration after;
+        std::chrono::seconds wait;
+    } steps[] = {
+        {"a", 0s, 0s}, {"a", 0s, 0s}, {"a", 0s, 0s}, {"a", 0s, 2s},  {"b", 0s, 0s},
+        {"a", 1s, 1s}, {"a", 2s, 0s}, {"a", 2s, 2s}, {"a", 10s, 0s}, {"a", 10s, 0s},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(limit.Take(step.address, start + step.after), step.wait)
+            << step.address << " after " << std::chrono::duration<double>(step.after).count();
+    }
+}
+
+TEST(LoginLimits, ConnectionsAreBoundedByAddressAndTheOldestWaitingGivesWayWhenAllAreTaken) {
+    std::vector<int> cutOff;
+    server::ConnectionLimits limits(2, 3, [&cutOff](int connection) { cutOff.push_back(connection); });
+    EXPECT_TRUE(limits.Open("a", 1) && limits.Open("a", 2));
+    EXPECT_FALSE(limits.Open("a", 3));
+    EXPECT_TRUE(limits.Open("b", 4));
+    limits.Received(1);
+    // Full: the oldest that is still sending gives way, and its address may open another.
+    EXPECT_TRUE(limits.Open("c", 5));
+    EXPECT_THAT(cutOff, testing::ElementsAre(2));
+    limits.Close(2);
+    EXPECT_TRUE(limits.Open("a", 6));
+    EXPECT_THAT(cutOff, testing::ElementsAre(2, 4));
+    // All that are left have sent their requests.
+    limits.Received(5);
+    limits.Received(6);
+    EXPECT_FALSE(limits.Open("d", 7));
+    limits.Close(6);
+    limits.Close(7);
+    EXPECT_TRUE(limits.Open("d", 8));
+    EXPECT_EQ(cutOff.size(), 2u);
+}
+
+/// A TCP connection from a loopback address of its own.
+class Socket {
+public:
+    Socket(const char* from, int port) : number(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET};
+        inet_pton(AF_INET, from, &address.sin_addr);
+        const bool isBound = bind(number, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        connected = isBound && connect(number, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~Socket() { close(number); }
+    Socket(const Socket&) = delete;
+
+    void Send(std::string_view bytes) const { send(number, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    /// What arrives before the server hangs up, or nothing when it is still open after `patience`.
+    std::optional<std::string> ReadToEnd(Clock::duration patience) const {
+        std::string received;
+        const Clock::time_point deadline = Clock::now() + patience;
+        for (;;) {
+            pollfd polled{number, POLLIN, 0};
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            if (left <= 0ms || poll(&polled, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
+            std::array<char, 4096> bytes{};
+            const ssize_t size = recv(number, bytes.data(), bytes.size(), 0);
+            if (size <= 0) return received;
+            received.append(bytes.data(), static_cast<std::size_t>(size));
+        }
+    }
+
+    const int number;
+    bool connected = false;
+};
+
+class LoginService : public testing::Test {
+protected:
+    template <class Request>
+    std::variant<typename Request::Result, Error> Ask(const Request& request) {
+        httplib::Client client("127.0.0.1", server.Port());
+        client.set_read_timeout(10s);
+        const httplib::Result answer = client.Post(Request::Path, wire::ToJson(request), "application/json");
+        if (!answer) return Error{ErrorCode::ConnectionError, httplib::to_string(answer.error())};
+        if (answer->status == 200) return wire::FromJson<typename Request::Result>(answer->body).value();
+        lastStatus = answer->status;
+        return wire::FromJson<Error>(answer->body).value_or(Error{});
+    }
+    template <class Request>
+    ErrorCode ErrorOf(const Request& request) {
+        const auto answer = Ask(request);
+        return std::holds_alternative<Error>(answer) ? std::get<Error>(answer).code : ErrorCode::Unknown;
+    }
+    static DeviceLogin Device(int number) {
+        return {.deviceId = fmt::format("device-{:016}", number), .createAccount = true};
+    }
+
+    ServerProcess server;
+    int lastStatus = 0;
+};
+
+TEST_F(LoginService, SlowAndIdleClientsAreCutOffWithoutDelayingOthers) {
+    const std::string head =
+        fmt::format("POST {} HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\n", DeviceLogin::Path);
+    // One more than an address may have open: one of them is told so at once.
+    std::list<Socket> idle;
+    for (int i = 0; i < 9; ++i) ASSERT_TRUE(idle.emplace_back("127.0.0.2", server.Port()).connected);
+    std::this_thread::sleep_for(500ms);
+    int refused = 0;
+    for (auto socket = idle.begin(); socket != idle.end();) {
+        const std::optional<std::string> answer = socket->ReadToEnd(10ms);
+        refused += answer && answer->starts_with("HTTP/1.1 503") ? 1 : 0;
+        socket = answer ? idle.erase(socket) : std::next(socket);
+    }
+    EXPECT_EQ(refused, 1);
+
+    const Socket slow("127.0.0.3", server.Port());
+    const Clock::time_point start = Clock::now();
+    bool isCutOff = false;
+    for (const char byte : head) {
+        slow.Send({&byte, 1});
+        if (slow.ReadToEnd(300ms)) {
+            isCutOff = true;
+            break;
+        }
+    }
+    EXPECT_TRUE(isCutOff);
+    EXPECT_LT(Clock::now() - start, 5s);
+    for (const Socket& socket : idle) EXPECT_TRUE(socket.ReadToEnd(1s)) << "an idle connection outlived its deadline";
+
+    const Clock::time_point asked = Clock::now();
+    EXPECT_TRUE(std::holds_alternative<LoginResult>(Ask(Device(1))));
+    EXPECT_LT(Clock::now() - asked, 1s);
+}
+
+TEST_F(LoginService, IdleClientsFromManyAddressesGiveWayToANewOne) {
+    std::list<Socket> idle;
+    for (int i = 0; i < 136; ++i) {
+        ASSERT_TRUE(idle.emplace_back(fmt::format("127.0.1.{}", 1 + i / 8).c_str(), server.Port()).connected);
+    }
+    std::this_thread::sleep_for(200ms);
+    const Clock::time_point asked = Clock::now();
+    EXPECT_TRUE(std::holds_alternative<LoginResult>(Ask(Device(1))));
+    EXPECT_LT(Clock::now() - asked, 1s);
+}
+
+TEST_F(LoginService, EachAddressGetsOnlyAFewNewAccountsAndPasswordAttempts) {
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(std::holds_alternative<LoginResult>(Ask(Device(i))));
+    const auto refused = Ask(Device(10));
+    ASSERT_TRUE(std::holds_alternative<Error>(refused));
+    EXPECT_EQ(std::get<Error>(refused).code, ErrorCode::LimitExceeded);
+    EXPECT_THAT(std::get<Error>(refused).message, testing::HasSubstr("Try again in"));
+    EXPECT_EQ(lastStatus, 429);
+    EXPECT_EQ(ErrorOf(Registration{.username = "ada", .password = "lovelace", .requireBothUsernameAndEmail = false}),
+              ErrorCode::LimitExceeded);
+    // Logging in to an account that is there makes none.
+    EXPECT_TRUE(std::holds_alternative<LoginResult>(Ask(Device(3))));
+
+    // Each guess takes a while to check, in which the allowance grows a little.
+    int guesses = 0;
+    const Clock::time_point guessing = Clock::now();
+    while (guesses < 40 && ErrorOf(PasswordLogin{"", "ada", "guess"}) == ErrorCode::InvalidUsernameOrPassword)
+        ++guesses;
+    EXPECT_GE(guesses, 10);
+    // One more for every two seconds.
+    EXPECT_LE(guesses, 11 + (Clock::now() - guessing) / 2s);
+    EXPECT_EQ(lastStatus, 429);
+}
+
+/// Writes a key and a certificate for 127.0.0.1 that signs itself.
+void WriteCertificate(const std::string& certificate, const std::string& key) {
+    EVP_PKEY* pair = EVP_EC_gen("P-256");
+    X509* signed_ = X509_new();
+    X509_set_version(signed_, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(signed_), 1);
+    X509_gmtime_adj(X509_getm_notBefore(signed_), 0);
+    X509_gmtime_adj(X509_getm_notAfter(signed_), 3600);
+    X509_set_pubkey(signed_, pair);
+    X509_NAME* name = X509_get_subject_name(signed_);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(signed_, name);
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, signed_, signed_, nullptr, nullptr, 0);
+    X509_EXTENSION* alternative = X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name, "IP:127.0.0.1");
+    X509_add_ext(signed_, alternative, -1);
+    X509_EXTENSION_free(alternative);
+    X509_sign(signed_, pair, EVP_sha256());
+    FILE* file = std::fopen(certificate.c_str(), "w");
+    PEM_write_X509(file, signed_);
+    std::fclose(file);
+    file = std::fopen(key.c_str(), "w");
+    PEM_write_PrivateKey(file, pair, nullptr, nullptr, 0, nullptr, nullptr);
+    std::fclose(file);
+    X509_free(signed_);
+    EVP_PKEY_free(pair);
+}
+
+TEST(LoginOverHttps, AnswersWithinTheDeadlineAndCutsOffAHandshakeThatNeverComes) {
+    const TempFolder folder;
+    const std::string certificate = folder.path + "/certificate.pem";
+    const std::string key = folder.path + "/key.pem";
+    WriteCertificate(certificate, key);
+    ServerProcess server([&](server::Options& options) {
+        options.certificate = certificate;
+        options.certificateKey = key;
+    });
+    ASSERT_NE(server.Port(), 0);
+    const Socket silent("127.0.0.4", server.Port());
+
+    httplib::SSLClient client("127.0.0.1", server.Port());
+    client.set_ca_cert_path(certificate);
+    client.enable_server_certificate_verification(true);
+    const httplib::Result answer = client.Post(
+        DeviceLogin::Path, wire::ToJson(DeviceLogin{.deviceId = "device-0000000000000001", .createAccount = true}),
+        "application/json");
+    ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_TRUE(wire::FromJson<LoginResult>(answer->body));
+    EXPECT_TRUE(silent.ReadToEnd(5s)) << "the server waited for the handshake past its deadline";
+}
+
+TEST(LoginFiles, OnlyTheServersUserMayReadTheRecordsAndTheKey) {
+    const TempFolder folder;
+    const std::string key = folder.path + "/key";
+    Files::Replace(key, std::string(40, 'k'), 0644);
+    {
+        ServerProcess server([&](server::Options& options) {
+            options.dataFolder = folder.path;
+            options.tokenKeyFile = key;
+        });
+        ASSERT_NE(server.Port(), 0);
+        httplib::Client client("127.0.0.1", server.Port());
+        ASSERT_TRUE(client.Post(DeviceLogin::Path,
+                                wire::ToJson(DeviceLogin{.deviceId = "device-0000000000000001", .createAccount = true}),
+                                "application/json"));
+    }
+    int files = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder.path)) {
+        ++files;
+        const auto others = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
+        EXPECT_EQ(file.status().permissions() & others, std::filesystem::perms::none) << file.path();
+    }
+    EXPECT_GE(files, 2);
+}
+
+}  // namespace
