@@ -29,7 +29,9 @@ std::variant<LaunchOptions, int> ReadCommandLine(int argc, const char* const* ar
     command.set_version_flag("--version", "Kordo " + Application::Version());
     command.add_option("--profile", profile, "The kind of machine to behave as")
         ->check(CLI::IsMember({"desktop", "touch", "console"}));
-    command.add_option("--data-dir", options.dataFolder, "Where settings and progress are kept")->type_name("DIR");
+    command.add_option("--data-dir", options.dataFolder, "Where settings and progress are kept")
+        ->type_name("DIR")
+        ->check(FolderPath());
     command.add_option("--server", server, "The server for online play")->type_name("HOST[:PORT]")->check(CheckServer);
     command.add_option("--set", options.settings, "Overrides a deployment setting")
         ->type_name("KEY=VALUE")

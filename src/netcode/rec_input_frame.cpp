@@ -89,7 +89,15 @@ bool GRecInputFrame::DoRec() {
 
 bool GRecInputFrame::DoReRec(FluxPlayerInputBuffer& aBuffer1, FluxPlayerInputBuffer& aBuffer2) {
     const std::string path = PathOf(RecordingFile);
-    const std::optional<std::string> text = Files::Read(path);
+    // Twenty minutes of frames take a few megabytes.
+    constexpr std::size_t LargestRecording = std::size_t{64} << 20;
+    const Files::Contents file = Files::ReadAtMost(path, LargestRecording);
+    if (file.fault == Files::Fault::TooLarge) {
+        Log::Error("The recording {} is larger than {} bytes, and is not read.", path, LargestRecording);
+        return false;
+    }
+    const std::optional<std::string> text =
+        file.fault == Files::Fault::None ? std::optional<std::string>(file.bytes) : std::nullopt;
     if (!text || Trim(*text).empty()) {
         Log::Error("There is no recording in {}", path);
         return false;

@@ -22,7 +22,9 @@ void DeclareOptions(CLI::App& command, server::Options& options) {
     command.add_option_function<std::string>("--listen", setAddress, "0.0.0.0 lets other machines in")
         ->type_name("HOST[:PORT]")
         ->default_str(options.listen.Text());
-    command.add_option("--data-dir", options.dataFolder, "Where the accounts are kept")->capture_default_str();
+    command.add_option("--data-dir", options.dataFolder, "Where the accounts are kept")
+        ->check(FolderPath())
+        ->capture_default_str();
     CLI::Option* certificate = command.add_option("--certificate", options.certificate, "A PEM file: logins use HTTPS")
                                    ->check(CLI::ExistingFile);
     certificate->needs(command.add_option("--certificate-key", options.certificateKey, "Its private key")

@@ -32,8 +32,15 @@ bool IsPrivate(const std::string& file) {
 
 std::optional<std::string> TokenKey(const std::string& file) {
     if (!file.empty() && !IsPrivate(file)) return std::nullopt;
-    std::optional<std::string> key = file.empty() ? wire::RandomHex(KeyBytes) : Files::Read(file);
-    if (key && key->size() >= KeyBytes) return key;
+    // Far more than any key needs.
+    constexpr std::size_t LargestKeyFile = 64 << 10;
+    if (file.empty()) return wire::RandomHex(KeyBytes);
+    const Files::Contents key = Files::ReadAtMost(file, LargestKeyFile);
+    if (key.fault == Files::Fault::None && key.bytes.size() >= KeyBytes) return key.bytes;
+    if (key.fault == Files::Fault::TooLarge) {
+        Log::Error("{} is larger than {} bytes, and is not read.", file, LargestKeyFile);
+        return std::nullopt;
+    }
     Log::Error("{} must hold at least {} random characters.", file, KeyBytes);
     return std::nullopt;
 }

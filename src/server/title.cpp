@@ -14,7 +14,13 @@ Title Title::Default() {
 }
 
 std::optional<Title> Title::Load(const std::string& path) {
-    std::optional<Title> title = wire::FromJson<Title>(Files::Read(path).value_or(""));
+    constexpr std::size_t LargestFile = std::size_t{16} << 20;
+    const Files::Contents file = Files::ReadAtMost(path, LargestFile);
+    if (file.fault == Files::Fault::TooLarge) {
+        Log::Error("{} is larger than {} bytes, and is not read.", path, LargestFile);
+        return std::nullopt;
+    }
+    std::optional<Title> title = wire::FromJson<Title>(file.bytes);
     if (!title) Log::Error("{} is no JSON object with a \"catalog\" list and a \"data\" map.", path);
     return title;
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "bake/figure/clip_book.h"
 #include "platform/animation/clip_player.h"
 #include "platform/content/content.h"
@@ -69,12 +71,78 @@ TEST(FigureBody, FaultsAreNamed) {
         {"{ball: 1, bone: Tentacle, color: skin}", "unknown bone"},
         {"{ball: 1, wrap: Arm, color: skin}", "exactly one of"},
         {"{lock: [[0, 0, 0]], color: skin}", "too few points"},
+        {"{wrap: Skirt, swing: Gown, side: Both, color: skin}", "only a skirt on one side"},
+        {"{lock: [[0, 0, 0], [0, 1, 0]], draw: String, color: skin}", "a drawn string is a lock of three points"},
+        {"{lock: [[0, 0, 0], [0, 1, 0], [0, 2, 0]], draw: Hips, color: skin}", "needs a new bone"},
     };
     for (const auto& [piece, fault] : cases) {
         Reader reader;
         const Figure figure(Yaml("{colors: {skin: '#ffffff'}, pieces: {A: " + piece + "}}"), reader);
         EXPECT_THAT(reader.Faults(), ElementsAre(HasSubstr(fault))) << piece;
     }
+}
+
+TEST(FigureBody, SwingingSkirtsHangFromSharedChainsOnTheHipsAndNotFromTheThighs) {
+    Reader reader;
+    const Figure figure(Yaml("{colors: {skin: '#ffffff'}, pieces: {Gown: {wrap: Skirt, span: [0, 2], swing: Gown, "
+                             "color: skin}, Trim: {wrap: Skirt, span: [1.9, 2.05], swing: Gown, color: skin}}}"),
+                        reader);
+    ASSERT_THAT(reader.Faults(), testing::IsEmpty());
+    const Skeleton& skeleton = figure.skeleton;
+    std::set<int> chainBones;
+    for (const char chain : std::string("ABCDEFGH")) {
+        const int root = skeleton.Find(std::string("Gown") + chain);
+        ASSERT_GE(root, 0) << chain;
+        EXPECT_EQ(skeleton.bones[root].parent, skeleton.Find("Hips"));
+        int tip = root;
+        for (int joint = root; joint >= 0;
+             joint = skeleton.Find(std::string("Gown") + chain + std::to_string(joint - root + 1))) {
+            chainBones.insert(joint);
+            tip = joint;
+        }
+        EXPECT_LT(skeleton.Frame(tip)[3].y, skeleton.Frame(root)[3].y - 1.9f) << "the chain reaches down to the hem";
+    }
+    for (const Vertex& vertex : figure.body.vertices) {
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_TRUE(vertex.skinning.weights[i] == 0 || chainBones.contains(vertex.skinning.bones[i]));
+        }
+    }
+}
+
+TEST(FigureClips, ADrawnStringGoesToTheDrawingHandAndBackInTheClip) {
+    Reader reader;
+    const Figure figure(Yaml(R"(
+colors: {wood: '#ffffff'}
+pieces: {String: {lock: [[0, 0, -1], [0, 0, 0], [0, 0, 1]], bone: LeftHand, draw: Nock, drawnAt: [0, -0.2, 0], color: wood}}
+)"),
+                        reader);
+    const ClipBook book(
+        Yaml("clips: {Shot: [{leftHand: [0, 4, 2]}, {at: 10, rightHand: [0.3, 4, 0], draw: 1}, {at: 14, draw: 0}]}"),
+        reader);
+    ASSERT_THAT(reader.Faults(), testing::IsEmpty());
+    const Skeleton& rest = figure.skeleton;
+    const KeyedClip& shot = *book.Find("Shot");
+    const auto nockAt = [&](const Skeleton& posed) { return Vector3(posed.Frame("Nock")[3]); };
+    const auto leftHandAt = [&](const Skeleton& posed, Vector3 point) {
+        return Vector3(posed.Frame("LeftHand") * Vector4(point, 1));
+    };
+
+    const Skeleton drawn = Solve(shot.PoseAt(10), rest);
+    EXPECT_LT(Math::Distance(nockAt(drawn), Vector3(drawn.Frame("RightHand") * Vector4(0, -0.2f, 0, 1))), 1e-4f);
+    for (const int frame : {0, 14}) {
+        const Skeleton loosed = Solve(shot.PoseAt(frame), rest);
+        EXPECT_LT(Math::Distance(nockAt(loosed), leftHandAt(loosed, Vector3(0))), 1e-4f) << frame;
+    }
+
+    const GlbDocument document = book.ToDocument(figure);
+    const auto track = std::find_if(document.animations[0].tracks.begin(), document.animations[0].tracks.end(),
+                                    [&](const GlbTrack& t) { return t.node == rest.Find("Nock"); });
+    ASSERT_NE(track, document.animations[0].tracks.end());
+    EXPECT_EQ(track->positions.size(), 15u);
+
+    int onTheString = 0;
+    for (const Vertex& vertex : figure.body.vertices) onTheString += vertex.skinning.bones[0] == rest.Find("Nock");
+    EXPECT_GT(onTheString, 0) << "the middle of the string rides with its bone";
 }
 
 using BakedFigures = RuntimeTest;

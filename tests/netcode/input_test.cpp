@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "netcode/rec_input_frame.h"
 #include "platform/base/application.h"
 #include "platform/base/files.h"
@@ -90,6 +92,11 @@ TEST_F(RecordingTest, AMissingOrMalformedOneIsRefusedWithItsLine) {
         EXPECT_TRUE(first.IsEmpty());
     }
     EXPECT_EQ(log.Count("InputFrameRec.txt:2:"), 4);
+
+    // Refused unread, however large.
+    std::filesystem::resize_file(path, std::uintmax_t{300} << 20);
+    EXPECT_FALSE(recorder.DoReRec(first, second));
+    EXPECT_EQ(log.Count("larger than"), 1);
 }
 
 }  // namespace

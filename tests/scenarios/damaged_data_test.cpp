@@ -25,6 +25,7 @@
 #include "sim/child_process.h"
 #include "sim/game_driver.h"
 #include "sim/player.h"
+#include "sim/text_pipe.h"
 #include "support/unprivileged.h"
 
 namespace {
@@ -244,6 +245,32 @@ TEST_F(DamagedData, EachDamageLosesOnlyWhatCannotBeReadAndIsToldOnScreen) {
     }
 }
 
+// Japanese for "restored from".
+constexpr char Restored[] = "から復元しました";
+
+TEST_F(DamagedData, AMissingFileComesBackFromItsLastGoodCopyAndTheCopyStays) {
+    for (const char* file : {"settings.txt", "device-secret"}) {
+        SCOPED_TRACE(file);
+        const std::string copy = Fresh(file);
+        const std::string path = copy + "/" + file;
+        fs::remove(path);
+        const bool isSettings = fs::path(file) == "settings.txt";
+        // The copy holds the save before the last.
+        Expected expected = All({path, path + ".backup", Restored});
+        if (isSettings) expected.records = earned.before;
+        expected.isSaving = true;
+        Launch(copy, expected);
+        // Saved twice since, and still there to stand in.
+        Launch(copy, {.records = expected.records, .identity = earned.identity, .isSaving = true});
+        EXPECT_TRUE(Files::Exists(path + ".backup"));
+        if (isSettings) {
+            fs::remove(path);
+            expected.told = {path, Restored};
+            Launch(copy, expected);
+        }
+    }
+}
+
 TEST_F(DamagedData, FilesThatCannotBeOpenedAreLeftAsTheyAreAndComeBackWhenTheyCan) {
     for (const char* file : {"settings.txt", "device-secret"}) {
         SCOPED_TRACE(file);
@@ -331,6 +358,54 @@ TEST_F(DamagedData, AHundredKillsDuringSavesLeaveNoDraftAfterTheNextLaunch) {
     });
     EXPECT_TRUE(isKept);
     EXPECT_FALSE(HasDrafts(copy));
+}
+
+TEST_F(DamagedData, AKillDuringTheFirstSaveOfTheSecretKeepsTheSecretThatWasSaved) {
+    constexpr int Kills = 30;
+    const std::uint64_t seed = Random::FreshSeed();
+    SCOPED_TRACE(fmt::format("kills drawn from {}", seed));
+    Random dice(seed);
+    int cutShort = 0;
+    for (int kill = 0; kill < Kills; ++kill) {
+        const std::string base = folder.path + "/first" + std::to_string(kill);
+        // A first launch after another, each in a new folder, until the kill.
+        ChildProcess saver([&] {
+            for (int run = 0;; ++run) {
+                Application::dataFolder = fmt::format("{}/{}", base, run);
+                Device::UniqueIdentifier();
+            }
+            return false;
+        });
+        std::this_thread::sleep_for(std::chrono::microseconds(dice.Range(0, 20000)));
+        saver.Signal(SIGKILL);
+        saver.Finish();
+        int last = -1;
+        if (fs::exists(base)) {
+            for (const auto& entry : fs::directory_iterator(base))
+                last = std::max(last, std::stoi(entry.path().filename()));
+        }
+        if (last < 0) continue;
+        // The folder that the kill came in.
+        const std::string data = fmt::format("{}/{}", base, last);
+        const std::optional<std::string> saved = Files::Read(data + "/device-secret");
+        if (HasDrafts(data) || !saved || !Files::Exists(data + "/device-secret.backup")) ++cutShort;
+        std::optional<std::string> first;
+        for (int launch = 0; launch < 2; ++launch) {
+            TextPipe found;
+            const bool isRead = InChild([&] {
+                Application::dataFolder = data;
+                found.Write(Device::UniqueIdentifier());
+            });
+            found.CloseWritingEnd();
+            const std::optional<std::string> identity = found.Read();
+            ASSERT_TRUE(isRead && identity) << data;
+            EXPECT_EQ(*identity, saved ? std::string(Trim(*saved)) : *identity) << data;
+            EXPECT_EQ(*identity, first.value_or(*identity)) << data;
+            first = identity;
+        }
+        EXPECT_FALSE(HasDrafts(data));
+    }
+    EXPECT_GT(cutShort, 0) << "no kill landed in a save";
 }
 
 }  // namespace

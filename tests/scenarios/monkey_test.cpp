@@ -4,6 +4,8 @@
 
 #include <list>
 
+#include "platform/base/temp_folder.h"
+
 #include "sim/child_process.h"
 #include "sim/text_pipe.h"
 
@@ -78,6 +80,34 @@ TEST(MonkeyReplay, AFailedRunIsRepeatedStepForStepFromItsCommandLine) {
     const Walk again = WalkAtOnce(options, {{steps, ShortStay}})[0];
     EXPECT_EQ(again.trap, failed.trap);
     EXPECT_EQ(again.path, failed.path);
+}
+
+TEST(MonkeyReplay, ARunInADataFolderIsRepeatedFromTheFolderAsItWasAtTheStart) {
+    constexpr int ShortStay = 1500;
+    const TempFolder scratch;
+    DriverOptions options{.profile = Profile::Console, .settings = {"debug.area=1"}, .seed = 8};
+    options.dataFolder = scratch.path + "/data";
+    // A folder with settings and a secret in it already, which the run goes on to change.
+    WalkAtOnce(options, {{3000}});
+    const std::optional<std::string> start = KeepStartOf(options.dataFolder);
+    ASSERT_TRUE(start);
+    EXPECT_EQ(*start, options.dataFolder + ".start");
+    const Walk failed = WalkAtOnce(options, {{40000, ShortStay}})[0];
+    ASSERT_NE(failed.trap, "");
+
+    const std::string command = MonkeyCommandLine(options, failed.steps, *start);
+    EXPECT_THAT(command, testing::HasSubstr(" --data-from " + *start + " "));
+    EXPECT_THAT(command, testing::Not(testing::HasSubstr("--data-dir")));
+    // As the command does it: a fresh copy each time, so that the kept folder serves every replay.
+    for (int replay = 0; replay < 2; ++replay) {
+        const TempFolder fresh;
+        ASSERT_TRUE(CopyFolder(*start, fresh.path));
+        DriverOptions again = options;
+        again.dataFolder = fresh.path;
+        const Walk repeated = WalkAtOnce(again, {{failed.steps, ShortStay}})[0];
+        EXPECT_EQ(repeated.trap, failed.trap);
+        EXPECT_EQ(repeated.path, failed.path);
+    }
 }
 
 }  // namespace

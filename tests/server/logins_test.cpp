@@ -14,6 +14,8 @@
 #include <thread>
 
 #include "platform/base/files.h"
+#include "platform/base/log.h"
+#include "platform/base/temp_folder.h"
 #include "platform/wire/account_records.h"
 #include "platform/wire/json.h"
 #include "server/login_limits.h"
@@ -269,6 +271,22 @@ TEST(LoginFiles, OnlyTheServersUserMayReadTheRecordsAndTheKey) {
         EXPECT_EQ(file.status().permissions() & others, std::filesystem::perms::none) << file.path();
     }
     EXPECT_GE(files, 2);
+}
+
+TEST(LoginFiles, AKeyOrTitleFileTooLargeIsRefusedUnread) {
+    const TempFolder folder;
+    const std::string huge = folder.path + "/huge";
+    ASSERT_TRUE(Files::Replace(huge, "", 0600));
+    std::filesystem::resize_file(huge, std::uintmax_t{300} << 20);
+    for (const bool isKey : {true, false}) {
+        SCOPED_TRACE(isKey ? "key" : "title");
+        server::Options options;
+        options.dataFolder = folder.path + "/data";
+        (isKey ? options.tokenKeyFile : options.titleFile) = huge;
+        const Log::Capture log;
+        EXPECT_EQ(server::Server::Start(options), nullptr);
+        EXPECT_EQ(log.Count(huge + " is larger than"), 1);
+    }
 }
 
 }  // namespace

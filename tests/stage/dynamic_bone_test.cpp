@@ -55,4 +55,26 @@ TEST_F(DynamicBoneTest, AnAnimationChoosesTheWeight) {
     EXPECT_EQ(bone->weight, 0.8f);
 }
 
+using SpringColliders = RuntimeTest;
+
+TEST_F(SpringColliders, ACapsuleHoldsAChainUpAlongItsLengthWhereASphereOnlyHoldsItsEnd) {
+    SceneObject* tip = nullptr;
+    Vector3 drawnTip{0};
+    for (const bool capsule : {true, false}) {
+        const std::string end = capsule ? ", end: [1.2, -0.4, 0]" : "";
+        SceneObject* object = Spawn(R"(
+position: [0, 5, 0]
+SpringChain: {roots: [Tail], colliders: [{bone: Tail, center: [0, -0.4, 0])" +
+                                    end + R"(, radius: 0.35}]}
+children: {Tail: {children: {Tip: {position: [1, 0, 0]}}}}
+)");
+        tip = object->FindDescendant("Tip");
+        MainLoop::OnDraw.Subscribe(object, [&] { drawnTip = tip->Position(); });
+        RunFrames(60);
+        EXPECT_EQ(drawnTip.y > 4.9f, capsule) << drawnTip.y;
+        object->Destroy();
+        RunFrames(1);
+    }
+}
+
 }  // namespace

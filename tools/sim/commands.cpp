@@ -15,5 +15,6 @@ void AddDriverOptions(CLI::App& command, DriverOptions& options) {
         ->type_name("KEY=VALUE")
         ->allow_extra_args(false)
         ->check(SettingProblem);
-    command.add_option("--data-dir", options.dataFolder, "The data folder; by default a fresh one");
+    command.add_option("--data-dir", options.dataFolder, "The data folder; by default a fresh one")
+        ->check(FolderPath());
 }

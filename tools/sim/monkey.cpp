@@ -6,6 +6,7 @@
 #include <array>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 // A sanitizer that finds a fault ends the process without a signal, but calls back first.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
@@ -22,7 +23,9 @@
 #include "core/subsystems.h"
 #include "input/touch_controls.h"
 #include "platform/base/lists.h"
+#include "platform/base/log.h"
 #include "platform/base/strings.h"
+#include "platform/base/temp_folder.h"
 #include "platform/base/value_checks.h"
 #include "platform/devices/feed.h"
 #include "platform/math/random.h"
@@ -193,9 +196,9 @@ void OnFault(int signal) {
 /// Until the end of the run, a crash says how to repeat it.
 class FaultWatch {
 public:
-    explicit FaultWatch(const DriverOptions& options) {
+    FaultWatch(const DriverOptions& options, const std::string& startCopy) {
         // The number of steps comes last, when it is known.
-        const std::string command = MonkeyCommandLine(options, 0);
+        const std::string command = MonkeyCommandLine(options, 0, startCopy);
         const std::string prefix = command.substr(0, command.rfind(' ') + 1);
         std::snprintf(faultNote.command.data(), faultNote.command.size(), "%s", prefix.c_str());
         for (const int signal : Signals) previous.push_back(std::signal(signal, OnFault));
@@ -219,17 +222,46 @@ private:
 
 }  // namespace
 
-std::string MonkeyCommandLine(const DriverOptions& options, int steps) {
+std::string MonkeyCommandLine(const DriverOptions& options, int steps, const std::string& startCopy) {
     constexpr const char* Profiles[] = {"desktop", "touch", "console"};
     std::string command = fmt::format("kordo-sim monkey --profile {} --seed {}",
                                       Profiles[static_cast<int>(options.profile)], options.seed);
     for (const std::string& setting : options.settings) command += " --set " + Word(setting);
-    if (!options.dataFolder.empty()) command += " --data-dir " + Word(options.dataFolder);
+    if (!startCopy.empty()) {
+        command += " --data-from " + Word(startCopy);
+    } else if (!options.dataFolder.empty()) {
+        command += " --data-dir " + Word(options.dataFolder);
+    }
     return command + fmt::format(" --steps {}", steps);
 }
 
-MonkeyReport RunMonkey(const DriverOptions& options, int steps, int longestStay, const OnArrival& onArrival) {
-    const FaultWatch watch(options);
+bool CopyFolder(const std::string& from, const std::string& to) {
+    std::error_code error;
+    std::filesystem::copy(
+        from, to, std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks, error);
+    if (error) Log::Error("Cannot copy {} to {}: {}", from, to, error.message());
+    return !error;
+}
+
+std::optional<std::string> KeepStartOf(const std::string& folder) {
+    std::string trimmed = folder;
+    while (trimmed.size() > 1 && trimmed.ends_with('/')) trimmed.pop_back();
+    std::string copy = trimmed + ".start";
+    std::error_code error;
+    for (int number = 2; std::filesystem::exists(copy, error) || error; ++number) {
+        copy = fmt::format("{}.start{}", trimmed, number);
+    }
+    if (!std::filesystem::create_directories(copy, error)) {
+        Log::Error("Cannot make {}: {}", copy, error.message());
+        return std::nullopt;
+    }
+    if (std::filesystem::exists(trimmed, error) && !CopyFolder(trimmed, copy)) return std::nullopt;
+    return copy;
+}
+
+MonkeyReport RunMonkey(const DriverOptions& options, int steps, int longestStay, const OnArrival& onArrival,
+                       const std::string& startCopy) {
+    const FaultWatch watch(options, startCopy);
     DriverOptions settled = options;
     settled.settlesThreads = true;
     // Nothing listens there, unless the caller chooses a server, which makes the run depend on its answers.
@@ -261,27 +293,46 @@ SimAction MonkeyCommand(CLI::App& command) {
         DriverOptions driver;
         int steps = 20000;
         bool showsPath = false;
+        std::string startFrom;
     };
     const auto request = std::make_shared<Request>();
     AddDriverOptions(command, request->driver);
+    command
+        .add_option("--data-from", request->startFrom,
+                    "Starts in a fresh copy of this folder, such as one that a run kept of its data folder")
+        ->check(CLI::ExistingDirectory)
+        ->excludes("--data-dir");
     command.add_option("--steps", request->steps, "Sixty make a second")->check(WholeNumber(1))->capture_default_str();
     command.add_flag("--path", request->showsPath,
                      "Prints each arrival in a place, after the step in which it happened");
     return [request] {
+        // A run that changes a folder of the player's keeps it as it was, for its replay to start from.
+        std::optional<TempFolder> fresh;
+        std::string startCopy = request->startFrom;
+        DriverOptions driver = request->driver;
+        if (!startCopy.empty()) {
+            fresh.emplace();
+            driver.dataFolder = fresh->path;
+            if (!CopyFolder(startCopy, fresh->path)) return EXIT_FAILURE;
+        } else if (!driver.dataFolder.empty()) {
+            const std::optional<std::string> kept = KeepStartOf(driver.dataFolder);
+            if (!kept) return EXIT_FAILURE;
+            startCopy = *kept;
+        }
         // A path is printed as it goes, so that a crash leaves the way to it.
         const auto printArrival = [](int step, const std::string& place) {
             fmt::print("{:8} {}\n", step, place);
             std::fflush(stdout);
         };
         const MonkeyReport report =
-            RunMonkey(request->driver, request->steps, LongestStay, request->showsPath ? printArrival : OnArrival());
+            RunMonkey(driver, request->steps, LongestStay, request->showsPath ? printArrival : OnArrival(), startCopy);
         if (!request->showsPath) {
             for (const auto& [place, steps] : report.places) fmt::print("{:8} {}\n", steps, place);
         }
         std::fflush(stdout);
         if (report.trap.empty()) return EXIT_SUCCESS;
         Log::Error("The monkey cannot leave {}; to replay it: {}", report.trap,
-                   MonkeyCommandLine(request->driver, report.steps));
+                   MonkeyCommandLine(driver, report.steps, startCopy));
         return EXIT_FAILURE;
     };
 }

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,9 +27,17 @@ constexpr int LongestStay = 36000;
 /// Called with each arrival as it happens.
 using OnArrival = std::function<void(int step, const std::string& place)>;
 
-/// The same options and number of steps give the same path, in a fresh data folder and with no server answering.
+/// The same options and number of steps give the same path, from the same data folder and with no server answering.
+/// `startCopy` is where the data folder is kept as it was at the start, for the line that a crash prints.
 MonkeyReport RunMonkey(const DriverOptions& options, int steps, int longestStay = LongestStay,
-                       const OnArrival& onArrival = {});
+                       const OnArrival& onArrival = {}, const std::string& startCopy = {});
 
-/// The command that repeats a run of that many steps.
-std::string MonkeyCommandLine(const DriverOptions& options, int steps);
+/// The command that repeats a run of that many steps. A run in a data folder of its own is repeated from
+/// `startCopy`, the folder as it was at the start, since the run itself changes the folder.
+std::string MonkeyCommandLine(const DriverOptions& options, int steps, const std::string& startCopy = {});
+
+/// Copies the data folder, as it is before a run, to the first free one of "FOLDER.start", "FOLDER.start2" ... beside
+/// it, and gives that. Nothing when it cannot.
+std::optional<std::string> KeepStartOf(const std::string& folder);
+/// Copies what `from` holds into `to`, which is there already.
+bool CopyFolder(const std::string& from, const std::string& to);

@@ -85,6 +85,9 @@ private:
         if (!aside.empty()) {
             Log::Warning("The device secret {} was damaged, is kept as {} and is mended from its copy.", path, aside);
             StoreNotices::Report({.kind = StoreNotices::Kind::Mended, .file = path, .keptAs = aside});
+        } else {
+            Log::Warning("The device secret {} is missing and is restored from {}.", path, copyPath);
+            StoreNotices::Report({.kind = StoreNotices::Kind::Restored, .file = path, .keptAs = copyPath});
         }
         Save(secret, /*withCopy=*/false);
         return secret;

@@ -58,6 +58,7 @@ bool SpringChain::ReadGoals() {
     for (Sphere& sphere : spheres) {
         if (!sphere.bone) return false;
         sphere.worldCenter = sphere.bone->LocalToWorld(sphere.shape.center);
+        sphere.worldEnd = sphere.bone->LocalToWorld(sphere.shape.end.value_or(sphere.shape.center));
     }
     return true;
 }
@@ -104,9 +105,15 @@ void SpringChain::Constrain(Particle& particle, const Particle& parent) const {
     Vector3 position = Math::Lerp(particle.position, shaped, elasticity);
     position = Math::MoveTowards(shaped, position, 2 * length * (1 - stiffness));
     for (const Sphere& sphere : spheres) {
-        const Vector3 outwards = position - sphere.worldCenter;
+        // The nearest point of the capsule's axis; a sphere's axis is a point.
+        const Vector3 axis = sphere.worldEnd - sphere.worldCenter;
+        const float lengthSquared = glm::dot(axis, axis);
+        const float along =
+            lengthSquared > 0 ? Math::Clamp01(glm::dot(position - sphere.worldCenter, axis) / lengthSquared) : 0;
+        const Vector3 nearest = sphere.worldCenter + axis * along;
+        const Vector3 outwards = position - nearest;
         if (glm::dot(outwards, outwards) >= sphere.shape.radius * sphere.shape.radius) continue;
-        position = sphere.worldCenter + Math::Normalized(outwards) * sphere.shape.radius;
+        position = nearest + Math::Normalized(outwards) * sphere.shape.radius;
     }
     position.y = std::max(position.y, floorHeight);
     particle.position = parent.position + Math::Normalized(position - parent.position) * length;

@@ -1,18 +1,21 @@
 /// Lets chains of bones, such as hair and cloth, swing behind the animation. It changes the drawn pose only.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/math/vector.h"
 #include "platform/scene/component.h"
 
-/// A sphere on a bone that the chains stay out of.
+/// A sphere on a bone that the chains stay out of; with an `end`, a capsule from `center` to there.
 struct SpringCollider {
     std::string bone;
+    /// Both in the bone's space.
     Vector3 center{0};
+    std::optional<Vector3> end;
     float radius = 0.5f;
-    KORDO_FIELDS(bone, center, radius)
+    KORDO_FIELDS(bone, center, end, radius)
 };
 
 class SpringChain : public Component {
@@ -67,6 +70,7 @@ private:
         Handle<SceneObject> bone;
         SpringCollider shape;
         Vector3 worldCenter{0};
+        Vector3 worldEnd{0};
     };
 
     bool IsResting() const;

@@ -1,6 +1,7 @@
 #include "platform/base/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -65,13 +68,55 @@ public:
 
 bool WriteDurably(const std::string& path, std::string_view bytes, unsigned permissions) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC, permissions);
-    if (file.number < 0) return false;
+    // Held until the file is closed, so that a launch beside this one does not take it for a leftover.
+    if (file.number < 0 || flock(file.number, LOCK_EX) != 0) return false;
     while (!bytes.empty()) {
         const ssize_t written = write(file.number, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) return false;
         if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return fsync(file.number) == 0;
+}
+
+std::int64_t Nanoseconds(const timespec& time) {
+    constexpr std::int64_t PerSecond = 1'000'000'000;
+    return std::int64_t{time.tv_sec} * PerSecond + time.tv_nsec;
+}
+
+/// When this process began, in nanoseconds of the clock that stamps files; nothing when that is not known.
+std::optional<std::int64_t> ProcessStart() {
+    const std::optional<std::string> status = Read("/proc/self/stat");
+    const std::size_t nameEnd = status ? status->rfind(')') : std::string::npos;
+    if (nameEnd == std::string::npos) return std::nullopt;
+    // The start, in clock ticks after boot, is the twentieth field after the name.
+    constexpr int FieldsBeforeStart = 19;
+    std::size_t at = nameEnd + 1;
+    for (int field = 0; field < FieldsBeforeStart && at != std::string::npos; ++field) at = status->find(' ', at + 1);
+    if (at == std::string::npos) return std::nullopt;
+    const long long ticks = std::strtoll(status->c_str() + at + 1, nullptr, 10);
+    const long perSecond = sysconf(_SC_CLK_TCK);
+    timespec sinceBoot{};
+    timespec now{};
+    if (ticks <= 0 || perSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &sinceBoot) != 0 ||
+        clock_gettime(CLOCK_REALTIME, &now) != 0) {
+        return std::nullopt;
+    }
+    const std::int64_t age = Nanoseconds(sinceBoot) - ticks * (1'000'000'000 / perSecond);
+    return Nanoseconds(now) - age;
+}
+
+/// A draft is left over when no writer holds it and its writer has ended, or when it was last changed before this
+/// process began: its writer's number may then be another's by now, or one that this process may not ask about. A
+/// writer holds its draft locked while it writes, and a second name made for a file changes it, so a draft of a
+/// replacement under way is kept. Removed under the lock, so that no writer takes it up meanwhile.
+bool RemoveIfLeftOver(const std::filesystem::path& draft, long writer, std::optional<std::int64_t> start) {
+    const Descriptor file(draft.string(), O_RDONLY | O_NOFOLLOW);
+    struct stat status {};
+    if (file.number < 0 || fstat(file.number, &status) != 0 || flock(file.number, LOCK_EX | LOCK_NB) != 0) {
+        return false;
+    }
+    const bool isFromBefore = start && Nanoseconds(status.st_ctim) < *start;
+    return (isFromBefore || !IsRunning(writer)) && unlink(draft.c_str()) == 0;
 }
 
 }  // namespace
@@ -139,23 +184,40 @@ bool Replace(const std::string& path, std::string_view bytes, unsigned permissio
     return true;
 }
 
-std::optional<std::string> MoveAside(const std::string& path, std::string_view suffix) {
+namespace {
+
+std::string FreeName(const std::string& path, std::string_view suffix) {
     std::string aside = path + std::string(suffix);
     for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}{}{}", path, suffix, number);
+    return aside;
+}
+
+}  // namespace
+
+std::optional<std::string> MoveAside(const std::string& path, std::string_view suffix) {
+    const std::string aside = FreeName(path, suffix);
     if (rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
     std::error_code ignored;
     SyncFolder(std::filesystem::absolute(path, ignored).parent_path());
     return aside;
 }
 
+std::optional<std::string> KeepAside(const std::string& path, std::string_view suffix) {
+    const std::string aside = FreeName(path, suffix);
+    if (link(path.c_str(), aside.c_str()) != 0) return std::nullopt;
+    std::error_code ignored;
+    SyncFolder(std::filesystem::absolute(path, ignored).parent_path());
+    return aside;
+}
+
 int RemoveDraftsIn(const std::string& folder, std::string_view fileName) {
+    const std::optional<std::int64_t> start = ProcessStart();
     std::error_code error;
     int removed = 0;
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         const std::optional<long> writer = DraftWriter(entry->path().filename().string(), fileName);
-        std::error_code ignored;
-        if (writer && !IsRunning(*writer) && std::filesystem::remove(entry->path(), ignored)) ++removed;
+        if (writer && RemoveIfLeftOver(entry->path(), *writer, start)) ++removed;
     }
     if (removed > 0) Log::Info("Removed {} unfinished draft(s) in {}", removed, folder);
     return removed;

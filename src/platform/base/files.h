@@ -30,6 +30,10 @@ bool Replace(const std::string& path, std::string_view bytes, unsigned permissio
 
 /// Renames a file to the first free one of "path.suffix", "path.suffix2", "path.suffix3" ... Nothing on failure.
 std::optional<std::string> MoveAside(const std::string& path, std::string_view suffix);
+/// Gives the file a second name, the first free one as for `MoveAside`, and leaves it where it is as well, so that it
+/// can be replaced next without a moment in which neither name holds it. Nothing on failure, as on a file system that
+/// takes no second names.
+std::optional<std::string> KeepAside(const std::string& path, std::string_view suffix);
 
 /// Removes the drafts that replacements of this file left when their process died in the middle, and gives how many.
 /// Drafts of replacements still under way are left alone.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 
 #include "platform/base/strings.h"
@@ -21,8 +22,6 @@ std::optional<T> Read(std::string_view text) {
 }
 
 std::string Bounds(std::int64_t least, std::int64_t most) {
-    if (most == std::numeric_limits<int>::max() || most == std::numeric_limits<std::int64_t>::max())
-        return fmt::format("a whole number of at least {}", least);
     return fmt::format("a whole number from {} to {}", least, most);
 }
 
@@ -59,6 +58,16 @@ ValueCheck Number(double least, double most, bool isLeastExcluded) {
         std::string what = fmt::format("a number {} {}", isLeastExcluded ? "more than" : "of at least", least);
         if (most < std::numeric_limits<double>::max()) what += fmt::format(" and at most {}", most);
         return Expected(text, what);
+    };
+}
+
+ValueCheck FolderPath() {
+    return [](const std::string& text) -> std::string {
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(text, error);
+        const bool isFolderOrFree = !text.empty() && (std::filesystem::is_directory(status) ||
+                                                      status.type() == std::filesystem::file_type::not_found);
+        return isFolderOrFree ? "" : Expected(text, "a folder");
     };
 }
 

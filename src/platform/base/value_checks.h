@@ -18,6 +18,8 @@ ValueCheck WholeNumber(std::int64_t least, std::int64_t most = std::numeric_limi
 ValueCheck UnsignedNumber64();
 /// A finite number from `least` to `most`. With `isLeastExcluded`, `least` itself is refused.
 ValueCheck Number(double least, double most = std::numeric_limits<double>::max(), bool isLeastExcluded = false);
+/// A folder, or a path where one may be made: anything but a file that is there already.
+ValueCheck FolderPath();
 /// Exactly one of `words`.
 ValueCheck OneOf(std::vector<std::string> words);
 

@@ -10,6 +10,8 @@ namespace StoreNotices {
 enum class Kind {
     /// The file was damaged. What still read, and the last good copy, were kept; the file is kept aside as `keptAs`.
     Mended,
+    /// The file was missing and is brought back from its last good copy, `keptAs`.
+    Restored,
     /// The device secret could not be read and a new one was made; the old file is kept aside as `keptAs`.
     NewIdentity,
     /// The file is there but cannot be opened. It is left as it is, and not written over in this run.

@@ -127,7 +127,7 @@ void SettingsStore::Open() {
     Files::RemoveDrafts(CopyPath());
     const Files::Contents file = Files::ReadAtMost(path, LargestFile);
     switch (file.fault) {
-        case Files::Fault::Missing: return;
+        case Files::Fault::Missing: return Restore();
         case Files::Fault::Denied:
         case Files::Fault::Failed:
             isFileLocked = true;
@@ -163,7 +163,10 @@ void SettingsStore::Mend(std::string_view damaged) {
     // What still reads is newer than the copy; the copy stands in for the rest.
     if (lastGood) values.merge(*lastGood);
 
-    const std::optional<std::string> aside = Files::MoveAside(path, DamagedSuffix);
+    // The damaged file takes its second name before the mended one replaces it, so that a kill at any moment leaves
+    // one of the two under the file's own name. Where the folder takes no second names it can only be moved.
+    std::optional<std::string> aside = Files::KeepAside(path, DamagedSuffix);
+    if (!aside) aside = Files::MoveAside(path, DamagedSuffix);
     Log::Warning("Kept {} records of {}{}; the damaged file {}.", values.size(), path,
                  lastGood ? " with its last good copy" : "",
                  aside ? "is kept as " + *aside : "could not be moved aside");
@@ -172,6 +175,22 @@ void SettingsStore::Mend(std::string_view damaged) {
         isFileLocked = true;
         return;
     }
+    changed = true;
+    Write();
+}
+
+void SettingsStore::Restore() {
+    const Files::Contents copy = Files::ReadAtMost(CopyPath(), LargestFile);
+    if (copy.fault != Files::Fault::None) return;
+    bool hadCrlf = false;
+    std::optional<Values> lastGood = ParseWholeAnyEndings(copy.bytes, hadCrlf);
+    values = lastGood ? std::move(*lastGood) : Salvage(copy.bytes);
+    // A first launch, or a store that was cleared: there is nothing of the player's to bring back.
+    if (values.empty()) return;
+    Log::Warning("The settings file {} is missing; its {} records are restored from {}.", path, values.size(),
+                 CopyPath());
+    StoreNotices::Report({.kind = StoreNotices::Kind::Restored, .file = path, .keptAs = CopyPath()});
+    // Written at once, and with the copy left as it is until the file in place is whole again.
     changed = true;
     Write();
 }

@@ -46,6 +46,8 @@ public:
 private:
     void Open();
     void Mend(std::string_view damaged);
+    /// Brings back the last good copy of a file that is missing.
+    void Restore();
     bool Write();
 
     std::string path;

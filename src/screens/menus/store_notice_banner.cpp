@@ -18,6 +18,7 @@ int TextRow(StoreNotices::Kind kind) {
         case StoreNotices::Kind::NewIdentity: return 396;
         case StoreNotices::Kind::CannotOpen: return 397;
         case StoreNotices::Kind::CannotSave: return 398;
+        case StoreNotices::Kind::Restored: return 399;
     }
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "platform/storage/settings.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -121,6 +123,55 @@ TEST_F(DamagedSettings, KeepWhatStillReadsAndTakeTheRestFromTheLastGoodCopy) {
     EXPECT_THAT(Files::Read(path).value_or(""), testing::StartsWith("kordo settings 1\n"));
 }
 
+TEST_F(DamagedSettings, AMissingFileComesBackFromItsCopyAndTheCopyOutlivesTheNextSaves) {
+    std::filesystem::remove(path);
+    StoreNotices::Take();
+    {
+        SettingsStore store(path);
+        EXPECT_EQ(store.Get("UnlockedCharacter", 0), 1023);
+        EXPECT_EQ(store.Get("generation", 0), 1);
+        EXPECT_THAT(StoreNotices::Take(),
+                    testing::ElementsAre(StoreNotices::Notice{
+                        .kind = StoreNotices::Kind::Restored, .file = path, .keptAs = path + ".backup"}));
+        for (int generation = 3; generation < 5; ++generation) {
+            store.Set("generation", generation);
+            ASSERT_TRUE(store.Save());
+        }
+    }
+    EXPECT_EQ(SettingsStore(path + ".backup").Get("UnlockedCharacter", 0), 1023);
+    EXPECT_EQ(SettingsStore(path).Get("generation", 0), 4);
+
+    // A first launch has neither, and nothing to say.
+    const std::string fresh = dataFolder.path + "/fresh.txt";
+    EXPECT_FALSE(SettingsStore(fresh).Has("generation"));
+    EXPECT_THAT(StoreNotices::Take(), testing::IsEmpty());
+}
+
+TEST_F(DamagedSettings, AKillDuringTheMendLeavesTheDamagedFileOrTheMendedOne) {
+    const std::string damaged = Replaced(good, "1023", "99999999999");
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        ASSERT_TRUE(Files::Replace(path, damaged));
+        ChildProcess mender([&] {
+            for (;;) {
+                Files::Replace(path, damaged);
+                const SettingsStore store(path);
+            }
+            return false;
+        });
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + attempt * 370));
+        mender.Signal();
+        mender.Finish();
+
+        const SettingsStore survivor(path);
+        EXPECT_EQ(survivor.Get("UnlockedCharacter", 0), 1023);
+        EXPECT_EQ(survivor.Get("name", std::string()), "Ada");
+        EXPECT_GE(survivor.Get("generation", 0), 1);
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.path)) {
+            if (entry.path().string().find(".damaged") != std::string::npos) std::filesystem::remove(entry.path());
+        }
+    }
+}
+
 TEST_F(DamagedSettings, WithoutACopyEveryRecordThatStillReadsIsKept) {
     std::filesystem::remove(path + ".backup");
     ASSERT_TRUE(Files::Replace(path, Replaced(good, "0.25", "1e999")));
@@ -173,6 +224,27 @@ TEST_F(Settings, DraftsOfSavesCutShortAreRemovedWhenTheStoreOpens) {
     EXPECT_FALSE(Files::Exists(copyLeftover));
     EXPECT_TRUE(Files::Exists(running));
     EXPECT_TRUE(Files::Exists(unrelated));
+}
+
+TEST_F(Settings, DraftsFromBeforeTheLaunchGoWhoeverHasTheirNumberNowUnlessAWriterHoldsThem) {
+    // Numbers of running processes: this one, as a number taken again by a new process is, and the first one, which
+    // this process may not be allowed to ask about.
+    const std::string reused = fmt::format("{}.{}.new", path, getpid());
+    const std::string held = fmt::format("{}.backup.1.new", path);
+    for (const std::string& file : {reused, held}) ASSERT_TRUE(Files::Replace(file, "x"));
+    const int holder = open(held.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // A launch after them.
+    EXPECT_TRUE(RunInChild([&] {
+        const SettingsStore store(path);
+        return !Files::Exists(reused) && Files::Exists(held);
+    }));
+    close(holder);
+    EXPECT_TRUE(RunInChild([&] {
+        const SettingsStore store(path);
+        return !Files::Exists(held);
+    }));
 }
 
 TEST_F(Settings, AFailedSaveIsReportedAndTriedAgainByTheNext) {

@@ -18,8 +18,8 @@ constexpr float VanishedScale = 1e-3f;
 /// The names under which content sets a pose's numbers.
 Fields PoseFields(Pose& pose) {
     reflection::Collector names;
-    names("hips, pelvis, chest, head, spin, move, shout, wince", pose.hips, pose.pelvis, pose.chest, pose.head,
-          pose.spin, pose.move, pose.shout, pose.wince);
+    names("hips, pelvis, chest, head, spin, move, shout, wince, draw", pose.hips, pose.pelvis, pose.chest, pose.head,
+          pose.spin, pose.move, pose.shout, pose.wince, pose.draw);
     const auto arm = [&](const char* list, ArmPose& a) { names(list, a.hand, a.elbow, a.wrist, a.aim, a.grip); };
     arm("leftHand, leftElbow, leftWrist, leftAim, leftGrip", pose.leftArm);
     arm("rightHand, rightElbow, rightWrist, rightAim, rightGrip", pose.rightArm);
@@ -123,6 +123,14 @@ std::vector<GlbTrack> BoneTracks(const KeyedClip& clip, const Skeleton& rest) {
                 tracks[i].rotations.push_back(glm::normalize(bone.rotation));
             }
         }
+    }
+    for (const DrawnString& string : rest.strings) {
+        GlbTrack& track = tracks.emplace_back();
+        track.node = string.bone;
+        for (int frame = 0; frame <= clip.LastFrame(); ++frame) {
+            track.positions.push_back(Solve(clip.PoseAt(frame), rest).bones[string.bone].position);
+        }
+        Collapse(track.positions);
     }
     for (GlbTrack& track : tracks) {
         if (!track.rotations.empty()) Collapse(track.rotations);

@@ -65,11 +65,20 @@ std::string FaultOf(const Piece& piece, const Description& description, const Sk
     if (!description.colors.contains(piece.color)) return "unknown colour \"" + piece.color + "\"";
     if (!piece.lining.empty() && !description.colors.contains(piece.lining)) return "unknown lining colour";
     if (skeleton.Find(BoneOf(piece)) < 0) return "unknown bone \"" + piece.bone + "\"";
-    if (!piece.swing.empty() && skeleton.Find(piece.swing) >= 0) return "there already is a bone " + piece.swing;
+    // Skirts may share the chains of one that is written before them.
+    const bool sharesChains = piece.wrap && skeleton.skirts.contains(piece.swing);
+    const std::string firstBone = piece.swing + (piece.wrap ? "A" : "");
+    if (!piece.swing.empty() && !sharesChains && skeleton.Find(firstBone) >= 0) {
+        return "there already is a bone " + firstBone;
+    }
+    if (!piece.draw.empty() && (skeleton.Find(piece.draw) >= 0 || skeleton.Find(piece.drawnBy) < 0)) {
+        return "a drawn string needs a new bone, and a bone that draws it";
+    }
     return piece.Fault();
 }
 
 MeshData PaintedMesh(const Piece& piece, const Colors& colors, Skeleton& skeleton) {
+    if (piece.wrap && !piece.swing.empty()) AddSkirtChains(piece, skeleton);
     MeshData mesh = piece.wrap    ? WrapMesh(piece, skeleton)
                     : piece.decal ? DecalMesh(piece, skeleton)
                                   : SolidMesh(piece, skeleton.Find(BoneOf(piece)), skeleton);

@@ -17,7 +17,13 @@ std::string Piece::Fault() const {
     if (lock.size() == 1 || lathe.size() == 1 || (!plate.empty() && plate.size() < 3)) return "too few points";
     if (radius.empty() || steps < 1 || sides.value_or(1) < 1) return "radius, steps and sides cannot be empty or 0";
     if (span && span->x >= span->y) return "a span runs from the lower place to the higher";
-    if (!swing.empty() && (lock.empty() || !prop.empty())) return "only a lock that is no prop can swing";
+    const bool swingingSkirt = wrap == Region::Skirt && OnSides() == Sides::Right;
+    if (!swing.empty() && !swingingSkirt && (lock.empty() || !prop.empty())) {
+        return "only a skirt on one side, or a lock that is no prop, can swing";
+    }
+    if (!draw.empty() && (lock.size() != 3 || !prop.empty() || !swing.empty())) {
+        return "a drawn string is a lock of three points, and neither a prop nor swinging";
+    }
     return {};
 }
 

@@ -63,7 +63,14 @@ struct Piece {
     Vector3 facing{0, 0, 1};
     /// Rings from one point to the next.
     int steps = 2;
+    /// Gives a lock a bone at each point; a skirt gets chains named after it, with A, B, … added.
     std::string swing;
+
+    /// Gives a lock of three points a bone of this name at its middle one, which clips draw to the `drawnBy` bone,
+    /// at `drawnAt` in that bone's space: a bowstring.
+    std::string draw;
+    std::string drawnBy = "RightHand";
+    Vector3 drawnAt{0};
 
     // Plates.
     float depth = 0.05f;
@@ -79,7 +86,7 @@ struct Piece {
 
     KORDO_FIELDS(wrap, decal, lock, ball, lathe, plate, hand, color, side, sides, ink, faceted, span, lift, gap, turn,
                  band, pleats, ragged, lining, outline, line, disc, layer, smooth, radius, flat, facing, steps, swing,
-                 depth, bevel, bone, prop, at, rotate, scale, repeat)
+                 draw, drawnBy, drawnAt, depth, bevel, bone, prop, at, rotate, scale, repeat)
 
     Sides OnSides() const;
     /// What is wrong with the description, or nothing.
@@ -88,6 +95,8 @@ struct Piece {
 
 /// These give the piece as written, in the figure's space at rest, skinned and unpainted.
 MeshData WrapMesh(const Piece& piece, const Skeleton& skeleton);
+/// Gives a swinging skirt its chains, which its wrap and lining then hang from.
+void AddSkirtChains(const Piece& piece, Skeleton& skeleton);
 /// The inner face of a wrap.
 MeshData LiningMesh(const Piece& piece, const Skeleton& skeleton);
 MeshData DecalMesh(const Piece& piece, const Skeleton& skeleton);

@@ -46,12 +46,22 @@ public:
         Bone& hips = skeleton["Hips"];
         hips.rotation = Turn(pose.spin) * hips.rotation;
         hips.position = pivot + Turn(pose.spin) * (hips.position - pivot) + pose.move / build.size;
+        DrawStrings();
         return std::move(skeleton);
     }
 
     Vector3 PlaceOf(const std::string& bone) const { return Vector3(skeleton.Frame(bone)[3]); }
 
 private:
+    void DrawStrings() {
+        for (const DrawnString& string : skeleton.strings) {
+            Bone& bone = skeleton.bones[string.bone];
+            const Vector4 held = skeleton.Frame(string.drawnBy) * Vector4(string.drawnAt, 1);
+            const Vector3 drawn(glm::inverse(skeleton.Frame(bone.parent)) * held);
+            bone.position = Math::Lerp(bone.position, drawn, pose.draw);
+        }
+    }
+
     Quaternion RotationOf(int bone) const {
         return bone < 0 ? Unturned : RotationOf(skeleton.bones[bone].parent) * skeleton.bones[bone].rotation;
     }

@@ -46,6 +46,8 @@ struct Pose {
     /// 0..1: how far the mouth is open, and the eyes are shut.
     float shout = 0;
     float wince = 0;
+    /// 0..1: how far a bowstring is drawn to the hand that draws it.
+    float draw = 0;
 };
 
 /// The skeleton in that pose. A target out of reach is pointed at with a straight limb.

@@ -3,6 +3,7 @@
 /// A figure stands on y = 0 and faces +z, with its right hand at +x. A limb runs along its bones' -y.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,11 +68,33 @@ struct Bone {
     Vector3 scale{1};
 };
 
+/// Swinging bones that carry a skirt in place of the thighs: chains hung from the hips, evenly round the skirt, which
+/// the legs push aside as cloth would be.
+struct SkirtChains {
+    /// [chain][joint], each chain from the waist down.
+    std::vector<std::vector<int>> bones;
+    /// The places of the joints, the same for every chain.
+    std::vector<float> places;
+    /// True when the chains go all round; else the first and last lie on the skirt's edges.
+    bool closed = true;
+};
+
+/// A bone that a pose's `draw` moves from its place towards a point that rides with another bone.
+struct DrawnString {
+    int bone = 0;
+    int drawnBy = 0;
+    /// In the drawing bone's space.
+    Vector3 drawnAt{0};
+};
+
 struct Skeleton {
     explicit Skeleton(const Build& build);
 
     Build build;
     std::vector<Bone> bones;
+    std::vector<DrawnString> strings;
+    /// By the name of their swing; more than one skirt can hang from them.
+    std::map<std::string, SkirtChains> skirts;
 
     /// The bone's index, or -1.
     int Find(std::string_view name) const;

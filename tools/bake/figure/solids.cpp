@@ -89,14 +89,27 @@ Skinning ChainSkinning(int anchor, const std::vector<int>& chain, float place) {
     return Skinning::Mix(carrier(before), carrier(before + 1), place - 0.5f - static_cast<float>(before));
 }
 
-MeshData LockMesh(const Piece& piece, int bone, const std::vector<int>& chain) {
+/// A drawn string's ends stay with its bone, and its middle goes with the string's own.
+Skinning StringSkinning(int anchor, int string, float place) {
+    return Skinning::Mix(Skinning::Rigid(anchor), Skinning::Rigid(string), 1 - std::fabs(place - 1));
+}
+
+int AddString(const Piece& piece, int bone, const Matrix4& frame, Skeleton& skeleton) {
+    const Vector3 middle(frame * Vector4(piece.lock[1], 1));
+    const int string = skeleton.Add(piece.draw, bone, Vector3(glm::inverse(skeleton.Frame(bone)) * Vector4(middle, 1)));
+    const int drawnBy = skeleton.Find(piece.drawnBy);
+    skeleton.strings.push_back({string, drawnBy, piece.drawnAt});
+    return string;
+}
+
+MeshData LockMesh(const Piece& piece, int bone, const std::vector<int>& chain, int string = -1) {
     std::vector<TubeRing> rings;
     const int count = (Count(piece.lock) - 1) * piece.steps;
     for (int i = 0; i <= count; ++i) {
         const float place = static_cast<float>(i) / static_cast<float>(piece.steps);
         const float radius = Along(piece.radius, static_cast<float>(i) / static_cast<float>(count));
-        rings.push_back(
-            {OnSpline(piece.lock, place), {radius, radius * piece.flat}, ChainSkinning(bone, chain, place)});
+        const Skinning skinning = string >= 0 ? StringSkinning(bone, string, place) : ChainSkinning(bone, chain, place);
+        rings.push_back({OnSpline(piece.lock, place), {radius, radius * piece.flat}, skinning});
     }
     // Blunt ends are closed by a shallow cone.
     const auto cap = [](const TubeRing& end, const TubeRing& neighbour) {
@@ -125,6 +138,8 @@ MeshData SolidMesh(const Piece& piece, int bone, Skeleton& skeleton) {
         copy = HandMesh(skeleton);
     } else if (piece.lock.empty()) {
         copy = RigidMesh(piece).Bind(Skinning::Rigid(bone));
+    } else if (!piece.draw.empty()) {
+        copy = LockMesh(piece, bone, {}, AddString(piece, bone, frame * place, skeleton));
     } else {
         const bool swings = !piece.swing.empty();
         copy = LockMesh(piece, bone, swings ? AddSwingBones(piece, bone, frame * place, skeleton) : std::vector<int>());

@@ -183,7 +183,26 @@ Vector3 Surface::LocalPoint(float place, float angle) const {
     return point;
 }
 
-Skinning Surface::SkinningAt(float place, Vector3 point) const {
+Skinning Surface::ChainSkinningAt(float place, float share) const {
+    // Along a chain, each stretch follows the bone at its top and blends into its neighbours at the joints.
+    const auto alongChain = [&](const std::vector<int>& chain) {
+        const float stretch = Math::InverseLerp(chains->places.front(), chains->places.back(), place) *
+                              static_cast<float>(chain.size() - 1);
+        const auto carrier = [&](int i) {
+            return Skinning::Rigid(chain[Math::Clamp(i, 0, static_cast<int>(chain.size()) - 2)]);
+        };
+        const int before = Math::FloorToInt(stretch - 0.5f);
+        return Skinning::Mix(carrier(before), carrier(before + 1), stretch - 0.5f - static_cast<float>(before));
+    };
+    const int count = static_cast<int>(chains->bones.size());
+    const float between = Math::Clamp01(share) * static_cast<float>(chains->closed ? count : count - 1);
+    const int first = std::min(Math::FloorToInt(between), count - 1);
+    const int second = chains->closed ? (first + 1) % count : std::min(first + 1, count - 1);
+    return Skinning::Mix(alongChain(chains->bones[first]), alongChain(chains->bones[second]),
+                         between - static_cast<float>(first));
+}
+
+Skinning Surface::SkinningAt(float place, Vector3 point, float share) const {
     const Ring ring = RingAt(place);
     const std::string side = point.x < 0 ? "Left" : "Right";
     const float outwards = ring.halfWidth > 0 ? std::fabs(point.x) / ring.halfWidth : 0;
@@ -191,6 +210,7 @@ Skinning Surface::SkinningAt(float place, Vector3 point) const {
         const float shoulder = Bump(place, 4.3f, 0.4f) * glm::smoothstep(0.4f, 1.0f, outwards);
         return Skinning::Mix(ring.skinning, Bind(side + "Shoulder"), 0.8f * shoulder);
     }
+    if (region == Region::Skirt && chains) return ChainSkinningAt(place, share);
     if (region == Region::Skirt) {
         const Skinning thighs = Skinning::Mix(Blend("LeftThigh", "RightThigh", 0.5f), Bind(side + "Thigh"),
                                               glm::smoothstep(0.0f, 0.45f, outwards));
@@ -199,7 +219,7 @@ Skinning Surface::SkinningAt(float place, Vector3 point) const {
     return ring.skinning;
 }
 
-Vertex Surface::At(float place, float angle, float lift) const {
+Vertex Surface::At(float place, float angle, float lift, float share) const {
     constexpr float PlaceStep = 0.04f, AngleStep = 6;
     const Vector3 point = LocalPoint(place, angle);
     const Vector3 around = LocalPoint(place, angle + AngleStep) - LocalPoint(place, angle - AngleStep);
@@ -209,7 +229,7 @@ Vertex Surface::At(float place, float angle, float lift) const {
     const Vector3 normal = UnitOr(glm::cross(around, along) * upwards, Math::Up * (nearStart ? -upwards : upwards));
     return {.position = Vector3(frame * Vector4(point + normal * lift, 1)),
             .normal = Math::Normalized(Vector3(frame * Vector4(normal, 0))),
-            .skinning = SkinningAt(place, point)};
+            .skinning = SkinningAt(place, point, share)};
 }
 
 float Surface::AngleAt(float place, float x) const {

@@ -33,7 +33,8 @@ public:
 
     /// The point in the figure's space, `lift` above the surface. The angle is in degrees: 0 at the front, 90 at the
     /// right or the outside.
-    Vertex At(float place, float angle, float lift = 0) const;
+    /// `share` is the share of the way round a swinging skirt, from its first chain to its last.
+    Vertex At(float place, float angle, float lift = 0, float share = 0) const;
     /// The angle at which the front of the surface is `x` to the right of its middle.
     float AngleAt(float place, float x) const;
 
@@ -41,6 +42,9 @@ public:
     std::vector<Ring> rings;
     /// How many sides suit it.
     int sides = 12;
+
+    /// When it is given, a skirt hangs from these and not from the thighs.
+    const SkirtChains* chains = nullptr;
 
     /// True when places run downwards, which turns a sheet over it inside out.
     bool Descends() const { return rings.back().height < rings.front().height; }
@@ -56,7 +60,8 @@ private:
     Skinning Blend(std::string_view from, std::string_view to, float share) const;
     Ring RingAt(float place) const;
     Vector3 LocalPoint(float place, float angle) const;
-    Skinning SkinningAt(float place, Vector3 point) const;
+    Skinning SkinningAt(float place, Vector3 point, float share) const;
+    Skinning ChainSkinningAt(float place, float share) const;
 
     Region region;
     const Skeleton& skeleton;

@@ -1,5 +1,7 @@
 // The pieces that lie on the anatomy: wraps and decals.
 #include <algorithm>
+#include <glm/matrix.hpp>
+#include <optional>
 
 #include "bake/figure/piece.h"
 #include "bake/model/shapes.h"
@@ -42,14 +44,52 @@ struct WrapGrid {
     bool closed = false;
 };
 
+/// Where the wrap starts at that place, and how far round it goes, in degrees.
+Vector2 SweepAt(const Piece& piece, float place) {
+    const float gap = piece.gap.Evaluate(place);
+    return {piece.turn.Evaluate(place) + gap, piece.band > 0 ? piece.band : 360 - 2 * gap};
+}
+
+bool IsClosed(const Piece& piece) { return piece.gap.keys.empty() && piece.band == 0; }
+
+/// A skirt's chains: one for about every eighth of a turn, each with a joint about every half unit down.
+SkirtChains ChainLayout(const Piece& piece) {
+    constexpr float ChainSpacing = 45, JointSpacing = 0.55f;
+    const Vector2 span = piece.span.value_or(Vector2(0, 3));
+    const float sweep = SweepAt(piece, span.y).y;
+    SkirtChains layout{.closed = IsClosed(piece)};
+    const int chains = std::max(2, Math::RoundToInt(sweep / ChainSpacing) + (layout.closed ? 0 : 1));
+    layout.bones.resize(chains);
+    const int stretches = std::max(2, Math::CeilToInt((span.y - span.x) / JointSpacing));
+    for (int joint = 0; joint <= stretches; ++joint) {
+        layout.places.push_back(Math::Lerp(span.x, span.y, static_cast<float>(joint) / static_cast<float>(stretches)));
+    }
+    return layout;
+}
+
+std::string ChainName(const Piece& piece, int chain, int joint) {
+    return piece.swing + static_cast<char>('A' + chain) + (joint == 0 ? "" : std::to_string(joint));
+}
+
+/// The chains that the skeleton has for a swinging skirt, or none.
+const SkirtChains* FindChains(const Piece& piece, const Skeleton& skeleton) {
+    if (piece.wrap != Region::Skirt) return nullptr;
+    const auto found = skeleton.skirts.find(piece.swing);
+    return found == skeleton.skirts.end() ? nullptr : &found->second;
+}
+
+float AroundShare(const SkirtChains* chains, int column, int sides) {
+    return chains ? static_cast<float>(column) / static_cast<float>(sides) : 0;
+}
+
 WrapGrid LayOut(const Piece& piece, const Surface& surface) {
-    WrapGrid grid{.closed = piece.gap.keys.empty() && piece.band == 0};
+    WrapGrid grid{.closed = IsClosed(piece)};
     const int bandSides = std::max(1, Math::CeilToInt(piece.band / 360 * static_cast<float>(surface.sides)));
     const int sides = piece.sides.value_or(piece.band > 0 ? bandSides : surface.sides);
     const std::vector<float> places = RowPlaces(piece, surface);
     for (const float rowPlace : places) {
-        const float gap = piece.gap.Evaluate(rowPlace), start = piece.turn.Evaluate(rowPlace) + gap;
-        const float sweep = piece.band > 0 ? piece.band : 360 - 2 * gap;
+        const Vector2 sweepAt = SweepAt(piece, rowPlace);
+        const float start = sweepAt.x, sweep = sweepAt.y;
         grid.outer.emplace_back();
         grid.inner.emplace_back();
         for (int column = 0; column < sides + (grid.closed ? 0 : 1); ++column) {
@@ -57,10 +97,11 @@ WrapGrid LayOut(const Piece& piece, const Surface& surface) {
             const float place = rowPlace + (isHem && isOdd ? (surface.Descends() ? -1 : 1) * piece.ragged : 0);
             const float angle = start + sweep * static_cast<float>(column) / static_cast<float>(sides);
             const float lift = piece.lift.Evaluate(place) * (isOdd ? 1 - piece.pleats : 1);
-            grid.outer.back().push_back(surface.At(place, angle, lift));
+            const float around = AroundShare(surface.chains, column, sides);
+            grid.outer.back().push_back(surface.At(place, angle, lift, around));
             const float edge =
                 lift < ThinnestEdge ? 0 : std::min(lift, piece.lining.empty() ? DeepestEdge : ThinnestEdge);
-            grid.inner.back().push_back(surface.At(place, angle, lift - edge));
+            grid.inner.back().push_back(surface.At(place, angle, lift - edge, around));
         }
     }
     return grid;
@@ -115,8 +156,32 @@ void AddProjected(MeshData& mesh, std::array<Vector2, 3> corners, float longest,
 
 }  // namespace
 
+void AddSkirtChains(const Piece& piece, Skeleton& skeleton) {
+    if (skeleton.skirts.contains(piece.swing)) return;
+    SkirtChains layout = ChainLayout(piece);
+    const Surface surface(Region::Skirt, skeleton);
+    for (int chain = 0; chain < Count(layout.bones); ++chain) {
+        const float share =
+            static_cast<float>(chain) / static_cast<float>(Count(layout.bones) - (layout.closed ? 0 : 1));
+        const auto pointAt = [&](float place) {
+            const Vector2 sweep = SweepAt(piece, place);
+            return surface.At(place, sweep.x + sweep.y * share, piece.lift.Evaluate(place)).position;
+        };
+        int parent = skeleton.Find("Hips");
+        for (int joint = 0; joint < Count(layout.places); ++joint) {
+            const Vector3 point = pointAt(layout.places[joint]);
+            const Vector3 local(glm::inverse(skeleton.Frame(parent)) * Vector4(point, 1));
+            parent = skeleton.Add(ChainName(piece, chain, joint), parent, local);
+            layout.bones[chain].push_back(parent);
+        }
+    }
+    skeleton.skirts.emplace(piece.swing, std::move(layout));
+}
+
 MeshData WrapMesh(const Piece& piece, const Skeleton& skeleton) {
-    const WrapGrid grid = LayOut(piece, Surface(*piece.wrap, skeleton));
+    Surface surface(*piece.wrap, skeleton);
+    surface.chains = FindChains(piece, skeleton);
+    const WrapGrid grid = LayOut(piece, surface);
     MeshData mesh = Sheet(grid.outer, grid.closed);
     mesh.Append(Sheet({grid.inner.front(), grid.outer.front()}, grid.closed));
     mesh.Append(Sheet({grid.outer.back(), grid.inner.back()}, grid.closed));
@@ -128,7 +193,9 @@ MeshData WrapMesh(const Piece& piece, const Skeleton& skeleton) {
 }
 
 MeshData LiningMesh(const Piece& piece, const Skeleton& skeleton) {
-    const WrapGrid grid = LayOut(piece, Surface(*piece.wrap, skeleton));
+    Surface surface(*piece.wrap, skeleton);
+    surface.chains = FindChains(piece, skeleton);
+    const WrapGrid grid = LayOut(piece, surface);
     return Sheet(grid.inner, grid.closed).Flip();
 }
 

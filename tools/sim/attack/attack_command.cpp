@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/files.h"
+#include "platform/base/value_checks.h"
 #include "server/server.h"
 #include "sim/attack/attacks.h"
 #include "sim/attack/honest_player.h"
@@ -113,15 +114,17 @@ bool Run(const Attack& attack, const AttackOptions& options) {
 SimAction AttackCommand(CLI::App& command) {
     auto options = std::make_shared<AttackOptions>();
     command.add_option("--seconds", options->seconds, "How long each attack lasts once it is under way")
-        ->check(CLI::Range(1.0, 600.0))
+        ->check(Number(1, 600))
         ->capture_default_str();
     std::vector<std::string> names;
     for (const Attack& attack : Attacks()) names.emplace_back(attack.name);
-    command.add_option("--attack", options->only, "Only these; by default all")->check(CLI::IsMember(names));
+    command.add_option("--attack", options->only, "Only these; by default all")->check(OneOf(names));
     command.add_flag("--strict", options->strict,
                      "Fail unless honest players connect within 1 s with a p95 under the target, and the server "
                      "stays alive under 300 MB");
-    command.add_option("--p95-target", options->roundTripTarget, "Milliseconds, for --strict")->capture_default_str();
+    command.add_option("--p95-target", options->roundTripTarget, "Milliseconds, for --strict")
+        ->check(Number(0, std::numeric_limits<double>::max(), /*isLeastExcluded=*/true))
+        ->capture_default_str();
     command.footer("Attacks:\n" + [] {
         std::string list;
         for (const Attack& attack : Attacks()) list += fmt::format("  {:22} {}\n", attack.name, attack.summary);

@@ -80,6 +80,59 @@ void ShowFighter(Tour& tour, int index) {
     }
 }
 
+constexpr int Ilmara = 9;
+/// Two pictures this far apart show what moves between them.
+constexpr int FramesApart = 3;
+
+void ShootTwice(Tour& tour, GameDriver& game, const std::string& picture) {
+    tour.Shoot(picture + "-a");
+    game.RunFrames(FramesApart);
+    tour.Shoot(picture + "-b");
+}
+
+/// Cloth that swings: a skirt as its fighter walks on, stops, crouches, stands up again and kicks.
+void ShowCloth(Tour& tour, int index) {
+    GameDriver* launched = LaunchFight(tour, index, index);
+    if (!launched) return;
+    GameDriver& game = *launched;
+    const std::string name = "motion-cloth-" + ToLower(Roster[index]);
+    SettleFighters(game, MoveSpacing);
+    GameDriver::Hold(KeyCode::D);
+    game.RunFrames(40);
+    ShootTwice(tour, game, name + "-walk");
+    GameDriver::Release(KeyCode::D);
+    game.RunFrames(5);
+    tour.Shoot(name + "-stop");
+    GameDriver::Hold(KeyCode::S);
+    game.RunFrames(40);
+    ShootTwice(tour, game, name + "-crouch");
+    GameDriver::Release(KeyCode::S);
+    game.RunFrames(4);
+    tour.Shoot(name + "-rise");
+    SettleFighters(game, MoveSpacing);
+    game.Press(KeyCode::Y);
+    game.RunFrames(10);
+    ShootTwice(tour, game, name + "-strike");
+}
+
+/// The bowstring as the arrow is drawn, held and loosed.
+void ShowBowstring(Tour& tour) {
+    GameDriver* launched = LaunchFight(tour, Ilmara, Ilmara);
+    if (!launched) return;
+    GameDriver& game = *launched;
+    ControlsScript& fighter = *Kordo::p1ControlsScript;
+    SettleFighters(game, MoveSpacing);
+    for (const Ref<MoveInfo>& move : fighter.myInfo->moves.front().attackMoves) {
+        if (move->name != "SwiftArrow") continue;
+        fighter.CastMove(move, true);
+        const Ref<MoveInfo> running = fighter.state.currentMove;
+        game.RunUntil([&] { return fighter.state.currentMove != running || running->state.currentFrame >= 13; });
+        tour.Shoot("motion-bow-drawn");
+        game.RunFrames(8);
+        tour.Shoot("motion-bow-loosed");
+    }
+}
+
 }  // namespace
 
 GameDriver* LaunchFight(Tour& tour, int p1, int p2) {
@@ -111,4 +164,10 @@ void AddFighterLegs(TourLegList& legs) {
     for (int index = 0; index < static_cast<int>(std::size(Roster)); ++index) {
         legs.push_back({"fighter-" + ToLower(Roster[index]), [index](Tour& tour) { ShowFighter(tour, index); }});
     }
+    for (const char* name : {"Aldren", "Vethra", "Haldrik", "Mirelle", "Kethu", "Ilmara", "Boss"}) {
+        const int index = static_cast<int>(std::find(std::begin(Roster), std::end(Roster), std::string_view(name)) -
+                                           std::begin(Roster));
+        legs.push_back({"motion-cloth-" + ToLower(name), [index](Tour& tour) { ShowCloth(tour, index); }});
+    }
+    legs.push_back({"motion-bow", ShowBowstring});
 }

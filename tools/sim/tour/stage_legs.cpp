@@ -3,6 +3,7 @@
 #include "core/battle_flow.h"
 #include "core/match_state.h"
 #include "fighters/controls_script.h"
+#include "platform/base/strings.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "sim/fight/stepped_fight.h"
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr const char* StageNames[] = {"temple", "dojo", "citadel", "harbor", "grove"};
+constexpr int Temple = 0;
+constexpr int Citadel = 2;
 constexpr int Harbor = 3;
 constexpr int Grove = 4;
 constexpr int Kaxos = 2;
@@ -54,6 +57,27 @@ void WalkStage(Tour& tour, int stage) {
     tour.Shoot(fmt::format("stage_{}_left", StageNames[stage]));
     StandAt(game, Corner - 5, Corner + 3);
     tour.Shoot(fmt::format("stage_{}_right", StageNames[stage]));
+}
+
+/// What the lower quality levels leave out must not leave a stage bare: the temple's sky, the citadel's mirror.
+void WalkQualities(Tour& tour, int stage) {
+    GameDriver& game = StartRound(tour, {.p1 = stage * 2, .p2 = stage * 2 + 1, .stage = stage});
+    for (int level = 0; level < HighestQuality; ++level) {
+        Quality::SetLevel(level);
+        game.RunFrames(2);
+        tour.Shoot(fmt::format("stage_{}_{}", StageNames[stage], ToLower(Quality::Names()[level])));
+    }
+    Quality::SetLevel(HighestQuality);
+    // Long enough for what turns slowly, such as the temple's night sky, to be seen to move.
+    game.RunSeconds(3);
+    tour.Shoot(fmt::format("stage_{}_later", StageNames[stage]));
+    if (stage != Temple) return;
+    const auto isCrossing = [] {
+        const SceneObject* meteor = SceneObject::Find("PortalMeteor");
+        return meteor && meteor->LocalPosition().x > -2;
+    };
+    tour.Expect(game.RunUntil(isCrossing, 10), "a star shoots across the night beyond the gate");
+    tour.Shoot("stage_temple_meteor");
 }
 
 /// The first moments of a battle: the camera stays blank until the entry delay has passed.
@@ -117,6 +141,10 @@ void WalkAfterimages(Tour& tour) {
 void AddStageLegs(TourLegList& legs) {
     for (int stage = 0; stage < std::ssize(StageNames); ++stage) {
         legs.push_back({fmt::format("stage_{}", StageNames[stage]), [stage](Tour& tour) { WalkStage(tour, stage); }});
+    }
+    for (const int stage : {Temple, Citadel}) {
+        legs.push_back(
+            {fmt::format("stage_{}_quality", StageNames[stage]), [stage](Tour& tour) { WalkQualities(tour, stage); }});
     }
     legs.push_back({"stage_entry", WalkEntry});
     legs.push_back({"stage_storm", WalkStorm});
