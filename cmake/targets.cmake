@@ -18,6 +18,21 @@ function(kordo_library name)
     endif()
 endfunction()
 
+# kordo_include_root(target folder...)
+# Gives the target an include root that holds only these folders of src/, for its own files and for those of every
+# target that links it. A file that names a folder of a layer above its own then finds no such header and does not
+# build, so that the layers stay one-way.
+function(kordo_include_root target)
+    set(root ${PROJECT_BINARY_DIR}/layers/${target}/src)
+    file(MAKE_DIRECTORY ${root})
+    foreach(folder ${ARGN})
+        if(NOT IS_SYMLINK ${root}/${folder})
+            file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+        endif()
+    endforeach()
+    target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
 # kordo_program(name main.cpp library...)
 function(kordo_program name main)
     add_executable(${name} ${main})

@@ -45,6 +45,10 @@ inline Event<> OnTimeOver;
 inline Event<bool> OnDrawGame;
 /// The inputs pressed in this step, and the player's number.
 inline Event<InputsArg, int> OnInput;
+/// A fighter lost life: the player's number. Raised right after the new life points.
+inline Event<int> OnHurt;
+/// A rollback has played frames again, so that what counts over frames, such as the combos, may have changed.
+inline Event<> OnFramesReplayed;
 
 using MeterHandler = decltype(OnLifePointsChange)::Handler;
 using IntHandler = decltype(OnRoundBegins)::Handler;
@@ -79,6 +83,8 @@ inline void FireTimer(float time) { OnTimer.Raise(time); }
 inline void FireTimeOver() { OnTimeOver.Raise(); }
 inline void FireDrawTime(bool isFinalRound) { OnDrawGame.Raise(isFinalRound); }
 inline void CastInput(InputsArg inputReferences, int player) { OnInput.Raise(inputReferences, player); }
+inline void FireHurt(int player) { OnHurt.Raise(player); }
+inline void FireFramesReplayed() { OnFramesReplayed.Raise(); }
 
 /// Sets `gameRunning`, but only when somebody listens.
 void FireGameBegins();

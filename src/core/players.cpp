@@ -3,6 +3,7 @@
 #include "core/add_ons.h"
 #include "core/battle_flow.h"
 #include "core/config.h"
+#include "core/online_status.h"
 #include "core/stored_keys.h"
 #include "fighters/controls_script.h"
 #include "foundation/player_prefs_mgr.h"
@@ -10,8 +11,6 @@
 #include "input/mapping/keyvane.h"
 #include "input/tables/rewired_mgr.h"
 #include "input/tables/switch_input.h"
-#include "online/network_mgr.h"
-#include "online/online_operations.h"
 #include "platform/base/log.h"
 
 namespace Kordo {
@@ -19,7 +18,7 @@ namespace {
 
 constexpr int NoPlayer = -1;
 
-bool IsOnline() { return isNetworkAddonInstalled && isConnected(); }
+bool IsOnline() { return isNetworkAddonInstalled && Online().isConnected(); }
 
 KordoController* OnlineControllerOf(int player) {
     return localPlayerController && localPlayerController->player() == player ? localPlayerController
@@ -55,8 +54,8 @@ KordoController* GetController(int player) {
 
 int GetLocalPlayer() {
     if (!IsOnline()) return OfflinePlayerOf(localPlayerController);
-    const int slot = NetworkMgr::Ins().PlayerNum;
-    return NetworkMgr::IsFighterSlot(slot) ? slot + 1 : NoPlayer;
+    const int slot = Online().PlayerNum();
+    return OnlineStatus::IsFighterSlot(slot) ? slot + 1 : NoPlayer;
 }
 
 int GetRemotePlayer() {

@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "core/config.h"
+#include "core/online_status.h"
 #include "core/stored_keys.h"
 #include "foundation/option_helper.h"
 #include "foundation/player_prefs_mgr.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/rollback/rollback_sound_mgr.h"
-#include "online/network_mgr.h"
-#include "online/online_operations.h"
 #include "platform/base/lists.h"
 #include "platform/math/random.h"
 #include "platform/scene/scene_object.h"
@@ -24,7 +23,7 @@ float ClampVolume(float volume) { return std::isnan(volume) ? 0 : Math::Clamp01(
 float StoredMusicVolume() { return ClampVolume(PlayerPrefsMgr::GetFloat(MusicVolumeKey, Init_MusicVolume)); }
 float StoredSoundsVolume() { return ClampVolume(PlayerPrefsMgr::GetFloat(SoundsVolumeKey, Init_SoundsVolume)); }
 
-bool IsMutedSpectator() { return isConnected() && !NetworkMgr::Ins().IsFighter() && NetworkMgr::Ins().IsMute; }
+bool IsMutedSpectator() { return Online().isConnected() && !Online().IsFighter() && Online().IsMute(); }
 
 SceneObject& SoundHost() {
     if (!AudioSourceObj) {

@@ -86,7 +86,7 @@ public:
     bool IsHeldByStun() const { return IsStunned() || state.blockStunned; }
     const CharacterDebugInfo& debugInfo() const;
 
-    // Set-up and resets
+    // Set-up and resets (controls/setup.cpp)
 
     void Init();
     /// Goes to the start position with full starting life.
@@ -99,7 +99,7 @@ public:
     /// Plays the stance's standard-status move, with `delayKill` only for a moment; without such a move, idles.
     void PlayStandardStatus(bool delayKill);
 
-    // One frame, in this order, each for both fighters
+    // One frame, in this order, each for both fighters (controls/step.cpp, controls/hit_checks.cpp)
 
     void DoFixedUpdate(const InputTable& previousInputs, const InputTable& currentInputs, float aTime);
     /// Runs the hit checks that this step queued.
@@ -114,7 +114,7 @@ public:
     void shake();
     void shakeCam();
 
-    // Facing and the model
+    // Facing and the model (controls/facing.cpp)
 
     void validateRotation();
     void testCharacterRotation(float rotationSpeed, bool forceMirror = false);
@@ -128,7 +128,7 @@ public:
     void HighlightOn(SceneObject& target, bool flag);
     void HighlightOff();
 
-    // Input
+    // Input (controls/input_translation.cpp, controls/move_buffer.cpp)
 
     /// True when the input asked for a move.
     bool translateInputs(const InputTable& previousInputs, const InputTable& currentInputs);
@@ -146,7 +146,8 @@ public:
     /// The diagonal of two directions, or NoDirection.
     static ButtonPress CombinButtonPress(ButtonPress horizontal, ButtonPress vertical);
 
-    // Moves
+    // Moves (controls/move_reader.cpp, controls/move_spawns.cpp, controls/camera_shots.cpp, controls/hit_checks.cpp,
+    // controls/hit_stop.cpp)
 
     /// Stores a copy of the move, or with `overrideCurrentMove` starts it at once.
     void CastMove(const Ref<MoveInfo>& move, bool overrideCurrentMove = false, bool forceGrounded = false,
@@ -162,14 +163,14 @@ public:
     /// Queues a check of one of the move's own hits.
     void SetHitAction(const Ref<MoveInfo>& move, Hit& hit);
 
-    // Spawned objects
+    // Spawned objects (controls/move_spawns.cpp)
 
     void DestroyObj(SceneObject* spawned);
     void DestroyObj(SceneObject* spawned, float seconds);
     void AddAllObjStack(SceneObject* spawned);
 
-    // Guarding and taking hits. `remainingFrames` is what is left of the attacker's move; an empty `location` shows
-    // no spark.
+    // Guarding and taking hits (controls/guard.cpp, controls/taking_hits.cpp, controls/hit_stop.cpp).
+    // `remainingFrames` is what is left of the attacker's move; an empty `location` shows no spark.
 
     /// Whether the hit can touch this fighter as it is now.
     bool ValidateHit(const Hit& hit);
@@ -203,7 +204,7 @@ public:
     float getSpaceBetweenHitsTimes(const Hit& hit) const;
     static Vector3 GetParticleSpawnPoint(HitEffectSpawnPoint spawnPoint, const ContactPoints& locations);
 
-    // Damage and stun
+    // Damage and stun (controls/meters.cpp, controls/stun.cpp)
 
     /// Applies the mode's and the buffs' modifiers first. Both forms return false; a death shows in `state.isDead`.
     bool DamageMe(float damage, bool doesntKill);
@@ -216,7 +217,7 @@ public:
     void ApplyStun(const InputTable& previousInputs, const InputTable& currentInputs);
     void ReleaseStun(bool isForce);
 
-    // Gauge and rage
+    // Gauge and rage (controls/meters.cpp)
 
     void AddGauge(float gaugeGain);
     void RemoveGauge(float gaugeLoss);
@@ -230,7 +231,7 @@ public:
     void RefillGauge();
     void RefillRage();
 
-    // Rage and buff effects
+    // Rage and buff effects (controls/rage_effects.cpp)
 
     /// Makes the character's rage effects, switched off. They last for the whole battle.
     void CreateRageParticles();
@@ -249,7 +250,7 @@ public:
     static void BuffParticleMirror(int p_mirror, SceneObject* obj);
     static void SetDataForParticleMirror(SceneObject* tmp, const RageParticleEffect& data);
 
-    // The end of a round
+    // The end of a round (controls/round_end.cpp; the training reset in controls/setup.cpp)
 
     /// On the loser: credits the round, then goes on to the next or ends the match.
     void EndRound();
@@ -271,16 +272,20 @@ public:
     void DoRestCharacterPosition(TStartPosition movePos);
 
 private:
+    // controls/setup.cpp
     void LinkOpponent();
     void RefillStartingLife();
     void MoveToStart(TStartPosition position);
     void CreateModel();
     void AddHeadLook();
     void CollectModelParts();
+    // controls/rage_effects.cpp
     void ShowRageMaterial(bool shown);
+    // controls/stun.cpp
     void ClearCombo();
     /// Drops what a stun leaves behind for the next one.
     void ForgetStun();
+    // controls/round_end.cpp
     void StartRound();
     void PlayOutroAndEndGame();
 

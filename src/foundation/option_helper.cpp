@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "core/sound.h"
 #include "foundation/player_prefs_mgr.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
@@ -28,14 +27,13 @@ std::vector<std::string> ResolutionNames(std::span<const int> widths, std::span<
     return names;
 }
 
-/// The stored index, within the sizes that the monitor can show in that mode.
+}  // namespace
+
 int FittingIndex(bool fullScreen) {
     const int count = fullScreen ? FittingCount(ResolutionInfo::FullScreenWidth, ResolutionInfo::FullScreenHight)
                                  : FittingCount(ResolutionInfo::WindowWidth, ResolutionInfo::WindowHight);
     return std::min(GetResolutionValueIndex(), count - 1);
 }
-
-}  // namespace
 
 int GetResolutionValueIndex() {
     return PlayerPrefsMgr::GetIndex(ResolutionInfo::ResolutionValueKey, Count(ResolutionInfo::FullScreenWidth),
@@ -79,32 +77,6 @@ OutputData GetDefaultOptionData() {
     return data;
 }
 
-OutputData GetOptionData() {
-    OutputData data = GetDefaultOptionData();
-    data.IsFullScreen = IsFullScreen();
-    data.ResolutionIndex = FittingIndex(data.IsFullScreen);
-    data.QuilityIndex = GetQualityValueIndex();
-    data.MusicValue = Kordo::GetMusicVolume();
-    data.SoundValue = Kordo::GetSoundFXVolume();
-    data.LanuageIndex = GetLanuageValueIndex();
-    data.IsUseVSync = IsUseVSync();
-    return data;
-}
-
-void Handle(const InputData& data) {
-    SetResolutionValue(data.ResolutionIndex);
-    SetIsFullScreenValue(data.IsFullScreen);
-    SetQualityValue(data.QuilityIndex);
-    Kordo::SetMusicVolume(data.MusicValue);
-    Kordo::SetSoundFXVolume(data.SoundValue);
-    SetLanuageValue(data.LanuageIndex);
-    SetIsUseVSync(data.IsUseVSync);
-    HandleResolution();
-    HandleQuality();
-    HandleVSync();
-    PlayerPrefsMgr::Save();
-}
-
 void HandleResolution() {
     const int index = FittingIndex(IsFullScreen());
     if (IsFullScreen()) {
@@ -116,13 +88,6 @@ void HandleResolution() {
 
 void HandleQuality() { Quality::SetLevel(GetQualityValueIndex()); }
 void HandleVSync() { Display::SetVSync(IsUseVSync()); }
-
-void ReSetData() {
-    DefaultResolutionScreen();
-    DefaultQuality();
-    Kordo::SetMusicVolume(AudioInfo::DefaultMusicValue);
-    Kordo::SetSoundFXVolume(AudioInfo::DefaultSoundValue);
-}
 
 void DefaultResolutionScreen() {
     SetIsFullScreenValue(true);

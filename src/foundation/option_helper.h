@@ -74,20 +74,16 @@ void SetIsUseVSync(bool flag);
 /// The sizes of each table that the monitor can show whole, and at least the smallest.
 std::vector<std::string> GetAllFullScreenResolution();
 std::vector<std::string> GetAllWindowResolution();
-/// The resolution index is always one of the lists of its mode: the stored one, or the largest that fits.
-OutputData GetOptionData();
 OutputData GetDefaultOptionData();
+/// The stored resolution index, within the sizes that the monitor can show in that mode.
+int FittingIndex(bool fullScreen);
 
-/// Stores, applies and saves a screen's values.
-void Handle(const InputData& data);
 /// Each applies its stored value. A size that the monitor cannot show, or that its mode lacks, gives way to the
 /// largest that it can.
 void HandleResolution();
 void HandleQuality();
 void HandleVSync();
 
-/// Stores the default resolution, quality and volumes.
-void ReSetData();
 void DefaultResolutionScreen();
 void DefaultQuality();
 

@@ -19,7 +19,4 @@ void RegisterFoundationTypes(TypeTable& types) {
     types.AddComponent<TextureUpdater>("TextureUpdater");
     types.AddComponent<ResoScaler>("ResoScaler");
     types.AddComponent<TestJoy>("TestJoy");
-    types.AddComponent<TEST>("TEST");
-    types.AddOperation("BackSelect", &TEST::BackSelect);
-    types.AddOperation("REPLAY", &TEST::REPLAY);
 }

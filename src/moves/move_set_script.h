@@ -66,7 +66,7 @@ public:
     Handle<LegacyControl> legacyControl;
     Handle<StateMachineControl> stateMachineControl;
 
-    // Set-up and stances
+    // Set-up and stances (move_set/stances.cpp)
 
     /// Loads the first stance. The fighter must have its character and its side by then.
     void Init();
@@ -83,7 +83,7 @@ public:
     const Ref<MoveInfo>& GetOutro() const { return outro; }
     const Ref<MoveInfo>& GetStandardStatus() const { return StandardStatus; }
 
-    // Choosing a move
+    // Choosing a move (move_set/move_choice.cpp, move_set/move_conditions.cpp)
 
     /// A copy of the move that this input performs, or null. Moves with a motion come first; unless one of those is
     /// found, the press is then recorded in the buffer.
@@ -129,7 +129,7 @@ public:
     /// True in the second half of getting up.
     bool IsStateStandUp() const;
 
-    // Basic moves
+    // Basic moves (move_set/basic_moves.cpp)
 
     /// Null when the fighter lacks it.
     const BasicMoveInfo* GetBasicAnimationInfo(BasicMoveReference reference) const;
@@ -146,7 +146,7 @@ public:
     /// A string literal would be taken for `replay`.
     void PlayBasicMove(const BasicMoveInfo&, const char*) = delete;
 
-    // Animation
+    // Animation (move_set/move_animation.cpp)
 
     /// Advances the animation by one simulated frame and poses the model.
     void DoFixedUpdate();

@@ -1,10 +1,12 @@
 #include "online/network_mgr.h"
 
 #include "core/config.h"
+#include "core/online_status.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/multiplayer_api.h"
 #include "netcode/protocol/send_rev_message.h"
 #include "online/lobby_access.h"
+#include "online/network_room_manager.h"
 #include "online/online_operations.h"
 #include "platform/base/lists.h"
 #include "platform/scene/time.h"
@@ -16,6 +18,20 @@ NetworkMgr* instance = nullptr;
 
 /// Names can arrive before the actor list and after their owner has left. With this many, the strangers' are dropped.
 constexpr std::size_t MaxKnownNames = std::size_t{2} * NetworkMgr::MaxPlayerCount;
+
+/// The room's answers to the folders below online. Installed with this file, which every program that can go online
+/// links: without it nobody has asked the room anything, and the answers of a fresh room are those of no room.
+class RoomStatus final : public OnlineStatus {
+public:
+    RoomStatus() { Kordo::InstallOnlineStatus(*this); }
+    bool isConnected() const override { return Kordo::isConnected(); }
+    bool IsFighter() const override { return NetworkMgr::Ins().IsFighter(); }
+    bool IsMute() const override { return NetworkMgr::Ins().IsMute; }
+    int PlayerNum() const override { return NetworkMgr::Ins().PlayerNum; }
+    bool IsHaveRoom() const override { return NetworkRoomManager::Ins().IsHaveRoom(); }
+};
+
+const RoomStatus roomStatus;
 
 }  // namespace
 

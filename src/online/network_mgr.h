@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 
+#include "core/online_status.h"
 #include "netcode/match_information.h"
 #include "netcode/net_player_state.h"
 #include "netcode/protocol/wire.h"
@@ -16,8 +17,7 @@ class Texture;
 
 class NetworkMgr : public Tracked {
 public:
-    /// Indexes 0 and 1 of the room fight; the others wait or watch.
-    static constexpr int FighterCount = 2;
+    static constexpr int FighterCount = OnlineStatus::FighterCount;
     static constexpr int MaxPlayerCount = 8;
     /// Seconds in which a fighter must declare ready, or give its slot to the next participant.
     static constexpr float MaxStayInRoomTime = 30;
@@ -25,7 +25,7 @@ public:
     /// Made on first use.
     static NetworkMgr& Ins();
     static bool IsReady();
-    static constexpr bool IsFighterSlot(int index) { return index >= 0 && index < FighterCount; }
+    static constexpr bool IsFighterSlot(int index) { return OnlineStatus::IsFighterSlot(index); }
 
     // The participants
 

@@ -1,6 +1,8 @@
 #include "screens/types.h"
 
+#include "platform/content/type_table.h"
 #include "screens/battle/types.h"
+#include "screens/debug_shortcuts.h"
 #include "screens/selection/types.h"
 #include "screens/widgets/types.h"
 
@@ -8,4 +10,7 @@ void RegisterScreenTypes(TypeTable& types) {
     RegisterScreenFrameworkTypes(types);
     RegisterSelectionTypes(types);
     RegisterBattleScreenTypes(types);
+    types.AddComponent<TEST>("TEST");
+    types.AddOperation("BackSelect", &TEST::BackSelect);
+    types.AddOperation("REPLAY", &TEST::REPLAY);
 }

@@ -1,6 +1,7 @@
 #include "foundation/option_helper.h"
 
 #include "core/config.h"
+#include "core/option_data.h"
 #include "foundation/player_prefs_mgr.h"
 #include "platform/base/lists.h"
 #include "platform/render/display.h"

@@ -6,7 +6,6 @@
 #include "fighters/controls_script.h"
 #include "fighters/fight_rules.h"
 #include "moves/buffs/buff_manager.h"
-#include "screens/hud/default_battle_gui.h"
 
 namespace {
 
@@ -62,7 +61,7 @@ bool ControlsScript::DamageMe(float damage) {
         if (life == 0) RefillLife();
         PostponeRefill(*this, &ControlsScript::RefillLife);
     }
-    if (DefaultBattleGUI* hud = DefaultBattleGUI::Current()) hud->EnableHPHurtFx(playerNum);
+    Kordo::FireHurt(playerNum);
     if (life == 0) state.isDead = true;
     return false;
 }

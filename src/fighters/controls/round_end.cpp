@@ -2,6 +2,7 @@
 #include "core/battle_flow.h"
 #include "core/delayed_actions.h"
 #include "core/match_events.h"
+#include "core/online_status.h"
 #include "core/subsystems.h"
 #include "fighters/camera_script.h"
 #include "fighters/controls/training.h"
@@ -11,8 +12,6 @@
 #include "moves/buffs/buff_manager.h"
 #include "moves/move_set_script.h"
 #include "moves/projectiles/projectile_move_script.h"
-#include "online/network_mgr.h"
-#include "online/online_operations.h"
 #include "screens/camera_fade.h"
 
 namespace {
@@ -53,7 +52,7 @@ void FadeOutThen(ControlsScript& fighter, Step start) {
 
 /// A spectator is told the round's number.
 void CountRounds(int passed) {
-    if (!Kordo::isConnected() || NetworkMgr::Ins().IsFighter()) Rules().currentRound += passed;
+    if (!Kordo::Online().isConnected() || Kordo::Online().IsFighter()) Rules().currentRound += passed;
 }
 
 }  // namespace

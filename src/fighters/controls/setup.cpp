@@ -3,6 +3,7 @@
 #include "core/delayed_actions.h"
 #include "core/kordo_manager.h"
 #include "core/match_events.h"
+#include "core/online_status.h"
 #include "core/players.h"
 #include "core/subsystems.h"
 #include "fighters/camera_script.h"
@@ -17,7 +18,6 @@
 #include "input/kordo_controller.h"
 #include "moves/move_set_script.h"
 #include "online/network_mgr.h"
-#include "online/online_operations.h"
 #include "platform/scene/instantiate.h"
 #include "screens/settings/training/training_mode_setting_controller.h"
 #include "stage/dynamic_bone.h"
@@ -60,7 +60,7 @@ TStartPosition ChosenStartPosition() {
 
 /// A spectator who joins in the middle of a match takes over how it stands.
 void AdoptWatchedMatch(ControlsScript& fighter) {
-    if (!Kordo::isConnected() || NetworkMgr::Ins().IsFighter()) return;
+    if (!Kordo::Online().isConnected() || Kordo::Online().IsFighter()) return;
     NetworkMgr& room = NetworkMgr::Ins();
     const bool isFirst = fighter.playerNum == 1;
     float& keptGauge = isFirst ? room.P1CurrentGaugePoints : room.P2CurrentGaugePoints;

@@ -5,7 +5,6 @@
 #include "platform/devices/devices.h"
 #include "platform/devices/raw_joystick.h"
 #include "platform/scene/time.h"
-#include "screens/starters.h"
 
 namespace {
 
@@ -31,9 +30,6 @@ void TextureUpdater::OnLateFrame() {
     if (apply && targetTexture) targetTexture->Write(0, 0, pixels);
     apply = false;
 }
-
-void TEST::BackSelect() { Kordo::StartCharacterSelectionScreen(); }
-void TEST::REPLAY() { Kordo::StartLoadingBattleScreen(); }
 
 void TestJoy::OnStart() {
     const std::vector<std::string> names = Devices::JoystickNames();

@@ -35,12 +35,6 @@ public:
 };
 
 /// Two ways out of a test scene, for its buttons.
-class TEST : public Component {
-public:
-    void BackSelect();
-    void REPLAY();
-};
-
 /// The sizes that a scene can be tried at.
 class ResoScaler : public Component {
 public:

@@ -1,10 +1,10 @@
 #include "input/tables/c_mobile_input.h"
 
 #include "core/battle_flow.h"
+#include "core/online_status.h"
 #include "core/players.h"
 #include "fighters/controls_script.h"
 #include "input/tables/numbered_buttons.h"
-#include "online/online_operations.h"
 #include "platform/devices/devices.h"
 #include "platform/devices/profile.h"
 
@@ -17,7 +17,7 @@ NumberedButtons buttons("arcade_button_no", MaxButtonNum);
 
 /// The fighter that the screen's controls move, if there is one.
 const ControlsScript* TouchedFighter() {
-    const bool isSecond = Kordo::isConnected() && Kordo::GetLocalPlayer() == 2;
+    const bool isSecond = Kordo::Online().isConnected() && Kordo::GetLocalPlayer() == 2;
     return isSecond ? Kordo::GetPlayer2ControlsScript() : Kordo::GetPlayer1ControlsScript();
 }
 

@@ -1,13 +1,13 @@
 #include <limits>
 
 #include "core/battle_flow.h"
+#include "core/match_events.h"
 #include "core/players.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/rollback/rollback_mgr.h"
 #include "netcode/rollback/rollback_sound_mgr.h"
 #include "netcode/rollback/spawn_snapshot.h"
 #include "online/network_mgr.h"
-#include "screens/hud/default_battle_gui.h"
 
 namespace {
 
@@ -18,10 +18,6 @@ constexpr int MaxOrphanedPrediction = 100;
 /// What a spectator leaves buffered when it jumps ahead, and the backlog above which it does so in silence.
 constexpr int SpectatorMarginAfterJump = 100;
 constexpr int MutedBacklog = 500;
-
-void RefreshComboDisplays() {
-    if (DefaultBattleGUI* hud = DefaultBattleGUI::Current()) hud->SetNowCombox();
-}
 
 }  // namespace
 
@@ -44,7 +40,7 @@ void FluxCapacitor::DoUpdatePlayFrameInput(int aWaitFrameNum, bool isForceOne) {
 
     IsFakeGameEnd = false;
     if (IsUseRollback && isForceOne) Predict(streams, *margin);
-    RefreshComboDisplays();
+    Kordo::FireFramesReplayed();
     if (!room.IsSpectator()) RetireOneSpawnedObject(RollbackMgr::Ins().IsUse);
 
     // When the peer has confirmed the frame that ended the round, there is no need to wait a step for it.

@@ -99,7 +99,7 @@ public:
     void DoFixedUpdate(const InputTable& player1PreviousInputs, const InputTable& player1CurrentInputs,
                        const InputTable& player2PreviousInputs, const InputTable& player2CurrentInputs) override;
 
-    // Pages and messages
+    // Pages and messages (network_screen.cpp)
 
     NetworkScreenMode ScreenMode() const { return FScreenMode; }
     /// Shows that page, afresh if it is showing already. The main page opens the connection.
@@ -126,7 +126,7 @@ public:
     static void PlayCancelAudio();
     static void SetIsPlayerAudio(bool isPlay);
 
-    // Connection quality
+    // Connection quality (network_screen.cpp)
 
     /// From the round trip to the server in milliseconds, and to a peer in seconds.
     static int QualityOfPing(int milliseconds);
@@ -174,7 +174,7 @@ public:
     static bool ChkPassword(const std::string& aPasswordKey, const std::string& aPassword,
                             const std::string& aPasswordCode);
 
-    // From the room state
+    // From the room state (network_screen.cpp, room_entry.cpp)
 
     void OnMatchCreated(const CreatedMatchInformation& match);
     void OnMatchCreationError(NetworkConnectionError error);
@@ -184,7 +184,7 @@ public:
     void OnPhotonError() { OnPhotonDisconnected(); }
     void OnPhotonPlayerFull();
 
-    // From the message readers
+    // From the message readers (network_screen.cpp, room_search.cpp)
 
     void SetJoinPlayerInfo(int playerNum, const std::string& aSteamID, const Bytes& aImgData);
     void RevReady(int aPlayer);

@@ -4,6 +4,7 @@
 
 #include "core/game_time.h"
 #include "core/kordo_manager.h"
+#include "core/match_events.h"
 #include "core/overlay.h"
 #include "core/players.h"
 #include "core/sound.h"
@@ -47,6 +48,8 @@ void HideParentOf(const SceneObject* object) {
 
 void DefaultBattleGUI::OnShow() {
     BattleGUI::OnShow();
+    Kordo::OnHurt.Subscribe(this, &DefaultBattleGUI::EnableHPHurtFx);
+    Kordo::OnFramesReplayed.Subscribe(this, &DefaultBattleGUI::SetNowCombox);
     hiding = false;
     ShowDebugTexts(Kordo::config->debugOptions.debugMode);
     std::stable_sort(announcer.combos.begin(), announcer.combos.end(),
@@ -57,6 +60,8 @@ void DefaultBattleGUI::OnHide() {
     ShowDebugTexts(false);
     hiding = true;
     OnGamePaused(false);
+    Kordo::OnHurt.Unsubscribe(this);
+    Kordo::OnFramesReplayed.Unsubscribe(this);
     BattleGUI::OnHide();
 }
 

@@ -1,8 +1,7 @@
 #include "stage/environment/begin_into_camera_controller.h"
 
+#include "core/online_status.h"
 #include "netcode/flux_capacitor.h"
-#include "online/network_room_manager.h"
-#include "online/online_operations.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
 #include "platform/rooms/photon_network.h"
@@ -21,11 +20,11 @@ void BeginIntoCameraController::OnStart() {
         globalFog = fog;
     }
     Ins = this;
-    if (Kordo::isConnected() || NetworkRoomManager::Ins().IsHaveRoom()) PhotonNetwork::LoadingEnd();
+    if (Kordo::Online().isConnected() || Kordo::Online().IsHaveRoom()) PhotonNetwork::LoadingEnd();
 }
 
 void BeginIntoCameraController::DoFixedUpdate() {
-    if (m_IsEnd || (Kordo::isConnected() && Kordo::fluxCapacitor && !Kordo::fluxCapacitor->IsCanSee())) return;
+    if (m_IsEnd || (Kordo::Online().isConnected() && Kordo::fluxCapacitor && !Kordo::fluxCapacitor->IsCanSee())) return;
     m_CurrentTime += Time::FixedStep();
     if (m_CurrentTime >= delyTime) Reveal();
 }

@@ -1,5 +1,6 @@
 #include "screens/settings/options/game_options_controller.h"
 
+#include "core/option_data.h"
 #include "core/overlay.h"
 #include "core/sound.h"
 #include "online/network_room_manager.h"
