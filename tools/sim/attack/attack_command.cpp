@@ -24,7 +24,6 @@ constexpr const char* TokenKey = "a token key that the attacker has stolen from 
 constexpr auto SetupLimit = 120s;
 
 // What the honest players and the server must keep up under every attack.
-constexpr double ConnectTarget = 1;
 constexpr double MemoryTarget = 300;
 
 struct AttackOptions {
@@ -32,6 +31,7 @@ struct AttackOptions {
     std::vector<std::string> only;
     bool strict = false;
     double roundTripTarget = 20;
+    double connectTarget = 1;
 };
 
 /// The largest the process has been, from its own account.
@@ -105,7 +105,7 @@ bool Run(const Attack& attack, const AttackOptions& options) {
     }
     fmt::print("{}\n", line.dump());
     std::fflush(stdout);
-    return alive && honest.failures == 0 && honest.connectSeconds < ConnectTarget &&
+    return alive && honest.failures == 0 && honest.connectSeconds < options.connectTarget &&
            honest.p95Milliseconds.value_or(options.roundTripTarget) < options.roundTripTarget && peak < MemoryTarget;
 }
 
@@ -120,8 +120,11 @@ SimAction AttackCommand(CLI::App& command) {
     for (const Attack& attack : Attacks()) names.emplace_back(attack.name);
     command.add_option("--attack", options->only, "Only these; by default all")->check(OneOf(names));
     command.add_flag("--strict", options->strict,
-                     "Fail unless honest players connect within 1 s with a p95 under the target, and the server "
-                     "stays alive under 300 MB");
+                     "Fail unless honest players connect within the target with a p95 under its target, and the "
+                     "server stays alive under 300 MB");
+    command.add_option("--connect-target", options->connectTarget, "Seconds, for --strict")
+        ->check(Number(0, std::numeric_limits<double>::max(), /*isLeastExcluded=*/true))
+        ->capture_default_str();
     command.add_option("--p95-target", options->roundTripTarget, "Milliseconds, for --strict")
         ->check(Number(0, std::numeric_limits<double>::max(), /*isLeastExcluded=*/true))
         ->capture_default_str();
