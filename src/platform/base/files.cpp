@@ -192,22 +192,24 @@ std::string FreeName(const std::string& path, std::string_view suffix) {
     return aside;
 }
 
-}  // namespace
-
-std::optional<std::string> MoveAside(const std::string& path, std::string_view suffix) {
+/// Gives the file a free name beside it by `give` (a rename, or a second name), and makes that last.
+std::optional<std::string> PutAside(const std::string& path, std::string_view suffix,
+                                    int (*give)(const char* from, const char* to)) {
     const std::string aside = FreeName(path, suffix);
-    if (rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
+    if (give(path.c_str(), aside.c_str()) != 0) return std::nullopt;
     std::error_code ignored;
     SyncFolder(std::filesystem::absolute(path, ignored).parent_path());
     return aside;
 }
 
+}  // namespace
+
+std::optional<std::string> MoveAside(const std::string& path, std::string_view suffix) {
+    return PutAside(path, suffix, rename);
+}
+
 std::optional<std::string> KeepAside(const std::string& path, std::string_view suffix) {
-    const std::string aside = FreeName(path, suffix);
-    if (link(path.c_str(), aside.c_str()) != 0) return std::nullopt;
-    std::error_code ignored;
-    SyncFolder(std::filesystem::absolute(path, ignored).parent_path());
-    return aside;
+    return PutAside(path, suffix, link);
 }
 
 int RemoveDraftsIn(const std::string& folder, std::string_view fileName) {

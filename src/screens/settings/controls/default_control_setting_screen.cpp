@@ -4,7 +4,6 @@
 #include "core/players.h"
 #include "core/sound.h"
 #include "platform/base/log.h"
-#include "screens/battle/pause_screen.h"
 #include "screens/settings/controls/input_setting_gui.h"
 #include "screens/settings/options/custom_option_setting_screen.h"
 #include "screens/widgets/menu_widgets.h"
@@ -115,21 +114,7 @@ void DefaultControlSettingScreen::TryToLeave() {
     if (!inputSettingGUI->DoCheckInputChanged()) Leave();
 }
 
-void DefaultControlSettingScreen::Leave() {
-    switch (StatusOf(*this)) {
-        case NowProcessStatus::InGame:
-            if (auto* pauseScreen = FindScreenNamed<DefaultPauseScreen>(PauseScreenName)) {
-                return pauseScreen->DelayGoToMainScreen();
-            }
-            return Object().SetActive(false);
-        case NowProcessStatus::OptionSetting:
-            if (auto* options = FindScreenNamed<CustomOptionSettingScreen>(OptionScreenName)) {
-                return options->BackButtonDown();
-            }
-            return Object().SetActive(false);
-        default: return;
-    }
-}
+void DefaultControlSettingScreen::Leave() { LeaveControlsByStatus(*this, &CustomOptionSettingScreen::BackButtonDown); }
 
 void DefaultControlSettingScreen::SwitchExchangeInputUI(bool isOpen) {
     SetShown(ExchangeControllerUI, isOpen);

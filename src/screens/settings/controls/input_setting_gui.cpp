@@ -222,22 +222,24 @@ void InputSettingGUI::ConfirmSetting(int player) {
     Kordo::PlaySound(selectSound);
 }
 
-/// Back to the main page of the pause or the options. Anywhere else the panel stays.
-void InputSettingGUI::LeaveAfterConfirm() {
-    switch (StatusOf(*this)) {
+void LeaveControlsByStatus(Component& page, void (CustomOptionSettingScreen::*toOptions)()) {
+    switch (StatusOf(page)) {
         case NowProcessStatus::InGame:
             if (auto* pauseScreen = FindScreenNamed<DefaultPauseScreen>(PauseScreenName)) {
                 return pauseScreen->DelayGoToMainScreen();
             }
-            return Object().SetActive(false);
+            return page.Object().SetActive(false);
         case NowProcessStatus::OptionSetting:
             if (auto* options = FindScreenNamed<CustomOptionSettingScreen>(OptionScreenName)) {
-                return options->GoMainOption();
+                return (options->*toOptions)();
             }
-            return Object().SetActive(false);
+            return page.Object().SetActive(false);
         default: return;
     }
 }
+
+/// Back to the main page of the pause or the options. Anywhere else the panel stays.
+void InputSettingGUI::LeaveAfterConfirm() { LeaveControlsByStatus(*this, &CustomOptionSettingScreen::GoMainOption); }
 
 void InputSettingGUI::KeepChange(int player) {
     if (SwitchInput::IsSwitch()) SwitchInput::SaveButtonNo(player - 1);

@@ -6,10 +6,15 @@
 #include "screens/settings/controls/check_ui_data.h"
 #include "screens/settings/controls/input_sub_setting.h"
 
+class CustomOptionSettingScreen;
 class DefaultControlSettingScreen;
 class JoyStickBtnIconDataController;
 
 /// A binding as it was last confirmed.
+/// Back from the controls to the page they were opened from, by the menu flow's status: the pause's main page in a
+/// battle, or the options by `toOptions`. Where that page is missing `page` is hidden; anywhere else it stays.
+void LeaveControlsByStatus(Component& page, void (CustomOptionSettingScreen::*toOptions)());
+
 struct InputTempData {
     int KeyIndex = 0;
     std::string KeyName, FirstKey, SeconedKey;
