@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "fighters/hit_box.h"
-#include "fighters/hit_options.h"
-#include "moves/basic_move_reference.h"
-#include "moves/conditions.h"
+#include "core/config/hit_options.h"
+#include "core/fight/basic_move_reference.h"
+#include "core/fight/conditions.h"
+#include "core/fight/hit_box.h"
 
 class MoveInfo;
 

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "fighters/fight_options.h"
-#include "fighters/hit.h"
-#include "input/button_press.h"
+#include "core/config/fight_options.h"
+#include "core/fight/button_press.h"
+#include "core/fight/hit.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/math/color.h"
 #include "platform/scene/template.h"

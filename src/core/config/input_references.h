@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "input/button_press.h"
+#include "core/fight/button_press.h"
 #include "platform/content/asset.h"
 #include "platform/scene/template.h"
 

@@ -1,7 +1,7 @@
 /// How a hit looks, sounds and feels: spark, sound, freeze and shake, for each strength.
 #pragma once
 
-#include "fighters/hit_types.h"
+#include "core/fight/hit_types.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/math/vector.h"
 #include "platform/scene/template.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "fighters/hit_types.h"
+#include "core/fight/hit_types.h"
 #include "platform/base/fields.h"
 #include "platform/base/handle.h"
 #include "platform/math/rect.h"

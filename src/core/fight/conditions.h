@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "fighters/fighter_states.h"
-#include "fighters/hit_types.h"
-#include "moves/basic_move_reference.h"
+#include "core/fight/basic_move_reference.h"
+#include "core/fight/fighter_states.h"
+#include "core/fight/hit_types.h"
 #include "platform/base/fields.h"
 #include "platform/math/vector.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "fighters/hit_types.h"
-#include "input/button_press.h"
+#include "core/fight/button_press.h"
+#include "core/fight/hit_types.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/math/vector.h"
 
