@@ -1,7 +1,7 @@
-#include "core/loading/a_bundle.h"
+#include "game/loading/a_bundle.h"
 
+#include "core/core_fixture.h"
 #include "core/loading.h"
-#include "core_fixture.h"
 #include "platform/base/application.h"
 #include "platform/base/files.h"
 #include "platform/ui/text.h"

@@ -1,11 +1,12 @@
-#include "core/types.h"
+#include "game/types.h"
 
 #include "core/config/global_info.h"
-#include "core/kordo_manager.h"
-#include "core/loading/a_bundle.h"
-#include "core/loading/custom_loading_battle_screen.h"
 #include "fighters/ai/ai_info.h"
 #include "fighters/character_info.h"
+#include "game/drivers.h"
+#include "game/loading/a_bundle.h"
+#include "game/loading/custom_loading_battle_screen.h"
+#include "game/manager/kordo_manager.h"
 #include "moves/buffs/buff_info.h"
 #include "moves/move_info.h"
 #include "platform/animation/animation_clip.h"
@@ -15,7 +16,11 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
-void RegisterCoreTypes(TypeTable& types) {
+void RegisterGameTypes(TypeTable& types) {
+    Kordo::Driver::InstallBattle();
+    Kordo::Driver::InstallScenes();
+    Kordo::Driver::InstallScreens();
+
     types.AddAsset<GlobalInfo>("GlobalInfo");
     types.AddAsset<ABundleData>("ABundleData");
     types.AddAsset<ABundleLoadingData>("ABundleLoadingData");

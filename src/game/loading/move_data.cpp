@@ -1,7 +1,7 @@
-#include "core/loading/move_data.h"
+#include "game/loading/move_data.h"
 
-#include "core/loading/a_bundle.h"
 #include "fighters/character_info.h"
+#include "game/loading/a_bundle.h"
 #include "platform/base/log.h"
 
 namespace MoveData {

@@ -1,3 +1,5 @@
+#include "game/battle/battle.h"
+
 #include "core/battle_flow.h"
 #include "core/config.h"
 #include "fighters/character_info.h"
@@ -7,7 +9,7 @@
 #include "platform/render/graphics.h"
 #include "platform/scene/instantiate.h"
 
-namespace Kordo {
+namespace Kordo::Driver {
 namespace {
 
 constexpr Vector3 OutOfSight{-999, -999, 0};
@@ -64,8 +66,6 @@ private:
 
 }  // namespace
 
-void PreloadBattle() { PreloadBattle(config->preloadingTime); }
-
 void PreloadBattle(float warmTimer) {
     Preloader preloader(warmTimer);
     preloader.Preload(config->preloadHitEffects, &config->hitOptions, "Hit Effects");
@@ -75,4 +75,4 @@ void PreloadBattle(float warmTimer) {
     if (config->warmAllShaders) Graphics::WarmUpShaders();
 }
 
-}  // namespace Kordo
+}  // namespace Kordo::Driver

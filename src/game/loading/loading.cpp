@@ -1,41 +1,30 @@
-#include "core/loading.h"
+#include "game/loading/loading.h"
 
-#include <cmath>
 #include <numeric>
 
 #include "core/config.h"
 #include "core/delayed_actions.h"
-#include "core/kordo_manager.h"
-#include "core/loading/a_bundle.h"
+#include "core/loading.h"
+#include "game/loading/a_bundle.h"
+#include "game/manager/kordo_manager.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
 #include "platform/math/random.h"
-#include "platform/scene/time.h"
-#include "platform/ui/text.h"
 #include "screens/flow/mode_starters.h"
 #include "screens/screen_switch.h"
 
-namespace Kordo {
+namespace Kordo::Driver {
 namespace {
 
-// Seconds.
-constexpr float ShortestLoadingScreen = 1;
+/// Seconds.
 constexpr float MainMenuDelay = 0.1f;
-
-/// Remembered, because a search finds it only while it is shown.
-Handle<SceneObject> FLoadNumObj;
 
 void ShowLoadingScreenAndLoad(float fadeTime) {
     _StartLoadingScreen(fadeTime);
-    Ins->LoadGlobalInfo();
+    KordoManager::First()->LoadGlobalInfo();
 }
 
 }  // namespace
-
-void SetIsOpenLoadingScreen(bool isOpen) {
-    FIsOpenLoadingScreen = isOpen;
-    FOpenLoadingTime = Time::Now();
-}
 
 void StartLoading() {
     if (!IsInitUseLoading || FIsLoadingFinish) return StartMainMenuScreen(0.0f);
@@ -46,31 +35,7 @@ void StartLoading() {
     FadeOutToSwitch(halfFade, [halfFade] { ShowLoadingScreenAndLoad(halfFade); });
 }
 
-void CloseLoadingScreenWhenDue() {
-    if (!FIsOpenLoadingScreen || !FIsLoadingFinish) return;
-    if (Math::Abs(Time::Now() - FOpenLoadingTime) < ShortestLoadingScreen) return;
-    FIsUseLoading = false;
-    FIsOpenLoadingScreen = false;
-    LoadingEndAction();
-}
-
-void SetLoadingActive(bool active) {
-    if (!FLoadNumObj) FLoadNumObj = SceneObject::Find("TCanvas/LoadNum");
-    if (FLoadNumObj) FLoadNumObj->SetActive(active);
-}
-
-void SetLoadingProgress(float progress) {
-    constexpr double Hundredths = 100;
-    const float percent = progress * 100;
-    SetLoadingText(fmt::format("{}%", std::nearbyint(percent * Hundredths) / Hundredths));
-}
-
-void SetLoadingText(const std::string& text) {
-    SetLoadingActive(true);
-    if (Text* label = FLoadNumObj ? FLoadNumObj->Get<Text>() : nullptr) label->text = text;
-}
-
-}  // namespace Kordo
+}  // namespace Kordo::Driver
 
 // The routines below are the manager's own and end with it, so their callbacks may hold `this`.
 

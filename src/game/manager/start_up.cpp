@@ -2,10 +2,7 @@
 #include "core/ai_settings.h"
 #include "core/config.h"
 #include "core/game_time.h"
-#include "core/kordo_manager.h"
 #include "core/loading.h"
-#include "core/loading/a_bundle.h"
-#include "core/manager/debug_start.h"
 #include "core/overlay.h"
 #include "core/roster.h"
 #include "core/scene_commands.h"
@@ -14,6 +11,10 @@
 #include "core/subsystems.h"
 #include "foundation/option_helper.h"
 #include "foundation/player_prefs_mgr.h"
+#include "game/loading/a_bundle.h"
+#include "game/manager/debug_start.h"
+#include "game/manager/kordo_manager.h"
+#include "game/scene_commands.h"
 #include "input/tables/c_mobile_input.h"
 #include "input/tables/rewired_mgr.h"
 #include "input/tables/switch_input.h"
@@ -96,6 +97,8 @@ void KordoManager::OnCreate() {
     SetLoadingActive(false);
     if (CurrentProfile() == Profile::Touch) Display::SetResolution(TouchScreenWidth, TouchScreenHeight, true);
 }
+
+KordoManager* KordoManager::First() { return static_cast<KordoManager*>(Ins.Get()); }
 
 bool KordoManager::ChkConfig() const { return Kordo_Config || config; }
 
@@ -200,7 +203,7 @@ Action KordoManager::StartWhatIsDue() const {
         DebugStart::StartGameImmediately(isReload);
         return {};
     }
-    return FIsUseLoading ? Action() : RunCacheCommand();
+    return FIsUseLoading ? Action() : Driver::RunCacheCommand();
 }
 
 void KordoManager::StartMenuFlow() {

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "core/battle_flow.h"
+#include "core/core_fixture.h"
 #include "core/match_events.h"
 #include "core/players.h"
 #include "core/subsystems.h"
-#include "core_fixture.h"
+#include "game/story.h"
 #include "platform/storage/settings.h"
 #include "screens/flow/process_control_config.h"
 
@@ -48,7 +49,7 @@ protected:
     /// Wins every battle, and gives the opponents.
     static std::string WinToTheEnd() {
         std::string beaten;
-        for (Kordo::AdvanceStory(); Kordo::storyMode.currentBattleInformation; Kordo::AdvanceStory()) {
+        for (Kordo::Driver::AdvanceStory(); Kordo::storyMode.currentBattleInformation; Kordo::Driver::AdvanceStory()) {
             const int opponent = Kordo::storyMode.currentBattleInformation->opponentCharacterIndex;
             Kordo::storyMode.defeatedOpponents.insert(opponent);
             beaten += static_cast<char>('A' + opponent);

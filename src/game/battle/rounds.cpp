@@ -1,3 +1,5 @@
+#include "game/battle/battle.h"
+
 #include "core/battle_flow.h"
 #include "core/config.h"
 #include "core/delayed_actions.h"
@@ -15,7 +17,7 @@
 #include "screens/hud/default_battle_gui.h"
 #include "screens/screen_switch.h"
 
-namespace Kordo {
+namespace Kordo::Driver {
 namespace {
 
 // Seconds after the cast.
@@ -60,8 +62,6 @@ void CastNewRound(bool isNetSend) {
     if (fluxCapacitor->IsHasRecord) fluxCapacitor->DoClearRecInputFrame();
 }
 
-void ResetRoundCast() { newRoundCasted = false; }
-
 void NewRoundClear() {
     SpawnedObjects::Clear();
     if (BuffManager* buffs = GetBuffManager()) buffs->ClearAll();
@@ -74,24 +74,4 @@ void NewRoundClear() {
     if (DefaultBattleGUI* hud = DefaultBattleGUI::Current()) hud->ResetAlerts();
 }
 
-void StartFight(bool) {
-    if (config->selectedLanguage) FireAlert(config->selectedLanguage->fight, nullptr);
-    config->lockInputs = false;
-    config->lockMovements = false;
-    PlayTimer();
-}
-
-float GetTimer() { return timer; }
-
-void SetTimer(float time) {
-    timer = time;
-    intTimer = Math::ToInt(time);
-    FireTimer(time);
-}
-
-void ResetTimer() { SetTimer(config->roundOptions.timer); }
-void PlayTimer() { pauseTimer = false; }
-void PauseTimer() { pauseTimer = true; }
-bool isPauseTimer() { return pauseTimer; }
-
-}  // namespace Kordo
+}  // namespace Kordo::Driver

@@ -1,3 +1,5 @@
+#include "game/battle/battle.h"
+
 #include "core/ai_settings.h"
 #include "core/battle_flow.h"
 #include "core/config.h"
@@ -17,8 +19,6 @@
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
 #include "platform/graph/state_graph.h"
-#include "platform/render/camera.h"
-#include "platform/render/image_effect.h"
 #include "platform/scene/instantiate.h"
 #include "screens/camera_fade.h"
 #include "screens/screen_switch.h"
@@ -26,7 +26,7 @@
 #include "stage/dynamic_bone.h"
 #include "stage/script/stage_controller.h"
 
-namespace Kordo {
+namespace Kordo::Driver {
 namespace {
 
 void ClearLastBattle() {
@@ -109,10 +109,6 @@ void TellTheRoom() {
 
 }  // namespace
 
-void StartGame(bool) {
-    if (config) StartGame(config->gameGUI.screenFadeDuration, false);
-}
-
 void StartGame(float fadeTime, bool) {
     if (fluxCapacitor && !isConnected()) fluxCapacitor->IsSkipIntro = false;
     SetEventSystemEnabled(false);
@@ -171,12 +167,6 @@ void RepeatBattle() {
     if (fluxCapacitor) fluxCapacitor->IsSkipIntro = false;
 }
 
-ControlsScript* GetPlayer1ControlsScript() { return p1ControlsScript; }
-ControlsScript* GetPlayer2ControlsScript() { return p2ControlsScript; }
-ControlsScript* GetControlsScript(int player) {
-    return player == 1 ? p1ControlsScript.Get() : player == 2 ? p2ControlsScript.Get() : nullptr;
-}
-
 MoveSetData* GetCurrentMoveSet(CharacterInfo& character) {
     for (MoveSetData& moveSet : character.moves) {
         if (moveSet.combatStance == character.state.currentCombatStance) return &moveSet;
@@ -195,18 +185,8 @@ void StopShake() {
     }
 }
 
-void SetGrayScale(bool enable) {
-    Camera* camera = Camera::Main();
-    Grayscale* effect = camera ? camera->Object().Get<Grayscale>() : nullptr;
-    if (!enable || !effect || !effect->IsEnabled()) return;
-    effect->SetEnabled(false);
-    const SceneObject* child = camera->Object().FindChild("Camera");
-    if (auto* fightersCamera = child ? child->Get<Camera>() : nullptr) fightersCamera->SetEnabled(false);
-    camera->cullingMask.bits |= LayerMask::Of({Layer::Player, Layer::Effect}).bits;
-}
-
 void AddDynamicBone(DynamicBone* component) {
     if (component && !HasItem(DynamicBoneList, component)) DynamicBoneList.emplace_back(component);
 }
 
-}  // namespace Kordo
+}  // namespace Kordo::Driver

@@ -1,4 +1,4 @@
-#include "core/loading/a_bundle.h"
+#include "game/loading/a_bundle.h"
 
 #include "platform/base/application.h"
 #include "platform/base/log.h"

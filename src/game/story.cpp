@@ -1,4 +1,4 @@
-#include "core/story.h"
+#include "game/story.h"
 
 #include <utility>
 
@@ -7,6 +7,7 @@
 #include "core/match_events.h"
 #include "core/players.h"
 #include "core/stored_keys.h"
+#include "core/story.h"
 #include "core/subsystems.h"
 #include "fighters/character_info.h"
 #include "foundation/player_prefs_mgr.h"
@@ -18,7 +19,7 @@
 #include "screens/story/unlock/arcade_compelete_screen.h"
 #include "services/progress/trusk_achi_controller.h"
 
-namespace Kordo {
+namespace Kordo::Driver {
 namespace {
 
 using Mode = FightsGroupMode;
@@ -219,4 +220,4 @@ void _StartStoryModeBattle(float fadeTime) {
     }
 }
 
-}  // namespace Kordo
+}  // namespace Kordo::Driver
