@@ -4,7 +4,7 @@
 #include "core/config.h"
 #include "fighters/controls_script.h"
 #include "fighters/hit_boxes_script.h"
-#include "moves/move_set_script.h"
+#include "fighters/move_set_script.h"
 #include "platform/base/log.h"
 
 void MoveSetScript::Init() {

@@ -1,12 +1,12 @@
-#include "moves/animation/animation_event_pool.h"
+#include "fighters/animation/animation_event_pool.h"
 
 #include <initializer_list>
 
 #include "core/battle_flow.h"
 #include "core/delayed_actions.h"
+#include "fighters/animation/animation_events.h"
 #include "fighters/controls_script.h"
 #include "foundation/debug/debug_utils.h"
-#include "moves/animation/animation_events.h"
 #include "moves/move_info.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"

@@ -1,9 +1,9 @@
-#include "moves/buffs/buff_manager.h"
+#include "fighters/buffs/buff_manager.h"
 
 #include <utility>
 
 #include "fighters/controls_script.h"
-#include "moves/projectiles/projectile_move_script.h"
+#include "fighters/projectiles/projectile_move_script.h"
 #include "platform/base/log.h"
 
 void BuffEffectController::Save(Snapshot& snapshot) const {

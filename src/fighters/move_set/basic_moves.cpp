@@ -5,8 +5,8 @@
 #include "core/sound.h"
 #include "fighters/controls_script.h"
 #include "fighters/hit_boxes_script.h"
-#include "moves/move_set_script.h"
-#include "moves/projectiles/spawned_objects.h"
+#include "fighters/move_set_script.h"
+#include "fighters/projectiles/spawned_objects.h"
 
 const BasicMoveInfo* MoveSetScript::GetBasicAnimationInfo(BasicMoveReference reference) const {
     const auto found = std::find_if(basicMoveList.begin(), basicMoveList.end(),

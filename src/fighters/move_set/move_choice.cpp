@@ -4,7 +4,7 @@
 #include "core/config.h"
 #include "core/match_events.h"
 #include "fighters/controls_script.h"
-#include "moves/move_set_script.h"
+#include "fighters/move_set_script.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/math/random.h"

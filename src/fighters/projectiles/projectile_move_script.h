@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "fighters/projectiles/spawned_objects.h"
 #include "moves/buffs/buff_info.h"
 #include "moves/projectile.h"
-#include "moves/projectiles/spawned_objects.h"
 #include "platform/base/action.h"
 #include "platform/base/event.h"
 #include "platform/scene/component.h"

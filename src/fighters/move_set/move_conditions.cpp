@@ -1,7 +1,7 @@
 // Whether a move may start, whatever the input: its costs and the conditions on both fighters.
 #include "core/config.h"
 #include "fighters/controls_script.h"
-#include "moves/move_set_script.h"
+#include "fighters/move_set_script.h"
 #include "platform/base/lists.h"
 #include "platform/base/strings.h"
 

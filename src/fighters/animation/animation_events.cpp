@@ -1,7 +1,7 @@
-#include "moves/animation/animation_events.h"
+#include "fighters/animation/animation_events.h"
 
+#include "fighters/animation/animation_event_pool.h"
 #include "foundation/debug/debug_utils.h"
-#include "moves/animation/animation_event_pool.h"
 #include "platform/base/strings.h"
 
 void AnimationEventManager::OnCreate() {

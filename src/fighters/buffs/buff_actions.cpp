@@ -1,13 +1,13 @@
-#include "moves/buffs/buff_actions.h"
+#include "fighters/buffs/buff_actions.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "core/subsystems.h"
+#include "fighters/buffs/buff_manager.h"
 #include "fighters/controls_script.h"
+#include "fighters/projectiles/spawned_objects.h"
 #include "foundation/debug/debug_utils.h"
-#include "moves/buffs/buff_manager.h"
-#include "moves/projectiles/spawned_objects.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "moves/buffs/buff.h"
+#include "fighters/buffs/buff.h"
 #include "platform/scene/component.h"
 
 /// The sum of a player's buffs on one quantity.

@@ -1,9 +1,9 @@
 // A projectile's launch, its place and its snapshot.
 #include "core/subsystems.h"
+#include "fighters/buffs/buff_manager.h"
 #include "fighters/controls_script.h"
 #include "fighters/hit_boxes_script.h"
-#include "moves/buffs/buff_manager.h"
-#include "moves/projectiles/projectile_move_script.h"
+#include "fighters/projectiles/projectile_move_script.h"
 #include "netcode/flux_capacitor.h"
 #include "platform/base/log.h"
 #include "platform/render/renderer.h"

@@ -1,10 +1,10 @@
-#include "moves/projectiles/spawned_objects.h"
+#include "fighters/projectiles/spawned_objects.h"
 
 #include <utility>
 
 #include "core/delayed_actions.h"
 #include "fighters/controls_script.h"
-#include "moves/projectiles/projectile_move_script.h"
+#include "fighters/projectiles/projectile_move_script.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/rollback/obj_stack_data.h"
 #include "platform/scene/instantiate.h"

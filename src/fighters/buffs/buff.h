@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "moves/buffs/buff_actions.h"
+#include "fighters/buffs/buff_actions.h"
 #include "platform/base/event.h"
 
 class BuffEffectController;

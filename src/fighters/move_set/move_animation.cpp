@@ -1,7 +1,7 @@
 // The move set's view of its animation control, whichever of the two kinds the character uses.
 #include "core/config.h"
 #include "fighters/controls_script.h"
-#include "moves/move_set_script.h"
+#include "fighters/move_set_script.h"
 
 void MoveSetScript::DoFixedUpdate() {
     if (legacyControl) legacyControl->DoFixedUpdate();

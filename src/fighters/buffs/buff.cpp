@@ -1,11 +1,11 @@
-#include "moves/buffs/buff.h"
+#include "fighters/buffs/buff.h"
 
 #include "core/config.h"
 #include "core/match_state.h"
 #include "core/subsystems.h"
+#include "fighters/buffs/buff_manager.h"
 #include "fighters/controls_script.h"
-#include "moves/buffs/buff_manager.h"
-#include "moves/projectiles/projectile_move_script.h"
+#include "fighters/projectiles/projectile_move_script.h"
 #include "platform/scene/time.h"
 
 std::shared_ptr<BaseBuff> BuffFactory::CreateBuff(BuffTriggerType triggerType) {
