@@ -9,6 +9,7 @@
 #include "core_fixture.h"
 #include "platform/storage/settings.h"
 #include "screens/flow/process_control_config.h"
+#include "screens/screen_kinds.h"
 
 namespace {
 

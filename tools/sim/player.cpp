@@ -1,6 +1,7 @@
 #include "sim/player.h"
 
 #include "core/battle_flow.h"
+#include "core/camera_fade.h"
 #include "core/config.h"
 #include "core/match_state.h"
 #include "core/players.h"
@@ -10,7 +11,6 @@
 #include "foundation/player_prefs_mgr.h"
 #include "online/online_operations.h"
 #include "platform/scene/scenes.h"
-#include "screens/camera_fade.h"
 #include "screens/menus/new_spin_ui.h"
 #include "screens/selection/custom_stage_selection_screen.h"
 #include "screens/selection/default_character_selection_screen.h"

@@ -1,5 +1,6 @@
 #include "core/loading/custom_loading_battle_screen.h"
 
+#include "core/camera_fade.h"
 #include "core/config.h"
 #include "core/delayed_actions.h"
 #include "core/kordo_manager.h"
@@ -25,7 +26,6 @@
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "screens/camera_fade.h"
 #include "screens/screen_audio.h"
 
 namespace {

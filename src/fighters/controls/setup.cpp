@@ -6,6 +6,7 @@
 #include "core/online_status.h"
 #include "core/players.h"
 #include "core/subsystems.h"
+#include "core/training_settings.h"
 #include "fighters/camera_script.h"
 #include "fighters/change_obj_layer_on_intro.h"
 #include "fighters/controls/training.h"
@@ -19,7 +20,6 @@
 #include "moves/move_set_script.h"
 #include "online/network_mgr.h"
 #include "platform/scene/instantiate.h"
-#include "screens/settings/training/training_mode_setting_controller.h"
 #include "stage/dynamic_bone.h"
 #include "stage/effects/effect_mirror_controller.h"
 #include "stage/effects/item_enable.h"
@@ -54,7 +54,7 @@ Ref<CharacterInfo> TakeCharacterCopy(int playerNum) {
 }
 
 TStartPosition ChosenStartPosition() {
-    const TrainingModeSettingController* settings = Kordo::trainingModeSettingController;
+    const TrainingModeSettings* settings = Kordo::trainingModeSettingController;
     return IsTraining() && settings ? settings->GetStartPos() : TStartPosition::Middle;
 }
 

@@ -8,11 +8,11 @@
 
 #include "moves/buffs/buff_info.h"
 #include "moves/projectile.h"
+#include "moves/projectiles/bezier_curve.h"
 #include "moves/projectiles/spawned_objects.h"
 #include "platform/base/action.h"
 #include "platform/base/event.h"
 #include "platform/scene/component.h"
-#include "stage/effects/bezier_curve.h"
 
 class ControlsScript;
 class HitBoxesScript;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/camera_fade.h"
 #include "core/subsystems.h"
 #include "online/friends/steam_manager.h"
 #include "online/friends/store_overlay.h"
@@ -10,7 +11,6 @@
 #include "online/online_operations.h"
 #include "platform/base/lists.h"
 #include "platform/scene/time.h"
-#include "screens/camera_fade.h"
 #include "screens/flow/process_control_config.h"
 #include "screens/menus/default_main_menu_screen.h"
 #include "screens/screen_switch.h"

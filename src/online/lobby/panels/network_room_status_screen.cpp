@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/camera_fade.h"
 #include "core/game_time.h"
 #include "core/players.h"
 #include "core/subsystems.h"
@@ -15,7 +16,6 @@
 #include "platform/scene/time.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
-#include "screens/camera_fade.h"
 #include "screens/flow/process_control_config.h"
 #include "screens/settings/controls/input_setting_gui.h"
 
