@@ -3,6 +3,7 @@
 #include "fighters/ai/ai_info.h"
 #include "fighters/change_obj_layer_on_intro.h"
 #include "fighters/character_info.h"
+#include "fighters/fighter_answers.h"
 #include "fighters/head_look_script.h"
 #include "fighters/hit_boxes_script.h"
 #include "moves/move_info.h"
@@ -14,4 +15,5 @@ void RegisterFighterTypes(TypeTable& types) {
     types.AddComponent<HitBoxesScript>("HitBoxesScript");
     types.AddComponent<HeadLookScript>("HeadLookScript");
     types.AddComponent<ChangeObjLayerOnIntro>("ChangeObjLayerOnIntro");
+    Kordo::InstallFighterAnswers();
 }

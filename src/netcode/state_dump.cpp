@@ -10,6 +10,7 @@
 #include "fighters/hit_boxes_script.h"
 #include "fighters/physics_script.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "moves/buffs/buff_manager.h"
 #include "moves/move_set_script.h"
 #include "moves/projectiles/projectile_move_script.h"

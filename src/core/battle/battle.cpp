@@ -5,6 +5,7 @@
 #include "core/delayed_actions.h"
 #include "core/overlay.h"
 #include "core/subsystems.h"
+#include "fighters/ai/computer_players.h"
 #include "fighters/camera_script.h"
 #include "fighters/character_info.h"
 #include "fighters/controls_script.h"

@@ -7,6 +7,7 @@
 #include "core/subsystems.h"
 #include "fighters/controls_script.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "moves/buffs/buff_manager.h"
 #include "moves/projectiles/spawned_objects.h"
 #include "netcode/flux_capacitor.h"

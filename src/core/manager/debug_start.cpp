@@ -6,6 +6,7 @@
 #include "core/loading/move_data.h"
 #include "core/players.h"
 #include "core/scene_commands.h"
+#include "fighters/ai/computer_players.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"

@@ -17,6 +17,7 @@
 #include "fighters/physics_script.h"
 #include "fighters/skins.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "moves/move_set_script.h"
 #include "online/network_mgr.h"
 #include "platform/scene/instantiate.h"

@@ -8,6 +8,7 @@
 #include "fighters/controls_script.h"
 #include "fighters/hit_boxes_script.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "moves/projectiles/projectile_move_script.h"
 #include "platform/render/camera.h"
 #include "platform/scene/time.h"

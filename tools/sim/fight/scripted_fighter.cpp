@@ -4,6 +4,7 @@
 #include "core/players.h"
 #include "fighters/controls_script.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "moves/move_set_script.h"
 #include "netcode/flux_extensions.h"
 #include "online/online_operations.h"

@@ -7,6 +7,7 @@
 #include "core/players.h"
 #include "core/subsystems.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "online/disconnect_handling.h"
 #include "online/lobby/panels/search_panels.h"
 #include "online/lobby_access.h"

@@ -5,8 +5,10 @@
 #include "core/config.h"
 #include "core/overlay.h"
 #include "core/players.h"
+#include "fighters/ai/computer_players.h"
 #include "fighters/controls_script.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
 
