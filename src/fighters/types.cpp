@@ -4,6 +4,7 @@
 #include "fighters/animation/animation_events.h"
 #include "fighters/change_obj_layer_on_intro.h"
 #include "fighters/character_info.h"
+#include "fighters/fighter_answers.h"
 #include "fighters/head_look_script.h"
 #include "fighters/hit_boxes_script.h"
 #include "moves/move_info.h"
@@ -16,4 +17,5 @@ void RegisterFighterTypes(TypeTable& types) {
     types.AddComponent<HeadLookScript>("HeadLookScript");
     types.AddComponent<ChangeObjLayerOnIntro>("ChangeObjLayerOnIntro");
     types.AddComponent<AnimationEventReference>("AnimationEventReference");
+    Kordo::InstallFighterAnswers();
 }

@@ -3,6 +3,7 @@
 #include "core/battle_flow.h"
 #include "core/players.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "netcode/flux_extensions.h"
 #include "online/online_operations.h"
 #include "platform/scene/time.h"

@@ -1,5 +1,6 @@
 #include "netcode/types.h"
 
+#include "netcode/rollback/frame_sound_replays.h"
 #include "platform/content/type_table.h"
 
-void RegisterNetcodeTypes([[maybe_unused]] TypeTable& types) {}
+void RegisterNetcodeTypes([[maybe_unused]] TypeTable& types) { Kordo::InstallFrameSoundReplays(); }

@@ -7,6 +7,7 @@
 #include "core/scene_commands.h"
 #include "foundation/debug/frame_rate.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "online/disconnect_handling.h"
 #include "online/lobby/network_screen.h"
 #include "online/network_mgr.h"

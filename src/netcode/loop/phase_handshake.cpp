@@ -1,5 +1,6 @@
 #include "core/battle_flow.h"
 #include "core/players.h"
+#include "input/player_controllers.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/loop/online_round.h"
 #include "netcode/protocol/send_rev_message.h"

@@ -3,6 +3,7 @@
 #include "core/battle_flow.h"
 #include "core/match_events.h"
 #include "core/players.h"
+#include "input/player_controllers.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/rollback/rollback_mgr.h"
 #include "netcode/rollback/rollback_sound_mgr.h"

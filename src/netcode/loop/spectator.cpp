@@ -3,6 +3,7 @@
 #include "core/scene_commands.h"
 #include "core/sound.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/flux_extensions.h"
 #include "online/disconnect_handling.h"

@@ -3,6 +3,7 @@
 #include "core/players.h"
 #include "fighters/animation/animation_events.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "stage/effects/effect_mirror_controller.h"
 #include "stage/effects/item_enable.h"
 

@@ -6,6 +6,7 @@
 #include "core/scene_commands.h"
 #include "core/sound.h"
 #include "core/subsystems.h"
+#include "input/player_controllers.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/protocol/send_rev_message.h"
 #include "online/network_mgr.h"

@@ -1,7 +1,7 @@
 #include "core/match_state.h"
+#include "fighters/projectiles/bezier_curve.h"
 #include "platform/scene/scenes.h"
 #include "stage/effects/attachments.h"
-#include "stage/effects/bezier_curve.h"
 #include "stage/effects/effect_mirror_controller.h"
 #include "stage/effects/ghost_shadow.h"
 #include "stage/effects/item_enable.h"
