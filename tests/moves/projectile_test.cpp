@@ -1,5 +1,5 @@
+#include "fighters/projectiles/obj_stack_data.h"
 #include "netcode/flux_capacitor.h"
-#include "netcode/rollback/obj_stack_data.h"
 #include "platform/base/lists.h"
 #include "support/move_fixture.h"
 
