@@ -26,7 +26,6 @@
 #include "stage/effects/types.h"
 #include "stage/environment/types.h"
 #include "stage/script/types.h"
-#include "stage/types.h"
 
 void RegisterAllTypes() {
     static bool registered = false;
@@ -55,7 +54,6 @@ void RegisterAllTypes() {
     RegisterChallengeTypes(types);
     RegisterOnlineTypes(types);
     RegisterServiceTypes(types);
-    RegisterStageTypes(types);
     RegisterStageScriptTypes(types);
     RegisterEffectTypes(types);
     RegisterEnvironmentTypes(types);

@@ -11,6 +11,8 @@
 #include "fighters/change_obj_layer_on_intro.h"
 #include "fighters/controls/training.h"
 #include "fighters/controls_script.h"
+#include "fighters/effects/effect_mirror_controller.h"
+#include "fighters/effects/item_enable.h"
 #include "fighters/fight_rules.h"
 #include "fighters/head_look_script.h"
 #include "fighters/hit_boxes_script.h"
@@ -19,11 +21,9 @@
 #include "fighters/skins.h"
 #include "input/kordo_controller.h"
 #include "input/player_controllers.h"
+#include "moves/animation/dynamic_bone.h"
 #include "online/network_mgr.h"
 #include "platform/scene/instantiate.h"
-#include "stage/dynamic_bone.h"
-#include "stage/effects/effect_mirror_controller.h"
-#include "stage/effects/item_enable.h"
 
 namespace {
 

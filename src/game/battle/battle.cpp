@@ -14,6 +14,7 @@
 #include "fighters/character_info.h"
 #include "fighters/controls_script.h"
 #include "fighters/physics_script.h"
+#include "moves/animation/dynamic_bone.h"
 #include "netcode/flux_capacitor.h"
 #include "online/network_mgr.h"
 #include "online/network_room_manager.h"
@@ -24,7 +25,6 @@
 #include "platform/scene/instantiate.h"
 #include "screens/screen_switch.h"
 #include "screens/settings/training/training_mode_setting_controller.h"
-#include "stage/dynamic_bone.h"
 #include "stage/script/stage_controller.h"
 
 namespace Kordo::Driver {

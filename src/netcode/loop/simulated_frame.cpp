@@ -8,6 +8,7 @@
 #include "fighters/move_set_script.h"
 #include "fighters/projectiles/projectile_move_script.h"
 #include "input/kordo_controller.h"
+#include "moves/animation/dynamic_bone.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/flux_extensions.h"
 #include "netcode/loop/online_round.h"
@@ -16,7 +17,6 @@
 #include "online/network_room_manager.h"
 #include "platform/math/random.h"
 #include "platform/scene/time.h"
-#include "stage/dynamic_bone.h"
 #include "stage/script/stage_controller.h"
 
 namespace {
