@@ -4,6 +4,7 @@
 #include "fighters/ai/types.h"
 #include "fighters/types.h"
 #include "foundation/types.h"
+#include "game/online/online_links.h"
 #include "input/types.h"
 #include "moves/types.h"
 #include "netcode/types.h"
@@ -59,4 +60,5 @@ void RegisterAllTypes() {
     RegisterStageScriptTypes(types);
     RegisterEffectTypes(types);
     RegisterEnvironmentTypes(types);
+    Kordo::InstallOnlineLinks();
 }
