@@ -10,6 +10,7 @@
 #include "online/network_mgr.h"
 #include "online/network_msg.h"
 #include "online/online_operations.h"
+#include "online/protocol/room_messages.h"
 #include "platform/base/lists.h"
 #include "screens/battle/leaving.h"
 #include "screens/starters.h"

@@ -12,6 +12,7 @@
 #include "netcode/protocol/send_rev_message.h"
 #include "online/network_mgr.h"
 #include "online/online_operations.h"
+#include "online/protocol/room_messages.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
 #include "platform/ui/event_system.h"
