@@ -1,10 +1,11 @@
-#include "screens/widgets/button_menu.h"
+#include "input/ui/button_menu.h"
 
 #include <set>
 
 #include "core/players.h"
 #include "core/sound.h"
 #include "input/input_references.h"
+#include "input/ui/kordo_screen_extensions.h"
 #include "platform/base/lists.h"
 #include "platform/devices/devices.h"
 #include "platform/scene/time.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/widgets/scroll_view.h"
 #include "platform/ui/widgets/slider.h"
 #include "platform/ui/widgets/toggle.h"
-#include "screens/kordo_screen_extensions.h"
 
 namespace {
 

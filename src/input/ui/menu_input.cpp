@@ -1,4 +1,4 @@
-#include "screens/widgets/menu_input.h"
+#include "input/ui/menu_input.h"
 
 #include <fmt/core.h>
 
@@ -10,11 +10,11 @@
 #include "input/kordo_controller.h"
 #include "input/mapping/keyvane.h"
 #include "input/tables/rewired_mgr.h"
+#include "input/ui/kordo_screen_extensions.h"
 #include "platform/base/lists.h"
 #include "platform/base/strings.h"
 #include "platform/devices/devices.h"
 #include "platform/devices/profile.h"
-#include "screens/kordo_screen_extensions.h"
 
 namespace {
 
