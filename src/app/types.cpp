@@ -1,9 +1,9 @@
 #include "app/types.h"
 
-#include "core/types.h"
 #include "fighters/ai/types.h"
 #include "fighters/types.h"
 #include "foundation/types.h"
+#include "game/types.h"
 #include "input/types.h"
 #include "moves/types.h"
 #include "netcode/types.h"
@@ -41,7 +41,7 @@ void RegisterAllTypes() {
     RegisterUiTypes(types);
     RegisterGraphTypes(types);
     RegisterFoundationTypes(types);
-    RegisterCoreTypes(types);
+    RegisterGameTypes(types);
     RegisterInputTypes(types);
     RegisterFighterTypes(types);
     RegisterAiTypes(types);

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "input/button_press.h"
-#include "input/input_references.h"
+#include "core/config/input_references.h"
+#include "core/fight/button_press.h"
 #include "platform/base/handle.h"
 #include "platform/content/asset.h"
 

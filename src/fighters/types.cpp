@@ -1,6 +1,7 @@
 #include "fighters/types.h"
 
 #include "fighters/ai/ai_info.h"
+#include "fighters/animation/animation_events.h"
 #include "fighters/change_obj_layer_on_intro.h"
 #include "fighters/character_info.h"
 #include "fighters/head_look_script.h"
@@ -14,4 +15,5 @@ void RegisterFighterTypes(TypeTable& types) {
     types.AddComponent<HitBoxesScript>("HitBoxesScript");
     types.AddComponent<HeadLookScript>("HeadLookScript");
     types.AddComponent<ChangeObjLayerOnIntro>("ChangeObjLayerOnIntro");
+    types.AddComponent<AnimationEventReference>("AnimationEventReference");
 }

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "fighters/hit_types.h"
-#include "moves/move_enums.h"
+#include "core/fight/hit_types.h"
+#include "core/fight/move_enums.h"
 #include "platform/base/fields.h"
 #include "platform/math/vector.h"
 #include "platform/scene/template.h"

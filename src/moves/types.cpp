@@ -1,6 +1,5 @@
 #include "moves/types.h"
 
-#include "moves/animation/animation_events.h"
 #include "moves/animation/destroy_script.h"
 #include "moves/buffs/buff_info.h"
 #include "moves/move_info.h"
@@ -10,6 +9,5 @@
 void RegisterMoveTypes(TypeTable& types) {
     types.AddAsset<MoveInfo>("MoveInfo");
     types.AddAsset<BuffInfo>("BuffInfo");
-    types.AddComponent<AnimationEventReference>("AnimationEventReference");
     types.AddComponent<DestroyScript>("DestroyScript");
 }

@@ -1,4 +1,4 @@
-#include "moves/projectiles/spawned_objects.h"
+#include "fighters/projectiles/spawned_objects.h"
 #include "netcode/rollback/obj_stack_data.h"
 #include "netcode/rollback/rollback_mgr.h"
 #include "platform/audio/audio.h"

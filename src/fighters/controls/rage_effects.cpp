@@ -3,7 +3,7 @@
 #include "fighters/controls_script.h"
 #include "fighters/fight_rules.h"
 #include "fighters/hit_boxes_script.h"
-#include "moves/projectiles/spawned_objects.h"
+#include "fighters/projectiles/spawned_objects.h"
 #include "platform/base/lists.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/instantiate.h"

@@ -5,8 +5,8 @@
 #include "fighters/controls/reactions.h"
 #include "fighters/controls_script.h"
 #include "fighters/hit_boxes_script.h"
+#include "fighters/move_set_script.h"
 #include "fighters/physics_script.h"
-#include "moves/move_set_script.h"
 #include "netcode/flux_capacitor.h"
 
 namespace {

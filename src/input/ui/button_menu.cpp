@@ -2,9 +2,9 @@
 
 #include <set>
 
+#include "core/config/input_references.h"
 #include "core/players.h"
 #include "core/sound.h"
-#include "input/input_references.h"
 #include "input/ui/kordo_screen_extensions.h"
 #include "platform/base/lists.h"
 #include "platform/devices/devices.h"

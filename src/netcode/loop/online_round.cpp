@@ -4,7 +4,7 @@
 #include "core/config.h"
 #include "core/kordo_manager.h"
 #include "core/subsystems.h"
-#include "moves/buffs/buff_manager.h"
+#include "fighters/buffs/buff_manager.h"
 #include "netcode/protocol/send_rev_message.h"
 #include "netcode/rollback/camera_snapshot.h"
 #include "netcode/rollback/fighter_snapshot.h"

@@ -4,7 +4,7 @@
 
 #include "core/config/global_info.h"
 #include "core/match_state.h"
-#include "moves/buffs/buff_manager.h"
+#include "fighters/buffs/buff_manager.h"
 #include "netcode/rollback/camera_snapshot.h"
 #include "netcode/rollback/fighter_snapshot.h"
 #include "netcode/rollback/spawn_snapshot.h"

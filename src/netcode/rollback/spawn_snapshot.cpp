@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "moves/projectiles/spawned_objects.h"
+#include "fighters/projectiles/spawned_objects.h"
 #include "netcode/rollback/obj_stack_data.h"
 #include "stage/environment/motion.h"
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "fighters/fighter_states.h"
+#include "core/fight/fighter_states.h"
 #include "platform/scene/component.h"
 
 KORDO_ENUM(TrainingOptionType, Renew, Swtich, ControlType, DurationType, OpponentStatus, OpponentDefent, StartPosition);
