@@ -1,5 +1,6 @@
 #include "online/types.h"
 
+#include "input/ui/button_menu.h"
 #include "online/friends/default_steam_invite_notice_ui.h"
 #include "online/friends/store_overlay.h"
 #include "online/lobby/network_screen.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/input_field.h"
-#include "screens/widgets/button_menu.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "core/shown_screens.h"
+#include "input/ui/kordo_screen.h"
 #include "platform/base/action.h"
-#include "screens/kordo_screen.h"
 
 namespace Kordo {
 

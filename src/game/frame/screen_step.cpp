@@ -6,11 +6,11 @@
 #include "fighters/controls_script.h"
 #include "game/drivers.h"
 #include "input/input_touch_controller_bridge.h"
+#include "input/ui/button_menu.h"
 #include "netcode/flux_capacitor.h"
 #include "online/lobby/network_screen.h"
 #include "platform/ui/canvas.h"
 #include "screens/screen_switch.h"
-#include "screens/widgets/button_menu.h"
 #include "stage/environment/begin_into_camera_controller.h"
 #include "stage/script/stage_controller.h"
 

@@ -1,5 +1,6 @@
 #include "screens/battle/types.h"
 
+#include "input/ui/button_menu.h"
 #include "platform/animation/animator.h"
 #include "platform/content/type_table.h"
 #include "platform/render/texture.h"
@@ -12,7 +13,6 @@
 #include "screens/hud/battle_gui_snapshot.h"
 #include "screens/hud/default_battle_gui.h"
 #include "screens/hud/rage_meter.h"
-#include "screens/widgets/button_menu.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "fighters/character_info.h"
 #include "fighters/roster.h"
 #include "input/player_controllers.h"
+#include "input/ui/kordo_screen_extensions.h"
+#include "input/ui/menu_input.h"
 #include "netcode/protocol/send_rev_message.h"
 #include "online/network_mgr.h"
 #include "online/online_operations.h"
@@ -18,9 +20,7 @@
 #include "platform/ui/event_system.h"
 #include "screens/flow/mode_starters.h"
 #include "screens/flow/process_control_config.h"
-#include "screens/kordo_screen_extensions.h"
 #include "screens/starters.h"
-#include "screens/widgets/menu_input.h"
 
 namespace {
 

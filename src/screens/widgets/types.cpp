@@ -1,6 +1,7 @@
 #include "screens/widgets/types.h"
 
 #include "core/camera_fade.h"
+#include "input/ui/button_menu.h"
 #include "platform/content/type_table.h"
 #include "platform/render/texture.h"
 #include "platform/ui/text.h"
@@ -10,7 +11,6 @@
 #include "screens/options_screen.h"
 #include "screens/screen_kinds.h"
 #include "screens/widgets/audio_options.h"
-#include "screens/widgets/button_menu.h"
 #include "screens/widgets/hint_bar.h"
 #include "screens/widgets/input_field_event.h"
 #include "screens/widgets/localized_text.h"

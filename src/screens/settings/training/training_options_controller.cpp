@@ -3,9 +3,9 @@
 #include "core/battle_flow.h"
 #include "core/subsystems.h"
 #include "fighters/controls_script.h"
+#include "input/ui/kordo_screen.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
-#include "screens/kordo_screen.h"
 
 namespace {
 

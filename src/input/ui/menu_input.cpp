@@ -1,4 +1,4 @@
-#include "screens/widgets/menu_input.h"
+#include "input/ui/menu_input.h"
 
 #include <fmt/core.h>
 
@@ -11,11 +11,11 @@
 #include "input/mapping/keyvane.h"
 #include "input/player_controllers.h"
 #include "input/tables/rewired_mgr.h"
+#include "input/ui/kordo_screen_extensions.h"
 #include "platform/base/lists.h"
 #include "platform/base/strings.h"
 #include "platform/devices/devices.h"
 #include "platform/devices/profile.h"
-#include "screens/kordo_screen_extensions.h"
 
 namespace {
 

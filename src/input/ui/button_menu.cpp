@@ -1,4 +1,4 @@
-#include "screens/widgets/button_menu.h"
+#include "input/ui/button_menu.h"
 
 #include <set>
 
@@ -6,6 +6,7 @@
 #include "core/players.h"
 #include "core/sound.h"
 #include "input/player_controllers.h"
+#include "input/ui/kordo_screen_extensions.h"
 #include "platform/base/lists.h"
 #include "platform/devices/devices.h"
 #include "platform/scene/time.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/widgets/scroll_view.h"
 #include "platform/ui/widgets/slider.h"
 #include "platform/ui/widgets/toggle.h"
-#include "screens/kordo_screen_extensions.h"
 
 namespace {
 

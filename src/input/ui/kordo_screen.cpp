@@ -1,4 +1,4 @@
-#include "screens/kordo_screen.h"
+#include "input/ui/kordo_screen.h"
 
 #include "core/config.h"
 #include "foundation/localization.h"

@@ -1,4 +1,4 @@
-#include "services/ads/orrin_plugins_tool_controller.h"
+#include "screens/story/orrin_plugins_tool_controller.h"
 
 #include "platform/base/log.h"
 #include "platform/sdk/analytics.h"

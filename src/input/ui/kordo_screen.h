@@ -1,4 +1,5 @@
-/// The base of every screen: menus, selections, the lobby, the battle HUD, dialogs.
+/// The base of every screen: menus, selections, the lobby, the battle HUD, dialogs. It lives below every folder that
+/// shows one.
 #pragma once
 
 #include <map>

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "input/input_table.h"
+#include "input/ui/menu_input.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/scene_object.h"
-#include "screens/widgets/menu_input.h"
 
 class Button;
 class Dropdown;

@@ -6,10 +6,10 @@
 #include <span>
 
 #include "core/fight/button_press.h"
+#include "input/ui/kordo_screen.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/base/action.h"
 #include "platform/ui/event_system.h"
-#include "screens/kordo_screen.h"
 
 class Selectable;
 class Slider;

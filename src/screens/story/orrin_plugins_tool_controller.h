@@ -1,4 +1,5 @@
 /// The wrapper of the second video service and its analytics events. The game's videos go through the ad entry instead.
+/// Its rewarded videos reward the story's screens, beside which it lives.
 #pragma once
 
 #include <string>

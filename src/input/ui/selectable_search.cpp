@@ -1,8 +1,8 @@
 // Where the cursor goes next: the searches among a screen's widgets.
 #include "core/overlay.h"
+#include "input/ui/kordo_screen_extensions.h"
 #include "platform/base/lists.h"
 #include "platform/ui/widgets/selectable.h"
-#include "screens/kordo_screen_extensions.h"
 
 namespace KordoScreenExtensions {
 namespace {

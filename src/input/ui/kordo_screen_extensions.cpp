@@ -1,4 +1,4 @@
-#include "screens/kordo_screen_extensions.h"
+#include "input/ui/kordo_screen_extensions.h"
 
 #include "core/config.h"
 #include "core/overlay.h"
