@@ -1,7 +1,9 @@
 #include "online/types.h"
 
+#include "core/watched_match.h"
 #include "online/friends/default_steam_invite_notice_ui.h"
 #include "online/friends/store_overlay.h"
+#include "online/kept_standing.h"
 #include "online/lobby/network_screen.h"
 #include "online/lobby/panels/entry_panels.h"
 #include "online/lobby/panels/network_create_room_screen.h"
@@ -110,4 +112,5 @@ void RegisterOverlays(TypeTable& types) {
 void RegisterOnlineTypes(TypeTable& types) {
     RegisterPages(types);
     RegisterOverlays(types);
+    Kordo::InstallWatchedMatch(Kordo::RoomKeptStanding());
 }
