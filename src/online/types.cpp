@@ -1,8 +1,10 @@
 #include "online/types.h"
 
+#include "core/watched_match.h"
 #include "input/ui/button_menu.h"
 #include "online/friends/default_steam_invite_notice_ui.h"
 #include "online/friends/store_overlay.h"
+#include "online/kept_standing.h"
 #include "online/lobby/network_screen.h"
 #include "online/lobby/panels/entry_panels.h"
 #include "online/lobby/panels/network_create_room_screen.h"
@@ -112,4 +114,5 @@ void RegisterOnlineTypes(TypeTable& types) {
     RegisterPages(types);
     RegisterOverlays(types);
     SendRevMessage::InstallRoomReaders();
+    Kordo::InstallWatchedMatch(Kordo::RoomKeptStanding());
 }

@@ -144,4 +144,24 @@ TEST_F(RoomTest, ASpectatorBeginsARoundWithTheFightersStanceAndGauge) {
     EXPECT_EQ(P1().myInfo->state.currentCombatStance, CombatStances::Stance2);
 }
 
+TEST_F(RoomTest, ASpectatorWhoJoinsAMatchUnderWayTakesOverHowItStandsOnce) {
+    BeginMatch(Watcher);
+    Room().P2CurrentGaugePoints = 40.5f;
+    Room().P2RoundsWon = 1;
+    P2().Init();
+    EXPECT_EQ(Gauge(2), 40.5f);
+    EXPECT_EQ(P2().state.roundsWon, 1);
+
+    // What was taken over is not taken again, and a fighter takes over nothing.
+    Gauge(2) = 3;
+    P2().Init();
+    EXPECT_EQ(Gauge(2), 3);
+    Seat(First);
+    FakeRoom::BeginMatch();
+    Room().P1CurrentGaugePoints = 40.5f;
+    Gauge(1) = 3;
+    P1().Init();
+    EXPECT_EQ(Gauge(1), 3);
+}
+
 }  // namespace

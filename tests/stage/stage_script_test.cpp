@@ -2,6 +2,7 @@
 #include "core/scene_commands.h"
 #include "platform/graph/state_graph.h"
 #include "screens/battle/leaving.h"
+#include "screens/screen_switch.h"
 #include "stage/script/stage_controller.h"
 #include "support/fight_fixture.h"
 
@@ -75,6 +76,21 @@ TEST_F(StageScripts, ABattleRestartedDuringItsIntroStartsItsFirstRoundOnceAfterB
     EXPECT_EQ(roundFrames.size(), 1u);
     EXPECT_TRUE(IsFighting() && IsIdle(1) && IsIdle(2));
     EXPECT_TRUE(P1().state.introPlayed && P2().state.introPlayed);
+}
+
+TEST_F(StageScripts, TheIntroStartsOnceAndHidesTheScreenShownBeforeIt) {
+    Launch();
+    const Handle<KordoScreen> shown = SceneObject::Create("Shown")->Add<KordoScreen>();
+    Kordo::currentScreen = shown;
+    ASSERT_TRUE(StepUntil([] { return MoveName(1) == "Intro"; }, 300));
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(stage.StageParametersInstance.IsPlayIntro);
+
+    // Started once, the intro leaves a screen shown after it alone.
+    const Handle<KordoScreen> later = SceneObject::Create("Later")->Add<KordoScreen>();
+    Kordo::currentScreen = later;
+    Step(5);
+    EXPECT_TRUE(later);
 }
 
 TEST_F(StageScripts, LeavingABattleDuringItsIntroLeavesNoScriptRunning) {

@@ -3,6 +3,7 @@
 #include "core/delayed_actions.h"
 #include "core/match_events.h"
 #include "core/sound.h"
+#include "core/stage_scripts.h"
 #include "core/subsystems.h"
 #include "fighters/animation/animation_events.h"
 #include "fighters/buffs/buff_manager.h"
@@ -16,7 +17,6 @@
 #include "foundation/debug/debug_utils.h"
 #include "platform/base/lists.h"
 #include "platform/base/strings.h"
-#include "stage/script/stage_controller.h"
 
 namespace {
 
@@ -305,7 +305,7 @@ private:
         if (move.name == "Intro") {
             state.introPlayed = true;
             if (opponent.state.introPlayed) {
-                StageController::Instance().RunStageScriptByName("SkipIntro");
+                Kordo::Stage().RunStageScriptByName("SkipIntro");
                 fighter.SkipIntrolClear();
             }
         }

@@ -7,6 +7,7 @@
 #include "core/players.h"
 #include "core/subsystems.h"
 #include "core/training_settings.h"
+#include "core/watched_match.h"
 #include "fighters/camera_script.h"
 #include "fighters/change_obj_layer_on_intro.h"
 #include "fighters/controls/training.h"
@@ -22,7 +23,6 @@
 #include "input/kordo_controller.h"
 #include "input/player_controllers.h"
 #include "moves/animation/dynamic_bone.h"
-#include "online/network_mgr.h"
 #include "platform/scene/instantiate.h"
 
 namespace {
@@ -62,13 +62,11 @@ TStartPosition ChosenStartPosition() {
 /// A spectator who joins in the middle of a match takes over how it stands.
 void AdoptWatchedMatch(ControlsScript& fighter) {
     if (!Kordo::Online().isConnected() || Kordo::Online().IsFighter()) return;
-    NetworkMgr& room = NetworkMgr::Ins();
-    const bool isFirst = fighter.playerNum == 1;
-    float& keptGauge = isFirst ? room.P1CurrentGaugePoints : room.P2CurrentGaugePoints;
-    if (keptGauge < 0) return;
+    float keptGauge = 0;
+    int roundsWon = 0;
+    if (!Kordo::Watched().TakeKeptStanding(fighter.playerNum, keptGauge, roundsWon)) return;
     fighter.myInfo->state.currentGaugePoints = keptGauge;
-    fighter.state.roundsWon = isFirst ? room.P1RoundsWon : room.P2RoundsWon;
-    keptGauge = -1;
+    fighter.state.roundsWon = roundsWon;
 }
 
 /// Puts away the items that a move has to bring out.

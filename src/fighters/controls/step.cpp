@@ -1,6 +1,8 @@
 /// A fighter's work in one simulated frame.
+#include "core/fight_screens.h"
 #include "core/match_events.h"
 #include "core/match_state.h"
+#include "core/stage_scripts.h"
 #include "fighters/camera_script.h"
 #include "fighters/controls/debug_overlay.h"
 #include "fighters/controls/training.h"
@@ -13,8 +15,6 @@
 #include "input/input_table.h"
 #include "platform/math/random.h"
 #include "platform/render/renderer.h"
-#include "screens/screen_switch.h"
-#include "stage/script/stage_controller.h"
 
 namespace {
 
@@ -164,11 +164,11 @@ void StepShake(ControlsScript& fighter) {
 
 void StartIntroWhenDue(const ControlsScript& fighter) {
     if (fighter.state.introPlayed || fighter.opControlsScript->state.introPlayed || fighter.state.currentMove) return;
-    StageController& stage = StageController::Instance();
-    if (stage.StageParametersInstance.IsPlayIntro) return;
-    Kordo::HideScreen(Kordo::currentScreen);
+    StageScripts& stage = Kordo::Stage();
+    if (stage.IsPlayIntro()) return;
+    Kordo::Screens().HideCurrentScreen();
     stage.RunStageScriptByName("IntroScript");
-    stage.StageParametersInstance.IsPlayIntro = true;
+    stage.SetPlayIntro(true);
 }
 
 void MoveAlongX(ControlsScript& fighter, float distance) {

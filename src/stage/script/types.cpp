@@ -1,6 +1,8 @@
 #include "stage/script/types.h"
 
+#include "core/stage_scripts.h"
 #include "platform/content/type_table.h"
+#include "stage/script/controller_scripts.h"
 #include "stage/script/stage_controller.h"
 
 void RegisterStageScriptTypes(TypeTable& types) {
@@ -8,4 +10,5 @@ void RegisterStageScriptTypes(TypeTable& types) {
     types.AddComponent<StageControllerComponent>("StageControllerComponent");
     types.AddComponent<SetStageActionOrderParameter>("SetStageActionOrderParameter");
     types.AddOperation("ReleaseStageScript", &SetStageActionOrderParameter::OnEnter);
+    Kordo::InstallStageScripts(Kordo::StageControllerScripts());
 }

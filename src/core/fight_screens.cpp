@@ -1,0 +1,20 @@
+#include "core/fight_screens.h"
+
+namespace {
+
+class NoScreens final : public FightScreens {
+public:
+    void HideCurrentScreen() override {}
+};
+
+NoScreens noScreens;
+FightScreens* installed = &noScreens;
+
+}  // namespace
+
+namespace Kordo {
+
+FightScreens& Screens() { return *installed; }
+void InstallFightScreens(FightScreens& screens) { installed = &screens; }
+
+}  // namespace Kordo
