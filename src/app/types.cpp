@@ -3,6 +3,7 @@
 #include "fighters/ai/types.h"
 #include "fighters/types.h"
 #include "foundation/types.h"
+#include "game/online/online_links.h"
 #include "game/types.h"
 #include "input/types.h"
 #include "moves/types.h"
@@ -26,7 +27,6 @@
 #include "stage/effects/types.h"
 #include "stage/environment/types.h"
 #include "stage/script/types.h"
-#include "stage/types.h"
 
 void RegisterAllTypes() {
     static bool registered = false;
@@ -55,8 +55,8 @@ void RegisterAllTypes() {
     RegisterChallengeTypes(types);
     RegisterOnlineTypes(types);
     RegisterServiceTypes(types);
-    RegisterStageTypes(types);
     RegisterStageScriptTypes(types);
     RegisterEffectTypes(types);
     RegisterEnvironmentTypes(types);
+    Kordo::InstallOnlineLinks();
 }

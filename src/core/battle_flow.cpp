@@ -22,8 +22,8 @@ public:
     void PreloadBattle(float) override {}
 };
 
-NoBattle noBattle;
-BattleDriver* installed = &noBattle;
+constinit NoBattle noBattle;
+constinit BattleDriver* installed = &noBattle;
 
 }  // namespace
 

@@ -15,8 +15,8 @@ public:
     void _StartStoryModeBattle(float) override {}
 };
 
-NoScenes noScenes;
-SceneDriver* installed = &noScenes;
+constinit NoScenes noScenes;
+constinit SceneDriver* installed = &noScenes;
 
 }  // namespace
 

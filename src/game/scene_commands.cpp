@@ -5,6 +5,7 @@
 #include "core/scene_commands.h"
 #include "core/subsystems.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "netcode/flux_capacitor.h"
 #include "online/disconnect_handling.h"
 #include "online/lobby/network_screen.h"

@@ -5,10 +5,10 @@
 
 #include "core/fight/hit_types.h"
 #include "core/fight/move_enums.h"
+#include "moves/particle_infos.h"
 #include "platform/base/fields.h"
 #include "platform/math/vector.h"
 #include "platform/scene/template.h"
-#include "stage/effects/particle_infos.h"
 
 struct ParticleInfo {
     Template<> prefab;

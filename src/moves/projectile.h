@@ -10,9 +10,9 @@
 #include "core/fight/hit_box.h"
 #include "core/fight/move_enums.h"
 #include "moves/block_area.h"
+#include "moves/particle_infos.h"
 #include "platform/animation/curve.h"
 #include "platform/audio/audio_clip.h"
-#include "stage/effects/particle_infos.h"
 
 class MoveInfo;
 

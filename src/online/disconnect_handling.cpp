@@ -9,6 +9,7 @@
 #include "core/shown_screens.h"
 #include "core/subsystems.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/multiplayer_api.h"
 #include "online/lobby_access.h"

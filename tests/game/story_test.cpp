@@ -10,6 +10,7 @@
 #include "game/story.h"
 #include "platform/storage/settings.h"
 #include "screens/flow/process_control_config.h"
+#include "screens/screen_kinds.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
+#include "fighters/projectiles/obj_stack_data.h"
 #include "game/battle/battle.h"
 #include "netcode/flux_capacitor.h"
-#include "netcode/rollback/obj_stack_data.h"
 #include "platform/base/lists.h"
 #include "support/move_fixture.h"
 

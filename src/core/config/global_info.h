@@ -11,6 +11,7 @@
 #include "core/config/combat_options.h"
 #include "core/config/debug_options.h"
 #include "core/config/fight_options.h"
+#include "core/config/game_gui.h"
 #include "core/config/hit_options.h"
 #include "core/config/input_references.h"
 #include "core/config/language_options.h"
@@ -19,7 +20,6 @@
 #include "core/config/stage_options.h"
 #include "core/config/story_mode.h"
 #include "core/fight/move_enums.h"
-#include "screens/game_gui.h"
 
 class BuffInfo;
 class CharacterInfo;

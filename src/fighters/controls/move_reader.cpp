@@ -8,6 +8,7 @@
 #include "fighters/buffs/buff_manager.h"
 #include "fighters/controls/timeline.h"
 #include "fighters/controls_script.h"
+#include "fighters/effects/item_enable.h"
 #include "fighters/fight_rules.h"
 #include "fighters/hit_boxes_script.h"
 #include "fighters/move_set_script.h"
@@ -15,7 +16,6 @@
 #include "foundation/debug/debug_utils.h"
 #include "platform/base/lists.h"
 #include "platform/base/strings.h"
-#include "stage/effects/item_enable.h"
 #include "stage/script/stage_controller.h"
 
 namespace {

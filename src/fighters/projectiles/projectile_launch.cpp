@@ -1,10 +1,10 @@
 // A projectile's launch, its place and its snapshot.
+#include "core/frame_loop_status.h"
 #include "core/subsystems.h"
 #include "fighters/buffs/buff_manager.h"
 #include "fighters/controls_script.h"
 #include "fighters/hit_boxes_script.h"
 #include "fighters/projectiles/projectile_move_script.h"
-#include "netcode/flux_capacitor.h"
 #include "platform/base/log.h"
 #include "platform/render/renderer.h"
 
@@ -13,7 +13,7 @@ namespace {
 /// A Bezier flight's offsets and time are authored for a throw of this length.
 constexpr float ReferenceThrow = 18;
 
-bool IsTryMode() { return Kordo::fluxCapacitor && Kordo::fluxCapacitor->IsTryMode; }
+bool IsTryMode() { return Kordo::FrameLoop().IsTryMode(); }
 
 float PauseSeconds(Sizes spaceBetweenHits) {
     switch (spaceBetweenHits) {

@@ -6,12 +6,13 @@
 #include "core/players.h"
 #include "core/sound.h"
 #include "fighters/controls_script.h"
+#include "fighters/effects/effect_mirror_controller.h"
 #include "fighters/hit_boxes_script.h"
 #include "fighters/projectiles/projectile_move_script.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "platform/render/camera.h"
 #include "platform/scene/time.h"
-#include "stage/effects/effect_mirror_controller.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "core/delayed_actions.h"
+#include "core/frame_loop_status.h"
 #include "fighters/controls_script.h"
+#include "fighters/projectiles/obj_stack_data.h"
 #include "fighters/projectiles/projectile_move_script.h"
-#include "netcode/flux_capacitor.h"
-#include "netcode/rollback/obj_stack_data.h"
 #include "platform/scene/instantiate.h"
 
 namespace SpawnedObjects {
@@ -18,7 +18,7 @@ constexpr int KeysPerPlayer = 1000000;
 /// What was spawned without rollback, so that the start of a round finds it too.
 std::vector<Handle<SceneObject>> unregistered;
 
-bool UsesRollback() { return Kordo::fluxCapacitor && Kordo::fluxCapacitor->IsUseRollback; }
+bool UsesRollback() { return Kordo::FrameLoop().IsUseRollback(); }
 
 int KeyFor(int playerNo) { return NowStackNo + playerNo * KeysPerPlayer; }
 
@@ -26,7 +26,7 @@ int KeyFor(int playerNo) { return NowStackNo + playerNo * KeysPerPlayer; }
 bool IsSameSpawn(const SceneObject& object, const SceneObject& original) {
     const auto* marker = object.Get<RObjStackData>();
     const bool isCopy = object.name == original.name || object.name == original.name + "(Clone)";
-    return isCopy && marker && marker->frame == Kordo::fluxCapacitor->NowApplyFrame;
+    return isCopy && marker && marker->frame == Kordo::FrameLoop().NowApplyFrame();
 }
 
 void Revive(SceneObject& object, const SceneObject& original, Vector3 position, Quaternion rotation) {
@@ -83,7 +83,7 @@ void AddAllStackObj(SceneObject& aObj, int aPlayerNo) {
     if (!UsesRollback()) return;
     auto* marker = aObj.GetOrAdd<RObjStackData>();
     marker->Data = RObjStackData::Live;
-    marker->frame = Kordo::fluxCapacitor->NowApplyFrame;
+    marker->frame = Kordo::FrameLoop().NowApplyFrame();
     AllObjStack.emplace_back(&aObj);
     DictAllObjStack[KeyFor(aPlayerNo)] = &aObj;
 }

@@ -11,6 +11,7 @@
 #include "fighters/controls_script.h"
 #include "fighters/projectiles/spawned_objects.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "netcode/flux_capacitor.h"
 #include "online/network_mgr.h"
 #include "online/online_operations.h"

@@ -1,13 +1,14 @@
 #include "game/loading/custom_loading_battle_screen.h"
 
+#include "core/camera_fade.h"
 #include "core/config.h"
 #include "core/delayed_actions.h"
 #include "core/loading.h"
 #include "core/players.h"
-#include "core/roster.h"
 #include "core/scene_commands.h"
 #include "core/sound.h"
 #include "fighters/character_info.h"
+#include "fighters/roster.h"
 #include "game/loading/a_bundle.h"
 #include "game/loading/move_data.h"
 #include "game/manager/kordo_manager.h"
@@ -25,7 +26,6 @@
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "screens/camera_fade.h"
 #include "screens/screen_audio.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "input/kordo_controller.h"
 #include "input/mapping/joystick_data_manager.h"
 #include "input/mapping/keyvane.h"
+#include "input/player_controllers.h"
 #include "input/tables/switch_input.h"
 #include "platform/devices/devices.h"
 #include "platform/scene/scene_object.h"

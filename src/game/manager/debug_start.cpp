@@ -4,6 +4,7 @@
 #include "core/config.h"
 #include "core/players.h"
 #include "core/scene_commands.h"
+#include "fighters/ai/computer_players.h"
 #include "game/loading/a_bundle.h"
 #include "game/loading/move_data.h"
 #include "platform/base/lists.h"

@@ -1,3 +1,4 @@
+#include "core/camera_fade.h"
 #include "core/config.h"
 #include "core/delayed_actions.h"
 #include "core/game_time.h"
@@ -8,7 +9,6 @@
 #include "online/network_mgr.h"
 #include "online/online_operations.h"
 #include "platform/rooms/photon_handler.h"
-#include "screens/camera_fade.h"
 
 using namespace Kordo;
 

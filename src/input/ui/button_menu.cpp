@@ -5,6 +5,7 @@
 #include "core/config/input_references.h"
 #include "core/players.h"
 #include "core/sound.h"
+#include "input/player_controllers.h"
 #include "input/ui/kordo_screen_extensions.h"
 #include "platform/base/lists.h"
 #include "platform/devices/devices.h"

@@ -9,8 +9,8 @@ public:
     void UpdateGUI(FrameTables&, FrameTables&) override {}
 };
 
-NoScreens noScreens;
-ScreenStep* installed = &noScreens;
+constinit NoScreens noScreens;
+constinit ScreenStep* installed = &noScreens;
 
 }  // namespace
 

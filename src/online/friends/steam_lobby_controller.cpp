@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/camera_fade.h"
 #include "core/screen_flow.h"
 #include "core/subsystems.h"
 #include "online/friends/steam_manager.h"
@@ -11,7 +12,6 @@
 #include "online/online_operations.h"
 #include "platform/base/lists.h"
 #include "platform/scene/time.h"
-#include "screens/camera_fade.h"
 
 namespace {
 

@@ -2,11 +2,13 @@
 
 #include <limits>
 
+#include "core/camera_fade.h"
 #include "core/game_time.h"
 #include "core/players.h"
 #include "core/screen_flow.h"
 #include "core/subsystems.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "online/disconnect_handling.h"
 #include "online/lobby/panels/search_panels.h"
 #include "online/lobby_access.h"
@@ -16,7 +18,6 @@
 #include "platform/scene/time.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
-#include "screens/camera_fade.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/roster.h"
+#include "fighters/roster.h"
 
 #include "core/config.h"
 #include "core/stored_keys.h"

@@ -1,4 +1,4 @@
-#include "stage/effects/item_enable.h"
+#include "fighters/effects/item_enable.h"
 
 #include "platform/base/lists.h"
 

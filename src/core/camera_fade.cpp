@@ -1,4 +1,4 @@
-#include "screens/camera_fade.h"
+#include "core/camera_fade.h"
 
 #include "core/overlay.h"
 #include "core/players.h"

@@ -1,9 +1,9 @@
-#include "stage/effects/effect_mirror_controller.h"
+#include "fighters/effects/effect_mirror_controller.h"
 
+#include "fighters/effects/auto_rotate.h"
+#include "fighters/effects/follow_rotation.h"
 #include "platform/base/log.h"
 #include "platform/render/particle_system.h"
-#include "stage/effects/attachments.h"
-#include "stage/environment/motion.h"
 
 namespace {
 

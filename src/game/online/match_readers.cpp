@@ -1,5 +1,9 @@
+#include "game/online/match_readers.h"
+
+#include "core/battle_flow.h"
 #include "core/config.h"
 #include "core/scene_commands.h"
+#include "core/sound.h"
 #include "fighters/character_info.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/protocol/message_readers.h"
@@ -8,11 +12,14 @@
 #include "online/lobby_access.h"
 #include "online/network_mgr.h"
 #include "online/network_msg.h"
+#include "online/online_operations.h"
 #include "platform/base/lists.h"
 #include "platform/math/random.h"
+#include "screens/battle/leaving.h"
 #include "screens/battle/versus_mode_after_battle_screen.h"
 #include "screens/selection/custom_stage_selection_screen.h"
 #include "screens/selection/default_character_selection_screen.h"
+#include "stage/script/stage_controller.h"
 
 namespace SendRevMessage {
 namespace {
@@ -22,6 +29,18 @@ constexpr int NoneByte = 255;
 /// Each side has a colour of its own even when the character has no skins.
 constexpr int MinColorCount = 2;
 
+/// A fighter's choice; -1 in any field is none.
+struct CharacterChoice {
+    int character = -1;
+    int color = -1;
+    int stance = -1;
+};
+
+NetworkMgr& Room() { return NetworkMgr::Ins(); }
+FluxCapacitor& Loop() { return *Kordo::fluxCapacitor; }
+
+bool IsInformedSpectator() { return !Room().IsFighter() && Room().IsGetStageInfo; }
+
 int ReadIndex(WireReader& reader, int count) {
     const int index = reader.U8();
     if (index == NoneByte) return -1;
@@ -30,8 +49,7 @@ int ReadIndex(WireReader& reader, int count) {
     return -1;
 }
 
-}  // namespace
-
+/// These fail the reader for what the configuration lacks.
 CharacterChoice ReadCharacterChoice(WireReader& reader) {
     const std::vector<Ref<CharacterInfo>>& characters = Kordo::config->characters;
     CharacterChoice choice;
@@ -52,33 +70,28 @@ void StoreCharacterChoice(int slot, const CharacterChoice& choice) {
     room.PlayerSelectStance[slot] = choice.stance;
 }
 
-void _RevMsg(WireReader& reader) {
-    const bool hasPhase = reader.U8() == 1;
-    const std::optional<NetPlayerState> state = EnumFromInt<NetPlayerState>(reader.U8());
-    if (!reader.IsSound() || !hasPhase || !state) return;
-    FluxCapacitor& loop = *Kordo::fluxCapacitor;
-    if (NetworkMgr::Ins().IsFighter() || loop.IsGetPlayerRemoteButton.contains(SendActorID)) {
-        loop.SetRemotePlayerState(SendPlayerNum, *state);
-    } else {
-        loop.MyNetPlayerState[SendPlayerNum] = *state;
+/// Other characters or another stage have to be loaded, so the way leads through the selections as it did at first.
+void FollowFightersToNewChoices() {
+    StageController::Instance().Clear();
+    Kordo::StopSounds();
+    Loop().InitCurrentFrame();
+    Loop().IsNotWaitInput = true;
+    Kordo::LeaveBattleForCharacterSelection();
+}
+
+void FollowFightersToBattle() {
+    if (NetworkScreen* lobby = ActiveLobby()) {
+        if (!Kordo::IsInMenuScene() || DefaultCharacterSelectionScreen::Ins || IsLoadingBattle()) return;
+        NetworkScreen::PlaySelectAudio();
+        Room().IsMute = true;
+        lobby->SetCharacterSelect();
+    } else if (Kordo::isConnected() && !Kordo::IsInMenuScene()) {
+        if (Room().MainNowNetPlayerState == NetPlayerState::StageSelection) return FollowFightersToNewChoices();
+        Kordo::RepeatBattle();
     }
 }
 
-void _RevInputMsg(WireReader& reader, NetworkMessageType aKind) {
-    const NetworkButtonPress buttons = GetMsgButton(reader, aKind);
-    if (!reader.IsSound()) return;
-    FluxCapacitor& loop = *Kordo::fluxCapacitor;
-    if (NetworkMgr::Ins().IsSpectator()) {
-        loop.ReceiveWatchedInput(SendPlayerNum, buttons);
-    } else if (NetworkMgr::Ins().IsFighter() && loop.IsNetworkGame() && loop.IsCanReceivedInput()) {
-        loop.ProcessInput(FrameInput(buttons, FrameInput::NullSelectedOption), SendPlayerNum);
-    }
-}
-
-void _RevInputCount(WireReader& reader) {
-    const int lead = reader.U8();
-    if (reader.IsSound()) Kordo::fluxCapacitor->OpRealInputNum = static_cast<float>(lead);
-}
+}  // namespace
 
 void _RevCharacterSelect(WireReader& reader) {
     const CharacterChoice choice = ReadCharacterChoice(reader);
@@ -108,21 +121,6 @@ void _RevStageSelect(WireReader& reader) {
     if (CustomStageSelectionScreen::Ins) CustomStageSelectionScreen::Ins->OnStageSelectionAllowed(stage);
 }
 
-void _RevSkipIntro(WireReader& reader) {
-    if (reader.IsSound() && Kordo::fluxCapacitor->IsNetworkGame()) Kordo::fluxCapacitor->IsSkipIntro = true;
-}
-
-void _RevWinLoseState(WireReader& reader) {
-    const auto state = static_cast<WinLoseState>(reader.U8());
-    const bool isKnown = state <= WinLoseState::Player2 || state == WinLoseState::Undecided;
-    if (reader.IsSound() && isKnown) Kordo::fluxCapacitor->RemoteWinLoseState = state;
-}
-
-void _RevPlayerWinNum(WireReader& reader) {
-    const std::array wins{reader.U8(), reader.U8()};
-    if (reader.IsSound()) NetworkMgr::Ins().PlayerWinNum = wins;
-}
-
 void _RevAfterBattleSelect(WireReader& reader) {
     using Screen = VersusModeAfterBattleScreen;
     const int choice = reader.U8();
@@ -137,6 +135,43 @@ void _RevAfterBattleSelect(WireReader& reader) {
     } else {
         Kordo::OnPlayerLeave(NetworkMsg::PlayerExit);
     }
+}
+
+void _RevStageInfo(WireReader& reader) {
+    const std::array winCounters{reader.U8(), reader.U8()};
+    std::array<CharacterChoice, NetworkMgr::FighterCount> choices;
+    std::array<int, NetworkMgr::FighterCount> wins{};
+    for (const int slot : {0, 1}) {
+        choices[slot] = ReadCharacterChoice(reader);
+        wins[slot] = reader.U8();
+    }
+    const int seed = reader.I32();
+    const int stage = ReadStageIndex(reader);
+    if (!reader.IsSound()) return;
+
+    NetworkMgr& room = Room();
+    for (const int slot : {0, 1}) StoreCharacterChoice(slot, choices[slot]);
+    // To a spectator who follows this battle already, the message only brings the next round's stances.
+    if (Loop().IsGetPlayerRemoteButton.contains(SendActorID) && Kordo::isConnected() &&
+        room.MainNowNetPlayerState >= NetPlayerState::LoadingBattleStart) {
+        return;
+    }
+    Kordo::p1WinCounter = winCounters[0];
+    Kordo::p2WinCounter = winCounters[1];
+    room.PlayerWinNum = wins;
+    room.SelectStageRandomSeed = seed;
+    room.SelectStageIndex = stage;
+    const bool isComplete = stage >= 0 && choices[0].character >= 0 && choices[1].character >= 0;
+    if (isComplete && IsInformedSpectator()) FollowFightersToBattle();
+}
+
+void InstallMatchReaders() {
+    using Kind = NetworkMessageType;
+    InstallReader(Kind::CharacterSelect, _RevCharacterSelect);
+    InstallReader(Kind::StageDirect, _RevStageDirect);
+    InstallReader(Kind::StageSelect, _RevStageSelect);
+    InstallReader(Kind::AfterBattleSelect, _RevAfterBattleSelect);
+    InstallReader(Kind::StageInfo, _RevStageInfo);
 }
 
 }  // namespace SendRevMessage

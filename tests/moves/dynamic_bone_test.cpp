@@ -1,4 +1,4 @@
-#include "stage/dynamic_bone.h"
+#include "moves/animation/dynamic_bone.h"
 
 #include "platform/scene/main_loop.h"
 #include "support/runtime_fixture.h"

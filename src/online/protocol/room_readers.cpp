@@ -1,13 +1,15 @@
+#include "online/protocol/room_readers.h"
+
 #include <set>
 
 #include "core/config.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/protocol/message_readers.h"
-#include "netcode/protocol/send_rev_message.h"
 #include "online/lobby_access.h"
 #include "online/network_mgr.h"
 #include "online/network_room_manager.h"
 #include "online/online_operations.h"
+#include "online/protocol/room_messages.h"
 #include "platform/base/application.h"
 #include "platform/base/lists.h"
 #include "platform/base/strings.h"
@@ -57,13 +59,6 @@ void ShowNewActorList() {
 }
 
 }  // namespace
-
-void _RevPingTest(WireReader& reader) {
-    const float sentAt = reader.F32();
-    if (!reader.IsSound()) return;
-    NewSend(NetworkMessageType::PingTestResult).F32(sentAt);
-    DoSend(SendActorID);
-}
 
 void _RevPingTestResult(WireReader& reader) {
     const float sentAt = reader.F32();
@@ -151,6 +146,30 @@ void _RevMoveToLastIndex(WireReader& reader) {
     if (!reader.IsSound() || room.PlayerNum != 0) return;
     room.MoveToLastIndex(SendActorID);
     if (RefreshRoomPage()) NetworkScreen::PlaySelectAudio();
+}
+
+void _RevPlayerWinNum(WireReader& reader) {
+    const std::array wins{reader.U8(), reader.U8()};
+    if (reader.IsSound()) NetworkMgr::Ins().PlayerWinNum = wins;
+}
+
+void InstallRoomReaders() {
+    using Kind = NetworkMessageType;
+    InstallReader(Kind::PingTestResult, _RevPingTestResult);
+    InstallReader(Kind::ChkVersion, _RevChkVersion);
+    InstallReader(Kind::RoundOption, _RevRoundOption);
+    InstallReader(Kind::ActorList, _RevActorList);
+    InstallReader(Kind::ActorHost, _RevActorHost);
+    InstallReader(Kind::PlayerInfo, _RevPlayerInfo);
+    InstallReader(Kind::Ready, _RevReady);
+    InstallReader(Kind::Kick, _RevKick);
+    InstallReader(Kind::MoveToLastIndex, _RevMoveToLastIndex);
+    InstallReader(Kind::PlayerWinNum, _RevPlayerWinNum);
+    InstallReader(Kind::GetStageInfo, _RevGetStageInfo);
+    InstallReader(Kind::StageInfoStart, _RevStageInfoStart);
+    InstallReader(Kind::RoundWon, _RevRoundWon);
+    InstallReader(Kind::NowNetPlayerState, _RevNowNetPlayerState);
+    InstallReader(Kind::RepeatBattle, _RevRepeatBattle);
 }
 
 }  // namespace SendRevMessage

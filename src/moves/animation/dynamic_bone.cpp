@@ -1,4 +1,4 @@
-#include "stage/dynamic_bone.h"
+#include "moves/animation/dynamic_bone.h"
 
 #include "platform/base/strings.h"
 #include "platform/scene/scene_object.h"

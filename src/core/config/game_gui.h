@@ -3,7 +3,16 @@
 
 #include "platform/scene/template.h"
 #include "platform/ui/canvas.h"
-#include "screens/screen_kinds.h"
+
+// The screens are only named here. Whoever reads the configuration, or opens one of its screens, sees them whole.
+class KordoScreen;
+class IntroScreen;
+class MainMenuScreen;
+class LoadingBattleScreen;
+class StoryModeScreen;
+class FadeInOutDoorScreen;
+class BeginVedioScreen;
+class BiographyScreen;
 
 struct GameGUI {
     bool hasGauge = true;

@@ -4,14 +4,12 @@
 #include "fighters/character_info.h"
 #include "fighters/controls_script.h"
 #include "netcode/flux_capacitor.h"
-#include "netcode/protocol/message_readers.h"
-#include "netcode/protocol/send_rev_message.h"
 #include "online/lobby_access.h"
 #include "online/network_mgr.h"
 #include "online/online_operations.h"
+#include "online/protocol/room_messages.h"
+#include "online/protocol/room_readers.h"
 #include "platform/scene/time.h"
-#include "screens/battle/leaving.h"
-#include "screens/selection/default_character_selection_screen.h"
 #include "stage/script/stage_controller.h"
 
 namespace SendRevMessage {
@@ -30,27 +28,6 @@ bool MayAnswerNow() {
     if (!isFirst && Time::Real() - last->second < MinAnswerInterval) return false;
     last->second = Time::Real();
     return true;
-}
-
-/// Other characters or another stage have to be loaded, so the way leads through the selections as it did at first.
-void FollowFightersToNewChoices() {
-    StageController::Instance().Clear();
-    Kordo::StopSounds();
-    Loop().InitCurrentFrame();
-    Loop().IsNotWaitInput = true;
-    Kordo::LeaveBattleForCharacterSelection();
-}
-
-void FollowFightersToBattle() {
-    if (NetworkScreen* lobby = ActiveLobby()) {
-        if (!Kordo::IsInMenuScene() || DefaultCharacterSelectionScreen::Ins || IsLoadingBattle()) return;
-        NetworkScreen::PlaySelectAudio();
-        Room().IsMute = true;
-        lobby->SetCharacterSelect();
-    } else if (Kordo::isConnected() && !Kordo::IsInMenuScene()) {
-        if (Room().MainNowNetPlayerState == NetPlayerState::StageSelection) return FollowFightersToNewChoices();
-        Kordo::RepeatBattle();
-    }
 }
 
 void FollowFightersToRematch() {
@@ -135,34 +112,6 @@ void _RevRoundWon(WireReader& reader) {
     room.currentRound = round;
 }
 
-void _RevStageInfo(WireReader& reader) {
-    const std::array winCounters{reader.U8(), reader.U8()};
-    std::array<CharacterChoice, NetworkMgr::FighterCount> choices;
-    std::array<int, NetworkMgr::FighterCount> wins{};
-    for (const int slot : {0, 1}) {
-        choices[slot] = ReadCharacterChoice(reader);
-        wins[slot] = reader.U8();
-    }
-    const int seed = reader.I32();
-    const int stage = ReadStageIndex(reader);
-    if (!reader.IsSound()) return;
-
-    NetworkMgr& room = Room();
-    for (const int slot : {0, 1}) StoreCharacterChoice(slot, choices[slot]);
-    // To a spectator who follows this battle already, the message only brings the next round's stances.
-    if (Loop().IsGetPlayerRemoteButton.contains(SendActorID) && Kordo::isConnected() &&
-        room.MainNowNetPlayerState >= NetPlayerState::LoadingBattleStart) {
-        return;
-    }
-    Kordo::p1WinCounter = winCounters[0];
-    Kordo::p2WinCounter = winCounters[1];
-    room.PlayerWinNum = wins;
-    room.SelectStageRandomSeed = seed;
-    room.SelectStageIndex = stage;
-    const bool isComplete = stage >= 0 && choices[0].character >= 0 && choices[1].character >= 0;
-    if (isComplete && IsInformedSpectator()) FollowFightersToBattle();
-}
-
 void _RevNowNetPlayerState(WireReader& reader) {
     const std::optional<NetPlayerState> state = EnumFromInt<NetPlayerState>(reader.U8());
     if (!reader.IsSound() || !state) return;
@@ -173,17 +122,6 @@ void _RevNowNetPlayerState(WireReader& reader) {
     Loop().IsOnlineController = false;
     Kordo::IsChkConnect = false;
     Loop().InitCurrentFrame();
-}
-
-void _RevInputAllMsg(WireReader& reader) {
-    if (!Room().IsSpectator()) return;
-    std::deque<NetworkButtonPress> history;
-    while (reader.HasMore()) {
-        const auto kind = static_cast<NetworkMessageType>(reader.U8());
-        if (!IsInputRecord(kind)) return;
-        history.push_back(GetMsgButton(reader, kind));
-    }
-    if (reader.IsSound()) Loop().ReceiveHistory(SendPlayerNum, std::move(history));
 }
 
 void _RevRepeatBattle(WireReader& reader) {
