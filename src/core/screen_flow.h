@@ -28,6 +28,8 @@ public:
     // The screen switch
 
     virtual void AddShowScreen(KordoScreen* /*aScreen*/) {}
+    /// The current screen is the one that loads a battle.
+    virtual bool IsLoadingBattle() const { return false; }
 
     // The menu flow
 

@@ -1,7 +1,6 @@
 #include "online/lobby_access.h"
 
-#include "core/shown_screens.h"
-#include "screens/screen_kinds.h"
+#include "core/screen_flow.h"
 
 NetworkScreen* ActiveLobby() {
     NetworkScreen* lobby = NetworkScreen::Ins;
@@ -19,4 +18,4 @@ bool RefreshRoomPage() {
     return page != nullptr;
 }
 
-bool IsLoadingBattle() { return dynamic_cast<LoadingBattleScreen*>(Kordo::currentScreen.Get()) != nullptr; }
+bool IsLoadingBattle() { return Kordo::Flow().IsLoadingBattle(); }

@@ -5,6 +5,7 @@
 #include "screens/flow/mode_starters.h"
 #include "screens/flow/process_control_config.h"
 #include "screens/menus/default_main_menu_screen.h"
+#include "screens/screen_kinds.h"
 #include "screens/screen_switch.h"
 #include "screens/settings/controls/input_setting_gui.h"
 #include "screens/starters.h"
@@ -24,6 +25,9 @@ public:
     void StartBluetoothGameScreen(float fadeTime) override { Kordo::StartBluetoothGameScreen(fadeTime); }
 
     void AddShowScreen(KordoScreen* aScreen) override { Kordo::AddShowScreen(aScreen); }
+    bool IsLoadingBattle() const override {
+        return dynamic_cast<LoadingBattleScreen*>(Kordo::currentScreen.Get()) != nullptr;
+    }
 
     NowProcessStatus ProcessStatus() const override { return Menus()._nowProcessStatus; }
     void SetFightMode(FightMode mode) override { Menus()._fightMode = mode; }
