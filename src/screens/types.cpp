@@ -4,9 +4,11 @@
 #include "platform/content/type_table.h"
 #include "screens/battle/types.h"
 #include "screens/debug_shortcuts.h"
+#include "screens/extras/door_screen_action.h"
 #include "screens/fight_screens.h"
 #include "screens/selection/types.h"
 #include "screens/widgets/types.h"
+#include "stage/script/stage_controller.h"
 
 void RegisterScreenTypes(TypeTable& types) {
     RegisterScreenFrameworkTypes(types);
@@ -16,4 +18,5 @@ void RegisterScreenTypes(TypeTable& types) {
     types.AddOperation("BackSelect", &TEST::BackSelect);
     types.AddOperation("REPLAY", &TEST::REPLAY);
     Kordo::InstallFightScreens(Kordo::ScreenSwitchForFights());
+    AddDoorScreenAction(StageController::Instance().StageBuilderInstance);
 }
