@@ -4,10 +4,12 @@
 #include "platform/content/type_table.h"
 #include "screens/battle/types.h"
 #include "screens/debug_shortcuts.h"
+#include "screens/extras/door_screen_action.h"
 #include "screens/fight_screens.h"
 #include "screens/flow/flow_seam.h"
 #include "screens/selection/types.h"
 #include "screens/widgets/types.h"
+#include "stage/script/stage_controller.h"
 
 void RegisterScreenTypes(TypeTable& types) {
     Kordo::InstallFlowSeam();
@@ -18,4 +20,5 @@ void RegisterScreenTypes(TypeTable& types) {
     types.AddOperation("BackSelect", &TEST::BackSelect);
     types.AddOperation("REPLAY", &TEST::REPLAY);
     Kordo::InstallFightScreens(Kordo::ScreenSwitchForFights());
+    AddDoorScreenAction(StageController::Instance().StageBuilderInstance);
 }

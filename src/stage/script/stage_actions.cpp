@@ -12,51 +12,29 @@
 #include "platform/graph/state_graph.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
-#include "screens/extras/default_fade_in_out_door_screen.h"
 #include "stage/script/stage_controller.h"
 
-// An order with a bad parameter is logged and completes, so that its script still reaches the start of the round.
 namespace {
 
-void ReportBadParameter(const ActionOrder& order, const std::string& key) {
-    Log::WarningOnce("Stage action {} (order {}) has a missing or bad {}", order.ActionName, order.ID, key);
-}
-
-/// Empty when the order lacks it.
-std::string Text(ActionOrder& order, const std::string& key) {
-    const ActionParametersDictionary& parameters = order.ActionParameters();
-    const auto found = parameters.find(key);
-    return found == parameters.end() ? std::string() : found->second;
-}
-
 std::optional<float> Number(ActionOrder& order, const std::string& key) {
-    const std::optional<float> number = ParseFloat(Text(order, key));
+    const std::optional<float> number = ParseFloat(StageAction::Text(order, key));
     if (number && std::isfinite(*number)) return number;
-    ReportBadParameter(order, key);
+    StageAction::ReportBadParameter(order, key);
     return std::nullopt;
 }
 
-/// The component on the scene object that the parameter names.
-template <class T>
-T* NamedComponent(ActionOrder& order, const std::string& key) {
-    const SceneObject* object = SceneObject::Find(Text(order, key));
-    T* component = object ? object->Get<T>() : nullptr;
-    if (!component) ReportBadParameter(order, key);
-    return component;
-}
-
 ControlsScript* SelectedFighter(ActionOrder& order) {
-    const std::string name = Text(order, "PlayerName");
+    const std::string name = StageAction::Text(order, "PlayerName");
     if (!name.empty()) return Kordo::GetControlsScript(name == "Player1" ? 1 : 2);
-    ReportBadParameter(order, "PlayerName");
+    StageAction::ReportBadParameter(order, "PlayerName");
     return nullptr;
 }
 
 void Switch(ActionOrder& order, SceneObject& object) {
-    if (const std::optional<int> tag = ParseInt(Text(order, "SwitchTag"))) {
+    if (const std::optional<int> tag = ParseInt(StageAction::Text(order, "SwitchTag"))) {
         object.SetActive(*tag != 0);
     } else {
-        ReportBadParameter(order, "SwitchTag");
+        StageAction::ReportBadParameter(order, "SwitchTag");
     }
 }
 
@@ -129,19 +107,6 @@ class SwitchStageUIAction : public StageAction {
     }
 };
 
-class SwitchUIScreenAction : public StageAction {
-    bool OnStart(ActionOrder& order) override {
-        m_DefaultFadeInOutDoorScreen = NamedComponent<DefaultFadeInOutDoorScreen>(order, "ScreenName");
-        if (m_DefaultFadeInOutDoorScreen) m_DefaultFadeInOutDoorScreen->StartAnime = true;
-        return true;
-    }
-    bool OnUpdate(ActionOrder&) override {
-        return !m_DefaultFadeInOutDoorScreen || m_DefaultFadeInOutDoorScreen->AnimeDone();
-    }
-
-    Handle<DefaultFadeInOutDoorScreen> m_DefaultFadeInOutDoorScreen;
-};
-
 class WaitForFSMAction : public StageAction {
     bool OnUpdate(ActionOrder& order) override {
         const std::string tag = Text(order, "Tag");
@@ -174,6 +139,16 @@ class WaitPlayIntroAction : public StageAction {
 
 }  // namespace
 
+void StageAction::ReportBadParameter(const ActionOrder& order, const std::string& key) {
+    Log::WarningOnce("Stage action {} (order {}) has a missing or bad {}", order.ActionName, order.ID, key);
+}
+
+std::string StageAction::Text(ActionOrder& order, const std::string& key) {
+    const ActionParametersDictionary& parameters = order.ActionParameters();
+    const auto found = parameters.find(key);
+    return found == parameters.end() ? std::string() : found->second;
+}
+
 void StageAction::Update(ActionOrder& order) {
     using State = ActionOrder::ActionState;
     State& state = order.CurrentState;
@@ -190,7 +165,6 @@ void StageBuilder::RegisterAllAction() {
     StageActions["SendEventForFSM"] = std::make_unique<SendEventForFSMAction>();
     StageActions["SwitchPlayer"] = std::make_unique<SwitchPlayerAction>();
     StageActions["SwitchStageUI"] = std::make_unique<SwitchStageUIAction>();
-    StageActions["SwitchUIScreen"] = std::make_unique<SwitchUIScreenAction>();
     StageActions["WaitForFSM"] = std::make_unique<WaitForFSMAction>();
     StageActions["WaitForTime"] = std::make_unique<WaitForTimeACtion>();
     StageActions["WaitPlayIntro"] = std::make_unique<WaitPlayIntroAction>();

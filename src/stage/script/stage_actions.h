@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/scene/component.h"
+#include "platform/scene/scene_object.h"
 #include "stage/script/stage_script.h"
 
 class StageAction {
@@ -20,6 +20,20 @@ public:
     /// True when the work is done.
     virtual bool OnUpdate(ActionOrder& /*actionOrder*/) { return true; }
     virtual bool OnEnd() { return true; }
+
+    // An order with a bad parameter is logged and completes, so that its script still reaches the start of the round.
+
+    static void ReportBadParameter(const ActionOrder& order, const std::string& key);
+    /// Empty when the order lacks it.
+    static std::string Text(ActionOrder& order, const std::string& key);
+    /// The component on the scene object that the parameter names.
+    template <class T>
+    static T* NamedComponent(ActionOrder& order, const std::string& key) {
+        const SceneObject* object = SceneObject::Find(Text(order, key));
+        T* component = object ? object->Get<T>() : nullptr;
+        if (!component) ReportBadParameter(order, key);
+        return component;
+    }
 };
 
 /// The least that an action can be: it completes in the step it starts. It is not registered.
