@@ -1,11 +1,11 @@
 /// The cost of posing one fighter, and of swinging its cloth, in a simulated frame.
 #include <benchmark/benchmark.h>
 
+#include "moves/animation/dynamic_bone.h"
 #include "platform/animation/clip_player.h"
 #include "platform/content/content.h"
 #include "platform/scene/instantiate.h"
 #include "shared_fight.h"
-#include "stage/dynamic_bone.h"
 
 namespace {
 

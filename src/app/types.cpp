@@ -1,9 +1,10 @@
 #include "app/types.h"
 
-#include "core/types.h"
 #include "fighters/ai/types.h"
 #include "fighters/types.h"
 #include "foundation/types.h"
+#include "game/online/online_links.h"
+#include "game/types.h"
 #include "input/types.h"
 #include "moves/types.h"
 #include "netcode/types.h"
@@ -26,7 +27,6 @@
 #include "stage/effects/types.h"
 #include "stage/environment/types.h"
 #include "stage/script/types.h"
-#include "stage/types.h"
 
 void RegisterAllTypes() {
     static bool registered = false;
@@ -41,7 +41,7 @@ void RegisterAllTypes() {
     RegisterUiTypes(types);
     RegisterGraphTypes(types);
     RegisterFoundationTypes(types);
-    RegisterCoreTypes(types);
+    RegisterGameTypes(types);
     RegisterInputTypes(types);
     RegisterFighterTypes(types);
     RegisterAiTypes(types);
@@ -55,8 +55,8 @@ void RegisterAllTypes() {
     RegisterChallengeTypes(types);
     RegisterOnlineTypes(types);
     RegisterServiceTypes(types);
-    RegisterStageTypes(types);
     RegisterStageScriptTypes(types);
     RegisterEffectTypes(types);
     RegisterEnvironmentTypes(types);
+    Kordo::InstallOnlineLinks();
 }

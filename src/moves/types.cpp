@@ -1,7 +1,7 @@
 #include "moves/types.h"
 
-#include "moves/animation/animation_events.h"
 #include "moves/animation/destroy_script.h"
+#include "moves/animation/dynamic_bone.h"
 #include "moves/buffs/buff_info.h"
 #include "moves/move_info.h"
 #include "platform/content/type_table.h"
@@ -10,6 +10,6 @@
 void RegisterMoveTypes(TypeTable& types) {
     types.AddAsset<MoveInfo>("MoveInfo");
     types.AddAsset<BuffInfo>("BuffInfo");
-    types.AddComponent<AnimationEventReference>("AnimationEventReference");
     types.AddComponent<DestroyScript>("DestroyScript");
+    types.AddComponent<DynamicBone>("DynamicBone");
 }

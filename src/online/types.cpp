@@ -11,6 +11,7 @@
 #include "online/lobby/panels/search_panels.h"
 #include "online/lobby/text_entry_panel.h"
 #include "online/photon_manager_screen.h"
+#include "online/protocol/room_readers.h"
 #include "platform/content/type_table.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -110,4 +111,5 @@ void RegisterOverlays(TypeTable& types) {
 void RegisterOnlineTypes(TypeTable& types) {
     RegisterPages(types);
     RegisterOverlays(types);
+    SendRevMessage::InstallRoomReaders();
 }

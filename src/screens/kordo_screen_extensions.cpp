@@ -5,6 +5,7 @@
 #include "core/players.h"
 #include "core/sound.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "input/tables/switch_input.h"
 #include "platform/devices/devices.h"
 #include "platform/ui/widgets/button.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <span>
 
-#include "input/button_press.h"
+#include "core/fight/button_press.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/base/action.h"
 #include "platform/ui/event_system.h"

@@ -3,10 +3,12 @@
 #include "platform/content/type_table.h"
 #include "screens/battle/types.h"
 #include "screens/debug_shortcuts.h"
+#include "screens/flow/flow_seam.h"
 #include "screens/selection/types.h"
 #include "screens/widgets/types.h"
 
 void RegisterScreenTypes(TypeTable& types) {
+    Kordo::InstallFlowSeam();
     RegisterScreenFrameworkTypes(types);
     RegisterSelectionTypes(types);
     RegisterBattleScreenTypes(types);

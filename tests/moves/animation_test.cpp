@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "core/players.h"
-#include "moves/animation/animation_events.h"
+#include "fighters/animation/animation_events.h"
 #include "platform/render/camera.h"
 #include "platform/render/image_effect.h"
 #include "support/move_fixture.h"

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "core/subsystems.h"
-#include "moves/buffs/buff_manager.h"
+#include "fighters/buffs/buff_manager.h"
 #include "netcode/rollback/rollback_data.h"
 #include "support/move_fixture.h"
 

@@ -1,5 +1,5 @@
-#include "moves/projectiles/spawned_objects.h"
-#include "netcode/rollback/obj_stack_data.h"
+#include "fighters/projectiles/obj_stack_data.h"
+#include "fighters/projectiles/spawned_objects.h"
 #include "netcode/rollback/rollback_mgr.h"
 #include "platform/audio/audio.h"
 #include "support/room_fixture.h"

@@ -1,5 +1,5 @@
 #include "core/match_state.h"
-#include "moves/projectiles/projectile_move_script.h"
+#include "fighters/projectiles/projectile_move_script.h"
 #include "platform/animation/animator.h"
 #include "platform/render/display.h"
 #include "platform/render/particle_system.h"

@@ -17,8 +17,8 @@
 #include "core/config.h"
 #include "fighters/controls_script.h"
 #include "fighters/hit_boxes_script.h"
+#include "fighters/move_set_script.h"
 #include "fighters/physics_script.h"
-#include "moves/move_set_script.h"
 #include "sim/game_driver.h"
 
 struct FightSetup {

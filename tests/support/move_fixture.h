@@ -1,7 +1,7 @@
 /// A fight between two Aldrens, with ways to play altered copies of his moves.
 #pragma once
 
-#include "moves/projectiles/projectile_move_script.h"
+#include "fighters/projectiles/projectile_move_script.h"
 #include "platform/content/content.h"
 #include "support/fight_fixture.h"
 

@@ -7,7 +7,7 @@
 #include "fighters/ai/rule_based_ai.h"
 #include "fighters/character_info.h"
 #include "fighters/controls_script.h"
-#include "moves/move_set_script.h"
+#include "fighters/move_set_script.h"
 #include "platform/base/lists.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include "fighters/controls/timeline.h"
 #include "fighters/controls_script.h"
 #include "fighters/fight_rules.h"
+#include "fighters/move_set_script.h"
 #include "fighters/physics_script.h"
-#include "moves/move_set_script.h"
-#include "moves/projectiles/spawned_objects.h"
+#include "fighters/projectiles/spawned_objects.h"
 #include "platform/animation/clip_player.h"
 
 namespace {

@@ -1,11 +1,11 @@
 /// Which way a fighter faces, and the switches on its model.
 #include "fighters/controls_script.h"
+#include "fighters/effects/effect_mirror_controller.h"
 #include "fighters/fight_rules.h"
 #include "fighters/head_look_script.h"
 #include "fighters/hit_boxes_script.h"
+#include "fighters/move_set_script.h"
 #include "fighters/physics_script.h"
-#include "moves/move_set_script.h"
-#include "stage/effects/effect_mirror_controller.h"
 
 namespace {
 

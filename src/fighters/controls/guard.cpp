@@ -4,8 +4,8 @@
 #include "fighters/controls/reactions.h"
 #include "fighters/controls_script.h"
 #include "fighters/hit_boxes_script.h"
+#include "fighters/move_set_script.h"
 #include "fighters/physics_script.h"
-#include "moves/move_set_script.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "fighters/controls_script.h"
 #include "fighters/fight_rules.h"
 #include "fighters/hit_boxes_script.h"
+#include "fighters/move_set_script.h"
 #include "fighters/physics_script.h"
-#include "moves/move_set_script.h"
-#include "moves/projectiles/spawned_objects.h"
+#include "fighters/projectiles/spawned_objects.h"
 #include "platform/render/camera.h"
 
 namespace {

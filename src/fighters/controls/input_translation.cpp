@@ -3,9 +3,9 @@
 #include "fighters/controls_script.h"
 #include "fighters/fight_rules.h"
 #include "fighters/hit_boxes_script.h"
+#include "fighters/move_set_script.h"
 #include "fighters/physics_script.h"
 #include "input/input_table.h"
-#include "moves/move_set_script.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include "core/battle_flow.h"
 #include "core/match_events.h"
 #include "core/subsystems.h"
+#include "fighters/buffs/buff_manager.h"
 #include "fighters/controls/training.h"
 #include "fighters/controls_script.h"
 #include "fighters/fight_rules.h"
-#include "moves/buffs/buff_manager.h"
 
 namespace {
 

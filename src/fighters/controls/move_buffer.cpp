@@ -2,8 +2,8 @@
 #include "core/match_state.h"
 #include "fighters/controls_script.h"
 #include "fighters/fight_rules.h"
+#include "fighters/move_set_script.h"
 #include "fighters/physics_script.h"
-#include "moves/move_set_script.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 #include "core/players.h"
 #include "fighters/controls/timeline.h"
 #include "fighters/controls_script.h"
+#include "fighters/effects/effect_mirror_controller.h"
 #include "fighters/fight_rules.h"
 #include "fighters/hit_boxes_script.h"
+#include "fighters/projectiles/projectile_move_script.h"
+#include "fighters/projectiles/spawned_objects.h"
 #include "moves/move_info.h"
-#include "moves/projectiles/projectile_move_script.h"
-#include "moves/projectiles/spawned_objects.h"
 #include "platform/base/lists.h"
 #include "platform/base/strings.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/trails.h"
-#include "stage/effects/effect_mirror_controller.h"
 
 namespace {
 

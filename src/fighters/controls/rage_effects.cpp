@@ -1,13 +1,13 @@
 /// The effects that a fighter wears: those of rage mode, and those that buffs ask for.
 #include "core/delayed_actions.h"
 #include "fighters/controls_script.h"
+#include "fighters/effects/effect_mirror_controller.h"
 #include "fighters/fight_rules.h"
 #include "fighters/hit_boxes_script.h"
-#include "moves/projectiles/spawned_objects.h"
+#include "fighters/projectiles/spawned_objects.h"
 #include "platform/base/lists.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/instantiate.h"
-#include "stage/effects/effect_mirror_controller.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "fighters/controls_script.h"
 #include "fighters/hit_boxes_script.h"
-#include "moves/move_set_script.h"
+#include "fighters/move_set_script.h"
 
 bool WasStruckLow(const ControlsScript& fighter) {
     const HitBox* struck = fighter.HitBoxes().GetStrokeHitBox();

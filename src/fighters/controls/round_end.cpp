@@ -1,18 +1,18 @@
 /// From a KO, a draw or the end of time to the next round or the end of the match.
 #include "core/battle_flow.h"
+#include "core/camera_fade.h"
 #include "core/delayed_actions.h"
 #include "core/match_events.h"
 #include "core/online_status.h"
 #include "core/subsystems.h"
+#include "fighters/buffs/buff_manager.h"
 #include "fighters/camera_script.h"
 #include "fighters/controls/training.h"
 #include "fighters/controls_script.h"
 #include "fighters/fight_rules.h"
+#include "fighters/move_set_script.h"
 #include "fighters/physics_script.h"
-#include "moves/buffs/buff_manager.h"
-#include "moves/move_set_script.h"
-#include "moves/projectiles/projectile_move_script.h"
-#include "screens/camera_fade.h"
+#include "fighters/projectiles/projectile_move_script.h"
 
 namespace {
 

@@ -6,23 +6,24 @@
 #include "core/online_status.h"
 #include "core/players.h"
 #include "core/subsystems.h"
+#include "core/training_settings.h"
 #include "fighters/camera_script.h"
 #include "fighters/change_obj_layer_on_intro.h"
 #include "fighters/controls/training.h"
 #include "fighters/controls_script.h"
+#include "fighters/effects/effect_mirror_controller.h"
+#include "fighters/effects/item_enable.h"
 #include "fighters/fight_rules.h"
 #include "fighters/head_look_script.h"
 #include "fighters/hit_boxes_script.h"
+#include "fighters/move_set_script.h"
 #include "fighters/physics_script.h"
 #include "fighters/skins.h"
 #include "input/kordo_controller.h"
-#include "moves/move_set_script.h"
+#include "input/player_controllers.h"
+#include "moves/animation/dynamic_bone.h"
 #include "online/network_mgr.h"
 #include "platform/scene/instantiate.h"
-#include "screens/settings/training/training_mode_setting_controller.h"
-#include "stage/dynamic_bone.h"
-#include "stage/effects/effect_mirror_controller.h"
-#include "stage/effects/item_enable.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ Ref<CharacterInfo> TakeCharacterCopy(int playerNum) {
 }
 
 TStartPosition ChosenStartPosition() {
-    const TrainingModeSettingController* settings = Kordo::trainingModeSettingController;
+    const TrainingModeSettings* settings = Kordo::trainingModeSettingController;
     return IsTraining() && settings ? settings->GetStartPos() : TStartPosition::Middle;
 }
 

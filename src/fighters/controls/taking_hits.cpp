@@ -1,13 +1,13 @@
 /// The defender's reaction to a hit that was neither blocked nor parried.
 #include "core/delayed_actions.h"
+#include "core/frame_loop_status.h"
 #include "core/match_events.h"
 #include "fighters/camera_script.h"
 #include "fighters/controls/reactions.h"
 #include "fighters/controls_script.h"
 #include "fighters/hit_boxes_script.h"
+#include "fighters/move_set_script.h"
 #include "fighters/physics_script.h"
-#include "moves/move_set_script.h"
-#include "netcode/flux_capacitor.h"
 
 namespace {
 
@@ -214,7 +214,7 @@ private:
 
     /// In a trade both fighters get it.
     void CreditFirstHit() {
-        const std::int64_t frame = Kordo::fluxCapacitor->NowApplyFrame;
+        const std::int64_t frame = Kordo::FrameLoop().NowApplyFrame();
         if (attacker.state.firstHit || (state.firstHit && state.firstHitFrame != frame)) return;
         attacker.state.firstHit = true;
         attacker.state.firstHitFrame = frame;

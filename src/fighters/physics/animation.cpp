@@ -1,8 +1,8 @@
 /// The basic animation that fits a fighter's motion.
 #include "fighters/controls_script.h"
 #include "fighters/fight_rules.h"
+#include "fighters/move_set_script.h"
 #include "fighters/physics_script.h"
-#include "moves/move_set_script.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "fighters/camera_script.h"
 #include "fighters/controls_script.h"
 #include "fighters/fight_rules.h"
+#include "fighters/move_set_script.h"
 #include "fighters/physics_script.h"
+#include "fighters/projectiles/spawned_objects.h"
 #include "moves/move_info.h"
-#include "moves/move_set_script.h"
-#include "moves/projectiles/spawned_objects.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 /// The forces on a fighter and their integration.
 #include "fighters/controls_script.h"
 #include "fighters/fight_rules.h"
+#include "fighters/move_set_script.h"
 #include "fighters/physics_script.h"
 #include "moves/move_info.h"
-#include "moves/move_set_script.h"
 #include "platform/scene/collider.h"
 
 namespace {

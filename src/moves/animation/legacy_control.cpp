@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "moves/animation/dynamic_bone.h"
 #include "platform/animation/clip_player.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
-#include "stage/dynamic_bone.h"
 
 namespace {
 

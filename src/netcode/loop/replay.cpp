@@ -5,7 +5,7 @@
 #include "fighters/camera_script.h"
 #include "fighters/controls_script.h"
 #include "fighters/hit_boxes_script.h"
-#include "moves/projectiles/projectile_move_script.h"
+#include "fighters/projectiles/projectile_move_script.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/loop/online_round.h"
 #include "platform/base/log.h"

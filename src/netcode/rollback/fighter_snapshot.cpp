@@ -1,10 +1,11 @@
 #include "netcode/rollback/fighter_snapshot.h"
 
 #include "core/players.h"
+#include "fighters/animation/animation_events.h"
+#include "fighters/effects/effect_mirror_controller.h"
+#include "fighters/effects/item_enable.h"
 #include "input/kordo_controller.h"
-#include "moves/animation/animation_events.h"
-#include "stage/effects/effect_mirror_controller.h"
-#include "stage/effects/item_enable.h"
+#include "input/player_controllers.h"
 
 namespace {
 

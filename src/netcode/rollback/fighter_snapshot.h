@@ -3,9 +3,9 @@
 
 #include "fighters/controls_script.h"
 #include "fighters/hit_boxes_script.h"
+#include "fighters/move_set_script.h"
 #include "fighters/physics_script.h"
-#include "moves/move_set_script.h"
-#include "moves/projectiles/projectile_move_script.h"
+#include "fighters/projectiles/projectile_move_script.h"
 #include "netcode/rollback/object_record.h"
 
 /// What the fight reads of a fighter's body. It holds running moves by reference, and their progress by value.

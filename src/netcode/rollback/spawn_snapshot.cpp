@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "moves/projectiles/spawned_objects.h"
-#include "netcode/rollback/obj_stack_data.h"
-#include "stage/environment/motion.h"
+#include "fighters/effects/auto_rotate.h"
+#include "fighters/projectiles/obj_stack_data.h"
+#include "fighters/projectiles/spawned_objects.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "screens/menus/display_model.h"
 
 #include "fighters/character_info.h"
+#include "moves/animation/dynamic_bone.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/clip_player.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
 #include "platform/content/content.h"
 #include "platform/scene/instantiate.h"
-#include "stage/dynamic_bone.h"
 
 namespace {
 

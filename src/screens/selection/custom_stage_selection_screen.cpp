@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/players.h"
 #include "core/sound.h"
+#include "input/player_controllers.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/protocol/send_rev_message.h"
 #include "online/lobby/network_screen.h"

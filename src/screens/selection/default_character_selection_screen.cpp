@@ -5,6 +5,7 @@
 #include "core/players.h"
 #include "fighters/character_info.h"
 #include "input/abstract_input_controller.h"
+#include "input/player_controllers.h"
 #include "input/tables/c_mobile_input.h"
 #include "online/lobby/network_screen.h"
 #include "online/network_mgr.h"

@@ -3,8 +3,8 @@
 
 #include <functional>
 
+#include "core/menu_flow.h"
 #include "platform/audio/audio_clip.h"
-#include "screens/flow/menu_flow.h"
 #include "screens/kordo_screen.h"
 
 class DefaultPauseScreen;

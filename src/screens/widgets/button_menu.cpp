@@ -2,9 +2,10 @@
 
 #include <set>
 
+#include "core/config/input_references.h"
 #include "core/players.h"
 #include "core/sound.h"
-#include "input/input_references.h"
+#include "input/player_controllers.h"
 #include "platform/base/lists.h"
 #include "platform/devices/devices.h"
 #include "platform/scene/time.h"

@@ -9,6 +9,7 @@
 #include "input/input_table.h"
 #include "input/kordo_controller.h"
 #include "input/mapping/keyvane.h"
+#include "input/player_controllers.h"
 #include "input/tables/rewired_mgr.h"
 #include "platform/base/lists.h"
 #include "platform/base/strings.h"

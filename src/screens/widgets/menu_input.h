@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "input/button_press.h"
+#include "core/fight/button_press.h"
 
 /// `Move`, `Horizontal` and `Vertical` stand for several directions, and `Any` for every button.
 KORDO_ENUM(MenuInput, Confirm, Cancel, Start, Up, Down, Left, Right, Horizontal, Vertical, Move, Any, Button1, Button2,

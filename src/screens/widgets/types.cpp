@@ -1,11 +1,11 @@
 #include "screens/widgets/types.h"
 
+#include "core/camera_fade.h"
 #include "platform/content/type_table.h"
 #include "platform/render/texture.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/slider.h"
-#include "screens/camera_fade.h"
 #include "screens/default_kordo_screen.h"
 #include "screens/options_screen.h"
 #include "screens/screen_kinds.h"

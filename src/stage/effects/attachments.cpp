@@ -1,6 +1,7 @@
 #include "stage/effects/attachments.h"
 
 #include "fighters/controls_script.h"
+#include "fighters/effects/follow_rotation.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
 
@@ -12,12 +13,6 @@ constexpr float FullShadowHeight = 1;
 constexpr float ShadowLossPerUnit = 0.06f;
 
 }  // namespace
-
-void FollowRotation(SceneObject& follower, const SceneObject& bone, Vector4 factors) {
-    const Quaternion turn = bone.Rotation();
-    follower.SetRotation(
-        glm::normalize(Quaternion(turn.w * factors.w, turn.x * factors.x, turn.y * factors.y, turn.z * factors.z)));
-}
 
 void EffectFollowBone::OnFrame() {
     if (!Bone) return;

@@ -6,9 +6,6 @@
 
 class ControlsScript;
 
-/// Turns `follower` as `bone` is turned in the world, after multiplying that rotation's x, y, z and w by `factors`.
-void FollowRotation(SceneObject& follower, const SceneObject& bone, Vector4 factors);
-
 class EffectFollowBone : public Component {
 public:
     Handle<SceneObject> Bone;

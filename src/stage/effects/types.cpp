@@ -2,19 +2,14 @@
 
 #include "platform/content/type_table.h"
 #include "stage/effects/attachments.h"
-#include "stage/effects/effect_mirror_controller.h"
 #include "stage/effects/freezing.h"
 #include "stage/effects/ghost_shadow.h"
-#include "stage/effects/item_enable.h"
 #include "stage/effects/ko_effect_controller.h"
 #include "stage/effects/lifetimes.h"
 
 void RegisterEffectTypes(TypeTable& types) {
-    types.AddComponent<EffectMirrorController>("EffectMirrorController");
-    types.AddComponent<Dirty3DRotation>("Dirty3DRotation");
     types.AddComponent<KoEffectController>("KoEffectController");
     types.AddComponent<GhostShadow>("GhostShadow");
-    types.AddComponent<ItemEnable>("ItemEnable");
 
     types.AddComponent<EffectFollowBone>("EffectFollowBone");
     types.AddComponent<WeaponSwapper>("WeaponSwapper");

@@ -1,7 +1,7 @@
 #include "stage/environment/begin_into_camera_controller.h"
 
+#include "core/frame_loop_status.h"
 #include "core/online_status.h"
-#include "netcode/flux_capacitor.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
 #include "platform/rooms/photon_network.h"
@@ -24,7 +24,7 @@ void BeginIntoCameraController::OnStart() {
 }
 
 void BeginIntoCameraController::DoFixedUpdate() {
-    if (m_IsEnd || (Kordo::Online().isConnected() && Kordo::fluxCapacitor && !Kordo::fluxCapacitor->IsCanSee())) return;
+    if (m_IsEnd || (Kordo::Online().isConnected() && !Kordo::FrameLoop().IsCanSee())) return;
     m_CurrentTime += Time::FixedStep();
     if (m_CurrentTime >= delyTime) Reveal();
 }

@@ -12,12 +12,6 @@ void Rotator::OnFrame() { Object().Rotate(Math::Up * rotateSpeed * Time::Delta()
 
 void RandomModelAnime::OnFrame() { Object().Rotate(Math::Up * AnimeSpeed * Time::Delta()); }
 
-void AutoRotate::OnFrame() {
-    if ((Kordo::freezePhysics && IsUseFreeze) || (Kordo::pauseTimer && !Kordo::IsGameEnd) || axis == Vector3(0)) return;
-    const Quaternion turn = Math::AngleAxis(speed * Time::Delta() * Math::RadToDeg, axis);
-    Object().SetLocalRotation(glm::normalize(Object().LocalRotation() * turn));
-}
-
 void ScrollUV::OnFrame() {
     if (Kordo::freezePhysics) return;
     timeScroll += Time::Delta();

@@ -25,19 +25,6 @@ public:
     void OnFrame() override;
 };
 
-/// Turns about one of its own axes, except while the round's timer is held.
-class AutoRotate : public Component {
-public:
-    Vector3 axis = Math::Forward;
-    /// Radians per second.
-    float speed = 1;
-    /// Also holds while the fight is frozen.
-    bool IsUseFreeze = true;
-    KORDO_FIELDS(axis, speed, IsUseFreeze)
-
-    void OnFrame() override;
-};
-
 /// Slides its renderer's main texture, except while the fight is frozen.
 class ScrollUV : public Component {
 public:

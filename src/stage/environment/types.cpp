@@ -20,7 +20,6 @@ void RegisterEnvironmentTypes(TypeTable& types) {
 
     types.AddComponent<Rotator>("Rotator");
     types.AddComponent<RandomModelAnime>("RandomModelAnime");
-    types.AddComponent<AutoRotate>("AutoRotate");
     types.AddComponent<ScrollUV>("ScrollUV");
     types.AddComponent<BillBoard>("BillBoard");
     types.AddComponent<FTME02_MeshRotate>("FTME02_MeshRotate");

@@ -4,8 +4,8 @@
 #include "core/battle_flow.h"
 #include "core/config.h"
 #include "fighters/controls_script.h"
+#include "fighters/move_set_script.h"
 #include "fighters/physics_script.h"
-#include "moves/move_set_script.h"
 #include "platform/base/strings.h"
 #include "sim/tour/legs.h"
 

@@ -42,7 +42,7 @@ void TrainingOptionGroup::OnButtonClick(bool isLeft) {
 }
 
 void TrainingOptionsController::OnStart() {
-    const TrainingModeSettingController* settings = Kordo::trainingModeSettingController;
+    const TrainingModeSettings* settings = Kordo::trainingModeSettingController;
     if (!settings) return Log::Error("The training page has no settings to show");
 
     const int count = std::min(Count(SettingOptions), Count(settings->trainingModeSettingOptionDatas));
