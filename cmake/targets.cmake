@@ -38,3 +38,13 @@ function(kordo_program name main)
     add_executable(${name} ${main})
     target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
+
+# kordo_game_layer(folder BELOW lower)
+# The game folder src/<folder> as the target kordo_<folder>. It links only the layer below it, and through that one
+# all the lower ones, so that it sees their headers and none above.
+function(kordo_game_layer folder)
+    cmake_parse_arguments(ARG "" "BELOW" "" ${ARGN})
+    kordo_library(kordo_${folder} FOLDERS src/${folder})
+    kordo_include_root(kordo_${folder} ${folder})
+    target_link_libraries(kordo_${folder} PUBLIC kordo_${ARG_BELOW})
+endfunction()
