@@ -2,8 +2,9 @@
 /// flow when their types are registered; until then no screen exists to start, close or ask about, so every request
 /// does nothing and every question has the answer of a game that shows no screen.
 ///
-/// Each function does what the screens' function of the same name does (the starters, the screen switch, the menu
-/// flow's `ProcessControlConfig`, the main menu); a new one is a declaration here and one line in the screens' flow.
+/// A request does what the screens' function of the same name does (the starters, the screen switch, the menu flow's
+/// `ProcessControlConfig`, the main menu); a question reads what its comment says. A new one is a declaration here and
+/// one line in the screens' flow (screens/flow/flow_seam.cpp).
 #pragma once
 
 #include <optional>
