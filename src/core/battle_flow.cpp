@@ -1,8 +1,8 @@
 #include "core/battle_flow.h"
 
-#include "core/battle_driver.h"
 #include "core/config.h"
 #include "core/match_events.h"
+#include "core/seams/battle_driver.h"
 #include "platform/render/camera.h"
 #include "platform/render/image_effect.h"
 

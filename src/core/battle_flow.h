@@ -1,6 +1,6 @@
 /// A battle from set-up to tear-down: its fighters, its rounds and the round timer. The state and the timer are kept
 /// here; setting up, casting rounds and tearing down are the game's, which these calls reach through the battle driver
-/// (core/battle_driver.h).
+/// (core/seams/battle_driver.h).
 #pragma once
 
 #include <vector>

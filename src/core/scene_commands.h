@@ -1,5 +1,5 @@
 /// Carrying an intention across a scene load. The game runs the command in the next scene (game/scene_commands.h);
-/// the load of the menu scene reaches it through the scene driver (core/scene_driver.h).
+/// the load of the menu scene reaches it through the scene driver (core/seams/scene_driver.h).
 #pragma once
 
 #include "core/config/game_mode.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/config.h"
-#include "core/online_status.h"
-#include "core/sound_replays.h"
+#include "core/seams/online_status.h"
+#include "core/seams/sound_replays.h"
 #include "core/stored_keys.h"
 #include "foundation/option_helper.h"
 #include "foundation/player_prefs_mgr.h"

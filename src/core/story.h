@@ -1,5 +1,5 @@
 /// The run through a story, battle by battle. The game moves the run on (game/story.h); these calls reach it through
-/// the scene driver (core/scene_driver.h).
+/// the scene driver (core/seams/scene_driver.h).
 #pragma once
 
 #include "core/config/story_mode.h"

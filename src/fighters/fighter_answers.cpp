@@ -1,7 +1,7 @@
 #include "fighters/fighter_answers.h"
 
 #include "core/battle_flow.h"
-#include "core/fighter_status.h"
+#include "core/seams/fighter_status.h"
 #include "fighters/controls_script.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/scene_driver.h"
+#include "core/seams/scene_driver.h"
 #include "game/drivers.h"
 #include "game/loading/loading.h"
 #include "game/scene_commands.h"

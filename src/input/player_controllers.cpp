@@ -2,7 +2,7 @@
 
 #include "core/add_ons.h"
 #include "core/config.h"
-#include "core/online_status.h"
+#include "core/seams/online_status.h"
 #include "core/stored_keys.h"
 #include "foundation/player_prefs_mgr.h"
 #include "input/kordo_controller.h"

@@ -1,8 +1,8 @@
 #include "netcode/flux_player.h"
 
 #include "core/battle_flow.h"
-#include "core/online_status.h"
 #include "core/players.h"
+#include "core/seams/online_status.h"
 #include "input/kordo_controller.h"
 #include "input/player_controllers.h"
 #include "netcode/flux_extensions.h"

@@ -1,6 +1,6 @@
 #include "netcode/types.h"
 
-#include "core/frame_loop_status.h"
+#include "core/seams/frame_loop_status.h"
 #include "netcode/loop/loop_status.h"
 #include "netcode/rollback/frame_sound_replays.h"
 #include "platform/content/type_table.h"

@@ -2,7 +2,7 @@
 #include "core/config.h"
 #include "core/delayed_actions.h"
 #include "core/kordo_manager.h"
-#include "core/screen_flow.h"
+#include "core/seams/screen_flow.h"
 #include "core/shown_screens.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/multiplayer_api.h"

@@ -5,7 +5,7 @@
 #include "core/kordo_manager.h"
 #include "core/players.h"
 #include "core/scene_commands.h"
-#include "core/screen_flow.h"
+#include "core/seams/screen_flow.h"
 #include "core/shown_screens.h"
 #include "core/subsystems.h"
 #include "input/kordo_controller.h"

@@ -1,6 +1,6 @@
 #include "online/kept_standing.h"
 
-#include "core/watched_match.h"
+#include "core/seams/watched_match.h"
 #include "online/network_mgr.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "online/lobby_access.h"
 
-#include "core/screen_flow.h"
+#include "core/seams/screen_flow.h"
 
 NetworkScreen* ActiveLobby() {
     NetworkScreen* lobby = NetworkScreen::Ins;

@@ -1,7 +1,7 @@
 #include "online/network_mgr.h"
 
 #include "core/config.h"
-#include "core/online_status.h"
+#include "core/seams/online_status.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/multiplayer_api.h"
 #include "netcode/protocol/send_rev_message.h"

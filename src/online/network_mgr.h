@@ -7,7 +7,7 @@
 #include <memory>
 #include <set>
 
-#include "core/online_status.h"
+#include "core/seams/online_status.h"
 #include "netcode/match_information.h"
 #include "netcode/net_player_state.h"
 #include "netcode/protocol/wire.h"

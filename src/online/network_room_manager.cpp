@@ -2,7 +2,7 @@
 
 #include "core/delayed_actions.h"
 #include "core/overlay.h"
-#include "core/screen_flow.h"
+#include "core/seams/screen_flow.h"
 #include "core/subsystems.h"
 #include "online/lobby/network_screen.h"
 #include "online/lobby/panels/network_room_status_screen.h"

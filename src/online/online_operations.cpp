@@ -5,7 +5,7 @@
 #include "core/kordo_manager.h"
 #include "core/overlay.h"
 #include "core/players.h"
-#include "core/screen_flow.h"
+#include "core/seams/screen_flow.h"
 #include "core/stored_keys.h"
 #include "core/subsystems.h"
 #include "fighters/ai/computer_players.h"

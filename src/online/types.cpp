@@ -1,6 +1,6 @@
 #include "online/types.h"
 
-#include "core/watched_match.h"
+#include "core/seams/watched_match.h"
 #include "input/ui/button_menu.h"
 #include "online/friends/default_steam_invite_notice_ui.h"
 #include "online/friends/store_overlay.h"

@@ -1,5 +1,5 @@
 #include "attack_fixture.h"
-#include "core/fighter_status.h"
+#include "core/seams/fighter_status.h"
 #include "fighters/camera_script.h"
 
 namespace {

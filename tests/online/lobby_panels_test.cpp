@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/overlay.h"
-#include "core/screen_flow.h"
+#include "core/seams/screen_flow.h"
 #include "online/disconnect_handling.h"
 #include "online/lobby/network_screen.h"
 #include "online/lobby/panels/network_lobby_screen.h"

@@ -3,7 +3,7 @@
 #include "core/camera_fade.h"
 #include "core/delayed_actions.h"
 #include "core/match_events.h"
-#include "core/online_status.h"
+#include "core/seams/online_status.h"
 #include "core/subsystems.h"
 #include "fighters/buffs/buff_manager.h"
 #include "fighters/camera_script.h"

@@ -1,8 +1,8 @@
 /// A fighter's work in one simulated frame.
-#include "core/fight_screens.h"
 #include "core/match_events.h"
 #include "core/match_state.h"
-#include "core/stage_scripts.h"
+#include "core/seams/screen_flow.h"
+#include "core/seams/stage_scripts.h"
 #include "fighters/camera_script.h"
 #include "fighters/controls/debug_overlay.h"
 #include "fighters/controls/training.h"
@@ -166,7 +166,7 @@ void StartIntroWhenDue(const ControlsScript& fighter) {
     if (fighter.state.introPlayed || fighter.opControlsScript->state.introPlayed || fighter.state.currentMove) return;
     StageScripts& stage = Kordo::Stage();
     if (stage.IsPlayIntro()) return;
-    Kordo::Screens().HideCurrentScreen();
+    Kordo::Flow().HideCurrentScreen();
     stage.RunStageScriptByName("IntroScript");
     stage.SetPlayIntro(true);
 }

@@ -1,7 +1,7 @@
 /// The defender's reaction to a hit that was neither blocked nor parried.
 #include "core/delayed_actions.h"
-#include "core/frame_loop_status.h"
 #include "core/match_events.h"
+#include "core/seams/frame_loop_status.h"
 #include "fighters/camera_script.h"
 #include "fighters/controls/reactions.h"
 #include "fighters/controls_script.h"

@@ -1,5 +1,5 @@
 // A projectile's launch, its place and its snapshot.
-#include "core/frame_loop_status.h"
+#include "core/seams/frame_loop_status.h"
 #include "core/subsystems.h"
 #include "fighters/buffs/buff_manager.h"
 #include "fighters/controls_script.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/delayed_actions.h"
-#include "core/frame_loop_status.h"
+#include "core/seams/frame_loop_status.h"
 #include "fighters/controls_script.h"
 #include "fighters/projectiles/obj_stack_data.h"
 #include "fighters/projectiles/projectile_move_script.h"

@@ -1,4 +1,4 @@
-#include "core/battle_driver.h"
+#include "core/seams/battle_driver.h"
 #include "game/battle/battle.h"
 #include "game/drivers.h"
 

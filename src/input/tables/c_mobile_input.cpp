@@ -1,7 +1,7 @@
 #include "input/tables/c_mobile_input.h"
 
-#include "core/fighter_status.h"
-#include "core/online_status.h"
+#include "core/seams/fighter_status.h"
+#include "core/seams/online_status.h"
 #include "input/player_controllers.h"
 #include "input/tables/numbered_buttons.h"
 #include "platform/devices/devices.h"

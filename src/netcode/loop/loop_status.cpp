@@ -1,6 +1,6 @@
 #include "netcode/loop/loop_status.h"
 
-#include "core/frame_loop_status.h"
+#include "core/seams/frame_loop_status.h"
 #include "netcode/flux_capacitor.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "core/battle_flow.h"
 #include "core/config.h"
 #include "core/kordo_manager.h"
-#include "core/online_status.h"
+#include "core/seams/online_status.h"
 #include "core/subsystems.h"
 #include "fighters/buffs/buff_manager.h"
 #include "netcode/rollback/camera_snapshot.h"

@@ -1,6 +1,6 @@
 #include "core/battle_flow.h"
-#include "core/online_status.h"
 #include "core/players.h"
+#include "core/seams/online_status.h"
 #include "input/player_controllers.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/loop/online_round.h"

@@ -2,8 +2,8 @@
 
 #include "core/battle_flow.h"
 #include "core/match_events.h"
-#include "core/online_status.h"
 #include "core/players.h"
+#include "core/seams/online_status.h"
 #include "input/player_controllers.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/rollback/rollback_mgr.h"

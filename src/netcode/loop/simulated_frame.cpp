@@ -1,7 +1,7 @@
 #include "core/battle_flow.h"
 #include "core/delayed_actions.h"
-#include "core/online_status.h"
 #include "core/players.h"
+#include "core/seams/online_status.h"
 #include "core/subsystems.h"
 #include "fighters/buffs/buff_manager.h"
 #include "fighters/camera_script.h"

@@ -1,7 +1,7 @@
 #include "core/match_state.h"
-#include "core/online_status.h"
 #include "core/players.h"
 #include "core/scene_commands.h"
+#include "core/seams/online_status.h"
 #include "core/sound.h"
 #include "input/kordo_controller.h"
 #include "input/player_controllers.h"

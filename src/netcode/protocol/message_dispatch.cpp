@@ -1,6 +1,6 @@
 #include <array>
 
-#include "core/online_status.h"
+#include "core/seams/online_status.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/protocol/message_readers.h"
 #include "netcode/protocol/send_rev_message.h"

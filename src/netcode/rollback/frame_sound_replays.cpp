@@ -1,6 +1,6 @@
 #include "netcode/rollback/frame_sound_replays.h"
 
-#include "core/sound_replays.h"
+#include "core/seams/sound_replays.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/rollback/rollback_sound_mgr.h"
 

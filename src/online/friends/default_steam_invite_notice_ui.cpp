@@ -1,6 +1,6 @@
 #include "online/friends/default_steam_invite_notice_ui.h"
 
-#include "core/screen_flow.h"
+#include "core/seams/screen_flow.h"
 #include "core/sound.h"
 #include "online/friends/steam_lobby_controller.h"
 #include "online/online_operations.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "core/camera_fade.h"
-#include "core/screen_flow.h"
+#include "core/seams/screen_flow.h"
 #include "core/subsystems.h"
 #include "online/friends/steam_manager.h"
 #include "online/friends/store_overlay.h"

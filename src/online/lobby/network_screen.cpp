@@ -2,7 +2,7 @@
 
 #include "core/config.h"
 #include "core/delayed_actions.h"
-#include "core/screen_flow.h"
+#include "core/seams/screen_flow.h"
 #include "core/sound.h"
 #include "core/subsystems.h"
 #include "netcode/flux_capacitor.h"

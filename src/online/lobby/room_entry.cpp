@@ -1,5 +1,5 @@
 #include "core/config.h"
-#include "core/screen_flow.h"
+#include "core/seams/screen_flow.h"
 #include "core/subsystems.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/multiplayer_api.h"

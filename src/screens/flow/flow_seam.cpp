@@ -1,6 +1,6 @@
 #include "screens/flow/flow_seam.h"
 
-#include "core/screen_flow.h"
+#include "core/seams/screen_flow.h"
 #include "core/subsystems.h"
 #include "screens/flow/mode_starters.h"
 #include "screens/flow/process_control_config.h"
@@ -25,6 +25,7 @@ public:
     void StartBluetoothGameScreen(float fadeTime) override { Kordo::StartBluetoothGameScreen(fadeTime); }
 
     void AddShowScreen(KordoScreen* aScreen) override { Kordo::AddShowScreen(aScreen); }
+    void HideCurrentScreen() override { Kordo::HideScreen(Kordo::currentScreen); }
     bool IsLoadingBattle() const override {
         return dynamic_cast<LoadingBattleScreen*>(Kordo::currentScreen.Get()) != nullptr;
     }

@@ -1,4 +1,4 @@
-/// The screens' answers to what the folders below them ask of the screen flow (core/screen_flow.h).
+/// The screens' answers to what the folders below them ask of the screen flow (core/seams/screen_flow.h).
 #pragma once
 
 namespace Kordo {

@@ -1,7 +1,7 @@
 #include "stage/environment/begin_into_camera_controller.h"
 
-#include "core/frame_loop_status.h"
-#include "core/online_status.h"
+#include "core/seams/frame_loop_status.h"
+#include "core/seams/online_status.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
 #include "platform/rooms/photon_network.h"

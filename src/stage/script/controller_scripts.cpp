@@ -1,6 +1,6 @@
 #include "stage/script/controller_scripts.h"
 
-#include "core/stage_scripts.h"
+#include "core/seams/stage_scripts.h"
 #include "stage/script/stage_controller.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "stage/script/types.h"
 
-#include "core/stage_scripts.h"
+#include "core/seams/stage_scripts.h"
 #include "platform/content/type_table.h"
 #include "stage/script/controller_scripts.h"
 #include "stage/script/stage_controller.h"

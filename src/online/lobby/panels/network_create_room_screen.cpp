@@ -1,7 +1,7 @@
 #include "online/lobby/panels/network_create_room_screen.h"
 
 #include "core/config.h"
-#include "core/screen_flow.h"
+#include "core/seams/screen_flow.h"
 #include "core/stored_keys.h"
 #include "core/subsystems.h"
 #include "foundation/player_prefs_mgr.h"

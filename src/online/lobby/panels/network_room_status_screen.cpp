@@ -5,7 +5,7 @@
 #include "core/camera_fade.h"
 #include "core/game_time.h"
 #include "core/players.h"
-#include "core/screen_flow.h"
+#include "core/seams/screen_flow.h"
 #include "core/subsystems.h"
 #include "input/kordo_controller.h"
 #include "input/player_controllers.h"

@@ -1,4 +1,4 @@
-#include "core/fighter_status.h"
+#include "core/seams/fighter_status.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/sound_replays.h"
+#include "core/seams/sound_replays.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/online_status.h"
+#include "core/seams/online_status.h"
 
 namespace {
 

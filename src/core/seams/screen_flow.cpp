@@ -1,4 +1,4 @@
-#include "core/screen_flow.h"
+#include "core/seams/screen_flow.h"
 
 namespace {
 

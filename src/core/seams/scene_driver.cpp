@@ -1,4 +1,4 @@
-#include "core/scene_driver.h"
+#include "core/seams/scene_driver.h"
 
 #include "core/loading.h"
 #include "core/scene_commands.h"

@@ -1,4 +1,4 @@
-#include "core/stage_scripts.h"
+#include "core/seams/stage_scripts.h"
 
 namespace {
 

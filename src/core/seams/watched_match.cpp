@@ -1,4 +1,4 @@
-#include "core/watched_match.h"
+#include "core/seams/watched_match.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
-/// What the folders below the screens may ask of the screen flow, without depending on it. The screens install their
-/// flow when their types are registered; until then no screen exists to start, close or ask about, so every request
-/// does nothing and every question has the answer of a game that shows no screen.
+/// What the folders below the screens (the fighters, the room and the lobby) may ask of the screen flow, without
+/// depending on it. The screens install their flow when their types are registered; until then no screen exists to
+/// start, close or ask about, so every request does nothing and every question has the answer of a game that shows no
+/// screen.
 ///
 /// A request does what the screens' function of the same name does (the starters, the screen switch, the menu flow's
 /// `ProcessControlConfig`, the main menu); a question reads what its comment says. A new one is a declaration here and
@@ -29,6 +30,8 @@ public:
     // The screen switch
 
     virtual void AddShowScreen(KordoScreen* /*aScreen*/) {}
+    /// Hides the main screen that is shown, as the intro of a battle starts.
+    virtual void HideCurrentScreen() {}
     /// The current screen is the one that loads a battle.
     virtual bool IsLoadingBattle() const { return false; }
 

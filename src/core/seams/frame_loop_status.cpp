@@ -1,4 +1,4 @@
-#include "core/frame_loop_status.h"
+#include "core/seams/frame_loop_status.h"
 
 namespace {
 
