@@ -6,12 +6,12 @@
 
 #include "child_figures.h"
 #include "core/battle_flow.h"
+#include "core/camera_fade.h"
 #include "platform/render/window.h"
 #include "platform/scene/main_loop.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
 #include "screens/battle/leaving.h"
-#include "screens/camera_fade.h"
 #include "sim/player.h"
 
 namespace {

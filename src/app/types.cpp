@@ -1,9 +1,10 @@
 #include "app/types.h"
 
-#include "core/types.h"
 #include "fighters/ai/types.h"
 #include "fighters/types.h"
 #include "foundation/types.h"
+#include "game/online/online_links.h"
+#include "game/types.h"
 #include "input/types.h"
 #include "moves/types.h"
 #include "netcode/types.h"
@@ -40,7 +41,7 @@ void RegisterAllTypes() {
     RegisterUiTypes(types);
     RegisterGraphTypes(types);
     RegisterFoundationTypes(types);
-    RegisterCoreTypes(types);
+    RegisterGameTypes(types);
     RegisterInputTypes(types);
     RegisterFighterTypes(types);
     RegisterAiTypes(types);
@@ -57,4 +58,5 @@ void RegisterAllTypes() {
     RegisterStageScriptTypes(types);
     RegisterEffectTypes(types);
     RegisterEnvironmentTypes(types);
+    Kordo::InstallOnlineLinks();
 }

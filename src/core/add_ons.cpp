@@ -1,27 +1,24 @@
 #include "core/add_ons.h"
 
-#include "fighters/ai/random_ai.h"
-#include "fighters/ai/rule_based_ai.h"
-#include "platform/scene/scene_object.h"
+#include <deque>
 
 namespace Kordo {
 namespace {
 
-template <class T>
-Component* AddTo(SceneObject& object) {
-    return object.Add<T>();
+/// A deque, so that what SearchClass gives stays valid when more are added.
+std::deque<AddOnClass>& InstalledClasses() {
+    static std::deque<AddOnClass> installed;
+    return installed;
 }
-
-constexpr AddOnClass InstalledClasses[] = {
-    {"Keyvane"},
-    {"RuleBasedAI", AddTo<RuleBasedAI>},
-    {"RandomAI", AddTo<RandomAI>},
-};
 
 }  // namespace
 
+void AddInstalledClass(AddOnClass installed) {
+    if (!SearchClass(installed.name)) InstalledClasses().push_back(installed);
+}
+
 const AddOnClass* SearchClass(std::string_view theClass) {
-    for (const AddOnClass& installed : InstalledClasses) {
+    for (const AddOnClass& installed : InstalledClasses()) {
         if (installed.name == theClass) return &installed;
     }
     return nullptr;

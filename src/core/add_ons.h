@@ -1,4 +1,5 @@
-/// Optional pieces of the game, found by the name of their class.
+/// Optional pieces of the game, found by the name of their class. Until the game has registered its types, none is
+/// there.
 #pragma once
 
 #include <string_view>
@@ -28,6 +29,9 @@ struct AddOnClass {
     ComponentAdder addTo = nullptr;
 };
 
+/// Makes a class known to SearchClass. Each folder adds its own when the game registers its types; a name that is
+/// known already is kept as it is.
+void AddInstalledClass(AddOnClass installed);
 /// Null for a class that this program lacks.
 const AddOnClass* SearchClass(std::string_view theClass);
 inline bool IsInstalled(std::string_view theClass) { return SearchClass(theClass) != nullptr; }

@@ -1,13 +1,8 @@
 #include "core/ai_settings.h"
 
-#include "core/add_ons.h"
 #include "core/config.h"
-#include "core/players.h"
 #include "core/stored_keys.h"
-#include "fighters/ai/rule_based_ai.h"
-#include "fighters/character_info.h"
 #include "foundation/player_prefs_mgr.h"
-#include "input/kordo_controller.h"
 #include "platform/base/lists.h"
 
 namespace Kordo {
@@ -26,21 +21,6 @@ void Select(const Ref<AIDifficultySettings>& settings) {
     if (!settings) return;
     config->aiOptions.selectedDifficulty = settings;
     config->aiOptions.selectedDifficultyLevel = settings->difficultyLevel;
-}
-
-/// The rules for that behaviour, or else the character's first.
-Ref<AIInfo> RulesOf(const CharacterInfo* character, AIBehavior behavior) {
-    if (!character || character->aiInstructionsSet.empty()) return nullptr;
-    for (const AIInstructionsSet& instructions : character->aiInstructionsSet) {
-        if (behavior != AIBehavior::Any && instructions.behavior == behavior) return instructions.aiInfo;
-    }
-    return character->aiInstructionsSet.front().aiInfo;
-}
-
-void GiveRules(int player, const CharacterInfo* character, AIBehavior behavior) {
-    if (!isAiAddonInstalled || !GetCPU(player)) return;
-    auto* opponent = dynamic_cast<RuleBasedAI*>(GetController(player)->cpuController());
-    if (opponent) opponent->SetAIInformation(RulesOf(character, behavior));
 }
 
 }  // namespace
@@ -74,12 +54,5 @@ void EndTrainingAIDifficulty() {
 }
 
 Ref<AIDifficultySettings> GetAIDifficulty() { return config->aiOptions.selectedDifficulty; }
-
-void SetFuzzyAI(int player, const Ref<CharacterInfo>& character) {
-    const Ref<AIDifficultySettings> difficulty = GetAIDifficulty();
-    GiveRules(player, character.get(), difficulty ? difficulty->startupBehavior : AIBehavior::Any);
-}
-
-void SetAI(int player, const Ref<CharacterInfo>& character) { GiveRules(player, character.get(), AIBehavior::Any); }
 
 }  // namespace Kordo

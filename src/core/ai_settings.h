@@ -1,9 +1,8 @@
-/// Choosing the computer opponent's engine, difficulty and rules.
+/// Choosing the computer opponent's engine and difficulty. The rules that it plays by are given in
+/// fighters/ai/computer_players.h.
 #pragma once
 
 #include "core/config/ai_options.h"
-
-class CharacterInfo;
 
 namespace Kordo {
 
@@ -24,10 +23,5 @@ void RestoreStoredAIDifficulty();
 /// The same, but only if the training dummy's level is in force.
 void EndTrainingAIDifficulty();
 Ref<AIDifficultySettings> GetAIDifficulty();
-
-/// Gives a computer-driven side the character's rules for the selected difficulty's start-up behaviour.
-void SetFuzzyAI(int player, const Ref<CharacterInfo>& character);
-/// The same, always with the character's first rules.
-void SetAI(int player, const Ref<CharacterInfo>& character);
 
 }  // namespace Kordo

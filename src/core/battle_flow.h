@@ -1,4 +1,6 @@
-/// A battle from set-up to tear-down: its fighters, its rounds and the round timer.
+/// A battle from set-up to tear-down: its fighters, its rounds and the round timer. The state and the timer are kept
+/// here; setting up, casting rounds and tearing down are the game's, which these calls reach through the battle driver
+/// (core/battle_driver.h).
 #pragma once
 
 #include <vector>
@@ -8,12 +10,10 @@
 #include "platform/content/asset.h"
 
 class CameraScript;
-class CharacterInfo;
 class ControlsScript;
 class DynamicBone;
 class KordoScreen;
 class SceneObject;
-struct MoveSetData;
 
 namespace Kordo {
 
@@ -54,8 +54,6 @@ void RepeatBattle();
 /// `isNetSend` only tells the peer; the frame loop calls again when both sides are ready.
 void CastNewRound(bool isNetSend);
 void ResetRoundCast();
-/// Removes what the last round left behind and resets controllers and fighters.
-void NewRoundClear();
 /// Announces the fight, frees the fighters and starts the timer.
 void StartFight(bool isNetSend);
 
@@ -71,8 +69,6 @@ bool isPauseTimer();
 ControlsScript* GetControlsScript(int player);
 ControlsScript* GetPlayer1ControlsScript();
 ControlsScript* GetPlayer2ControlsScript();
-/// The move set of the character's current stance, if it has one.
-MoveSetData* GetCurrentMoveSet(CharacterInfo& character);
 bool isIntroPlayed();
 void StopShake();
 /// True ends a grey-scale shot that is showing: the fighters go back to the main camera. False does nothing.

@@ -24,7 +24,8 @@ inline bool IsOpenLoadingScreen() { return FIsOpenLoadingScreen; }
 /// Also notes the time.
 void SetIsOpenLoadingScreen(bool isOpen);
 
-/// From the title screen to the main menu, by way of the loading screen when there is something to load.
+/// From the title screen to the main menu, by way of the loading screen when there is something to load. The game
+/// does it (game/loading/loading.h), reached through the scene driver.
 void StartLoading();
 /// Runs the end action once the load has finished and its screen was up for long enough.
 void CloseLoadingScreenWhenDue();

@@ -1,8 +1,8 @@
-/// Carrying an intention across a scene load.
+/// Carrying an intention across a scene load. The game runs the command in the next scene (game/scene_commands.h);
+/// the load of the menu scene reaches it through the scene driver (core/scene_driver.h).
 #pragma once
 
 #include "core/config/game_mode.h"
-#include "platform/base/action.h"
 
 namespace Kordo {
 
@@ -16,9 +16,6 @@ inline bool IsChangeScene = false;
 bool IsInMenuScene();
 /// Loads the menu scene, which then runs the command.
 void LoadMenuScene(SwitchCommand command);
-/// Runs and clears the pending command. One that belongs in the menu scene, but finds itself in another, gives the
-/// action that takes it there.
-Action RunCacheCommand();
 /// Ends the program.
 void Quit();
 

@@ -4,11 +4,10 @@
 
 #include "core/config.h"
 #include "core/online_status.h"
+#include "core/sound_replays.h"
 #include "core/stored_keys.h"
 #include "foundation/option_helper.h"
 #include "foundation/player_prefs_mgr.h"
-#include "netcode/flux_capacitor.h"
-#include "netcode/rollback/rollback_sound_mgr.h"
 #include "platform/base/lists.h"
 #include "platform/math/random.h"
 #include "platform/scene/scene_object.h"
@@ -136,16 +135,16 @@ void PlaySound(const std::vector<Ref<AudioClip>>& clips) {
 }
 
 void PlaySound(const Ref<AudioClip>& clip, float volume) {
-    RollbackSoundData* record = nullptr;
-    const bool mayRepeat = clip && fluxCapacitor && fluxCapacitor->IsUseRollback;
-    if (mayRepeat && !RollbackSoundMgr::Ins().ChkAndAddSound(clip->name, record)) return;
+    Voice* record = nullptr;
+    const bool mayRepeat = clip && Replays().IsUseRollback();
+    if (mayRepeat && !Replays().ChkAndAddSound(clip->name, record)) return;
     if (IsMutedSpectator()) return;
 
     AudioSource& source = TakeSoundSource();
     // With effects off the record learns the empty voice, which a later stop leaves alone.
     Voice voice;
     if (clip && GetSoundFX()) voice = source.PlayOneShot(clip, volume);
-    if (record) record->audioSource = voice;
+    if (record) *record = voice;
 }
 
 void StopSounds() {

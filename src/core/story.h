@@ -1,4 +1,5 @@
-/// The run through a story, battle by battle.
+/// The run through a story, battle by battle. The game moves the run on (game/story.h); these calls reach it through
+/// the scene driver (core/scene_driver.h).
 #pragma once
 
 #include "core/config/story_mode.h"
@@ -9,8 +10,6 @@ inline StoryModeInfo storyMode;
 /// The position of the current stage among the battle's possible ones.
 inline int lastStageIndex = 0;
 
-/// Moves the run on to its next battle, or leaves `currentBattleInformation` empty when the story is over.
-void AdvanceStory();
 /// After the win of a story's last battle, and before anything shows that the story is cleared, stores what the clear
 /// earns: the harder difficulties and the clear's blocks. The ending only shows them.
 void SaveClearIfStoryWon();

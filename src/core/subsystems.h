@@ -6,13 +6,13 @@
 class BuffManager;
 class ProcessControlConfig;
 class SteamLobbyController;
-class TrainingModeSettingController;
+class TrainingModeSettings;
 
 namespace Kordo {
 
 /// All are null until the full configuration is there.
 inline Handle<ProcessControlConfig> processControlConfig;
-inline Handle<TrainingModeSettingController> trainingModeSettingController;
+inline Handle<TrainingModeSettings> trainingModeSettingController;
 inline Handle<BuffManager> _BuffManager;
 inline Handle<SteamLobbyController> _SteamLobbyController;
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/config/ai_options.h"
+#include "core/fight/fighter_states.h"
+#include "core/fight/move_enums.h"
 #include "fighters/character_looks.h"
-#include "fighters/fighter_states.h"
 #include "fighters/head_look.h"
 #include "fighters/physics_data.h"
-#include "moves/move_enums.h"
 #include "moves/move_set_data.h"
 #include "moves/rage_effects.h"
 #include "platform/audio/audio_clip.h"

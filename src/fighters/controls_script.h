@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/config/fight_options.h"
 #include "fighters/character_info.h"
 #include "fighters/controls_state.h"
-#include "fighters/fight_options.h"
 #include "fighters/model_tint.h"
 #include "platform/scene/scene_object.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "fighters/fighter_states.h"
-#include "fighters/hit.h"
-#include "input/button_press.h"
+#include "core/fight/button_press.h"
+#include "core/fight/fighter_states.h"
+#include "core/fight/hit.h"
 
 /// How many uses of a limited projectile are left.
 struct DynamicCount {

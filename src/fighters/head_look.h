@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "fighters/hit_types.h"
+#include "core/fight/hit_types.h"
 #include "platform/base/fields.h"
 #include "platform/base/handle.h"
 #include "platform/math/vector.h"

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "fighters/hit_box.h"
+#include "core/fight/hit_box.h"
 #include "platform/content/asset.h"
 #include "platform/scene/scene_object.h"
 

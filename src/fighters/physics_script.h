@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "moves/basic_move_reference.h"
+#include "core/fight/basic_move_reference.h"
 #include "platform/scene/scene_object.h"
 
 class ControlsScript;

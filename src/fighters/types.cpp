@@ -7,6 +7,7 @@
 #include "fighters/effects/auto_rotate.h"
 #include "fighters/effects/effect_mirror_controller.h"
 #include "fighters/effects/item_enable.h"
+#include "fighters/fighter_answers.h"
 #include "fighters/head_look_script.h"
 #include "fighters/hit_boxes_script.h"
 #include "moves/move_info.h"
@@ -19,6 +20,7 @@ void RegisterFighterTypes(TypeTable& types) {
     types.AddComponent<HeadLookScript>("HeadLookScript");
     types.AddComponent<ChangeObjLayerOnIntro>("ChangeObjLayerOnIntro");
     types.AddComponent<AnimationEventReference>("AnimationEventReference");
+    Kordo::InstallFighterAnswers();
 
     types.AddComponent<EffectMirrorController>("EffectMirrorController");
     types.AddComponent<Dirty3DRotation>("Dirty3DRotation");

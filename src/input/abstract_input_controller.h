@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "input/input_references.h"
+#include "core/config/input_references.h"
 #include "input/input_table.h"
 #include "platform/scene/component.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "input/button_press.h"
+#include "core/fight/button_press.h"
 #include "platform/scene/component.h"
 
 /// What the sequences need of the selection screen on the same object.

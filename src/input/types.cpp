@@ -1,5 +1,6 @@
 #include "input/types.h"
 
+#include "core/add_ons.h"
 #include "input/cheats_hidden_character.h"
 #include "input/mapping/joy_stick_btn_icon_data.h"
 #include "input/mobile_input_display_controller.h"
@@ -13,4 +14,6 @@ void RegisterInputTypes(TypeTable& types) {
     types.AddComponent<MobileInputDisplayController>("MobileInputDisplayController");
     types.AddComponent<TouchButton>("TouchButton");
     types.AddComponent<TouchStick>("TouchStick");
+    // The key mapping has no component of its own to add.
+    Kordo::AddInstalledClass({"Keyvane"});
 }

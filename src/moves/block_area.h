@@ -1,7 +1,7 @@
 /// The area around an attack in which an opponent who is holding back raises its guard.
 #pragma once
 
-#include "fighters/hit_types.h"
+#include "core/fight/hit_types.h"
 #include "platform/base/fields.h"
 #include "platform/math/rect.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "fighters/fight_options.h"
-#include "fighters/fighter_states.h"
-#include "fighters/hit.h"
-#include "fighters/hit_box.h"
-#include "moves/conditions.h"
+#include "core/config/fight_options.h"
+#include "core/fight/conditions.h"
+#include "core/fight/fighter_states.h"
+#include "core/fight/hit.h"
+#include "core/fight/hit_box.h"
 #include "moves/particle_info.h"
 #include "platform/audio/audio_clip.h"
 

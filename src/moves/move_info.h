@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "fighters/camera_options.h"
-#include "input/button_press.h"
+#include "core/config/camera_options.h"
+#include "core/fight/button_press.h"
 #include "moves/move_elements.h"
 #include "moves/projectile.h"
 #include "platform/animation/animation_clip.h"

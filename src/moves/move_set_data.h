@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "fighters/fighter_states.h"
-#include "moves/basic_move_reference.h"
+#include "core/fight/basic_move_reference.h"
+#include "core/fight/fighter_states.h"
 #include "moves/particle_info.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/audio/audio_clip.h"

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "fighters/hit_types.h"
-#include "moves/move_enums.h"
+#include "core/fight/hit_types.h"
+#include "core/fight/move_enums.h"
+#include "moves/particle_infos.h"
 #include "platform/base/fields.h"
 #include "platform/math/vector.h"
 #include "platform/scene/template.h"
-#include "stage/effects/particle_infos.h"
 
 struct ParticleInfo {
     Template<> prefab;

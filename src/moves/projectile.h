@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "fighters/fight_options.h"
-#include "fighters/hit.h"
-#include "fighters/hit_box.h"
+#include "core/config/fight_options.h"
+#include "core/fight/hit.h"
+#include "core/fight/hit_box.h"
+#include "core/fight/move_enums.h"
 #include "moves/block_area.h"
-#include "moves/move_enums.h"
+#include "moves/particle_infos.h"
 #include "platform/animation/curve.h"
 #include "platform/audio/audio_clip.h"
-#include "stage/effects/particle_infos.h"
 
 class MoveInfo;
 

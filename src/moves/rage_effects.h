@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "fighters/hit_types.h"
-#include "moves/move_enums.h"
+#include "core/fight/hit_types.h"
+#include "core/fight/move_enums.h"
 #include "platform/content/asset.h"
 #include "platform/math/vector.h"
 #include "platform/scene/template.h"

@@ -16,7 +16,6 @@
 #include "platform/base/event.h"
 
 class CharacterInfo;
-class KordoScreen;
 class MultiplayerAPI;
 
 /// One player's input of one frame, as the fighters and screens read it.
@@ -113,9 +112,9 @@ public:
     void UpdatePlayer(int player, const InputTable& previous, const InputTable& current, float time);
     void ChkPlayerDead();
     void UpdateTimer();
-    /// The screens may mark presses as used in the previous tables.
+    /// Steps the screens, the HUD and the stage script through the installed screen step (netcode/screen_step.h,
+    /// in loop/screen_step.cpp). The screens may mark presses as used in the previous tables.
     void UpdateGUI(FrameTables& player1, FrameTables& player2);
-    static bool ChkKordoScreenEnable(const KordoScreen* screen);
     void ChkTryMode();
 
     // Phase handshake (loop/phase_handshake.cpp)

@@ -1,6 +1,6 @@
 #include "netcode/flux_extensions.h"
 
-#include "input/input_references.h"
+#include "core/config/input_references.h"
 
 namespace FluxExtensions {
 

@@ -1,10 +1,11 @@
 #include "netcode/flux_player.h"
 
 #include "core/battle_flow.h"
+#include "core/online_status.h"
 #include "core/players.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "netcode/flux_extensions.h"
-#include "online/online_operations.h"
 #include "platform/scene/time.h"
 
 FluxPlayer::FluxPlayer(int player, std::int64_t currentFrame, int maxBufferSize) : player(player) {
@@ -38,7 +39,7 @@ bool FluxPlayerManager::ReadInputs(int player, std::int64_t frame, std::optional
     if (!controller || found->inputBuffer.IsFull()) return false;
 
     float time = 0;
-    if (Kordo::isConnected()) {
+    if (Kordo::Online().isConnected()) {
         time = OnlineFrameTime(frame);
     } else if (const std::optional<FrameInput> previous = found->inputBuffer.TryGetInput(frame - 1)) {
         time = previous->time + Kordo::fixedUnscaledDeltaTime();

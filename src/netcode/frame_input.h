@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "input/button_press.h"
+#include "core/fight/button_press.h"
 
 /// A set of buttons. Bit n is the ButtonPress of value n; diagonals have no bit.
 enum class NetworkButtonPress : std::uint32_t {

@@ -13,6 +13,7 @@
 #include "fighters/physics_script.h"
 #include "fighters/projectiles/projectile_move_script.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "netcode/rollback/camera_snapshot.h"
 #include "platform/base/strings.h"
 #include "platform/content/reflection.h"

@@ -2,12 +2,13 @@
 #include "core/config.h"
 #include "core/delayed_actions.h"
 #include "core/kordo_manager.h"
+#include "core/screen_flow.h"
+#include "core/shown_screens.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/multiplayer_api.h"
 #include "online/online_operations.h"
 #include "platform/base/application.h"
 #include "platform/base/log.h"
-#include "screens/starters.h"
 
 namespace Kordo {
 namespace {
@@ -20,7 +21,7 @@ void LogConnection(std::string_view text) {
     if (config->debugOptions.connectionLog) Log::Write(Log::Level::Info, text);
 }
 
-void ShowConnectionLost() { StartConnectionLostScreen(); }
+void ShowConnectionLost() { Flow().StartConnectionLostScreen(); }
 
 void EndDirectGame() {
     fluxCapacitor->Initialize();
@@ -127,8 +128,8 @@ void DisconnectFromGame() {
 void GoToNetworkGameScreen() { GoToNetworkGameScreen(config->gameGUI.screenFadeDuration); }
 
 void GoToNetworkGameScreen(float fadeTime) {
-    if (multiplayerMode() == MultiplayerMode::Bluetooth) return StartBluetoothGameScreen(fadeTime);
-    StartNetworkGameScreen(fadeTime);
+    if (multiplayerMode() == MultiplayerMode::Bluetooth) return Flow().StartBluetoothGameScreen(fadeTime);
+    Flow().StartNetworkGameScreen(fadeTime);
 }
 
 void AddNetworkEventListeners() {

@@ -5,17 +5,17 @@
 #include "core/kordo_manager.h"
 #include "core/players.h"
 #include "core/scene_commands.h"
+#include "core/screen_flow.h"
+#include "core/shown_screens.h"
 #include "core/subsystems.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/multiplayer_api.h"
 #include "online/lobby_access.h"
 #include "online/network_mgr.h"
 #include "online/network_msg.h"
 #include "online/online_operations.h"
-#include "screens/flow/mode_starters.h"
-#include "screens/flow/process_control_config.h"
-#include "screens/screen_switch.h"
 #include "stage/script/stage_controller.h"
 
 namespace Kordo {
@@ -28,7 +28,7 @@ void HideBattleGUI() {
     if (battleGUI) battleGUI->OnHide();
 }
 
-void OpenLobby() { processControlConfig->MenuSelection(MenuOptions::Network); }
+void OpenLobby() { Flow().MenuSelection(MenuOptions::Network); }
 
 void LeaveMatchFlow() {
     fluxCapacitor->IsOnlineController = false;
@@ -38,7 +38,7 @@ void LeaveMatchFlow() {
 void CloseMatchScreens() {
     HideBattleGUI();
     ClearSynchronizedAction();
-    processControlConfig->ResetAllStatus();
+    Flow().ResetAllStatus();
     StageController::Instance().Clear();
     for (KordoScreen* screen : std::exchange(ShowScreenList, {})) {
         if (screen) screen->Object().Destroy();
@@ -48,7 +48,7 @@ void CloseMatchScreens() {
 }  // namespace
 
 void ShowMessage(const std::string& aMsg, Action aOnOKClick, bool IsPause, int aMode, float aDelayDoOkTime) {
-    if (!NetworkScreen::Ins && processControlConfig) processControlConfig->CreateNetworkScreen(NetworkScreenMode::None);
+    if (!NetworkScreen::Ins && processControlConfig) Flow().CreateNetworkScreen(NetworkScreenMode::None);
     if (NetworkScreen::Ins)
         NetworkScreen::Ins->ShowMessage(aMsg, std::move(aOnOKClick), aMode, aDelayDoOkTime, IsPause);
 }
@@ -85,15 +85,15 @@ Routine DelayPlayerLeave(std::string aMsg) {
     fluxCapacitor->SetIsNotWaitInput(true);
     SetCancelCountDisconnect();
     if (aMsg.empty()) co_return;
-    processControlConfig->ChkDestroyNetworkScreen();
-    processControlConfig->CreateNetworkScreen(NetworkScreenMode::None);
+    Flow().ChkDestroyNetworkScreen();
+    Flow().CreateNetworkScreen(NetworkScreenMode::None);
     ShowMessage(aMsg, DelayGoToMainMenuAction, true, MessageMode::OkButton, 0);
 }
 
 void DelayGoToMainMenuAction() { Ins->StartRoutine(DelayGoToMainMenu(false)); }
 
 Routine DelayGoToMainMenu(bool isGoToNetworkRoom) {
-    processControlConfig->ChkDestroyNetworkScreen();
+    Flow().ChkDestroyNetworkScreen();
     co_await Wait::NextFrame();
     CloseMatchScreens();
     if (isGoToNetworkRoom) {
@@ -107,7 +107,7 @@ Routine DelayGoToMainMenu(bool isGoToNetworkRoom) {
         CacheCommand = SwitchCommand::GoToOnline;
     } else {
         if (KordoController* second = GetPlayer2Controller()) second->cannotControl = false;
-        StartMainMenuScreen({}, OpenLobby);
+        Flow().StartMainMenuScreen({}, OpenLobby);
     }
 }
 
@@ -137,9 +137,9 @@ void DoGoToNetworkRoomAction() {
     fluxCapacitor->SetRoomNetPlayerState();
     FIsToMainMenuNoDisconnect = true;
     if (IsInMenuScene()) {
-        processControlConfig->DestroyNetworkScreen();
+        Flow().DestroyNetworkScreen();
         NetworkScreen::LeaveMode = NetworkScreenMode::Room;
-        StartMainMenuScreen({}, OpenLobby);
+        Flow().StartMainMenuScreen({}, OpenLobby);
     } else {
         HideBattleGUI();
         LoadMenuScene(SwitchCommand::GoToNetworkRoom);

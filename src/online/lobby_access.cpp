@@ -1,7 +1,7 @@
 #include "online/lobby_access.h"
 
+#include "core/shown_screens.h"
 #include "screens/screen_kinds.h"
-#include "screens/screen_switch.h"
 
 NetworkScreen* ActiveLobby() {
     NetworkScreen* lobby = NetworkScreen::Ins;

@@ -8,6 +8,7 @@
 #include "online/lobby_access.h"
 #include "online/network_room_manager.h"
 #include "online/online_operations.h"
+#include "online/protocol/room_messages.h"
 #include "platform/base/lists.h"
 #include "platform/scene/time.h"
 

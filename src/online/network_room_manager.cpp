@@ -2,6 +2,7 @@
 
 #include "core/delayed_actions.h"
 #include "core/overlay.h"
+#include "core/screen_flow.h"
 #include "core/subsystems.h"
 #include "online/lobby/network_screen.h"
 #include "online/lobby/panels/network_room_status_screen.h"
@@ -9,7 +10,6 @@
 #include "online/online_operations.h"
 #include "platform/scene/instantiate.h"
 #include "platform/ui/canvas.h"
-#include "screens/flow/process_control_config.h"
 
 NetworkRoomManager& NetworkRoomManager::Ins() {
     static NetworkRoomManager instance;
@@ -41,7 +41,7 @@ void NetworkRoomManager::ChkRoomStatus() {
 
 void NetworkRoomManager::CreateRoomStatusScreen() {
     if (!Kordo::processControlConfig || !Kordo::canvas) return;
-    const KordoScreen* original = Kordo::processControlConfig->networkRoomStatusScreen;
+    const KordoScreen* original = Kordo::Flow().RoomStatusScreenTemplate();
     networkRoomStatusScreen = dynamic_cast<NetworkRoomStatusScreen*>(Instantiate(original, &Kordo::canvas->Object()));
     if (!networkRoomStatusScreen) return;
     networkRoomStatusScreen->OnShow();

@@ -5,10 +5,13 @@
 #include "core/kordo_manager.h"
 #include "core/overlay.h"
 #include "core/players.h"
+#include "core/screen_flow.h"
 #include "core/stored_keys.h"
 #include "core/subsystems.h"
+#include "fighters/ai/computer_players.h"
 #include "foundation/player_prefs_mgr.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "netcode/flux_capacitor.h"
 #include "online/disconnect_handling.h"
 #include "online/friends/steam_lobby_controller.h"
@@ -23,8 +26,6 @@
 #include "platform/rooms/photon_network.h"
 #include "platform/scene/time.h"
 #include "platform/store/store_client.h"
-#include "screens/flow/process_control_config.h"
-#include "screens/starters.h"
 
 namespace Kordo {
 namespace {
@@ -235,13 +236,13 @@ void StartNetworkGame(float /*fadeTime*/, int localPlayer, bool /*startImmediate
 Routine WaitStartCharacter() {
     const float start = Time::Now();
     SetEventSystemEnabled(false);
-    processControlConfig->DoCancel();
-    processControlConfig->ChkDestroyNetworkScreen();
-    const auto isAtMenu = [] { return processControlConfig->_nowProcessStatus == NowProcessStatus::Menu; };
+    Flow().DoCancel();
+    Flow().ChkDestroyNetworkScreen();
+    const auto isAtMenu = [] { return Flow().ProcessStatus() == NowProcessStatus::Menu; };
     co_await Wait::NextFrame();
     while (!isAtMenu() && isConnected() && !HasWaitedTooLong(start)) co_await Wait::NextFrame();
     SetEventSystemEnabled(true);
-    if (isAtMenu() && isConnected()) StartCharacterSelectionScreen(SelectionFadeTime);
+    if (isAtMenu() && isConnected()) Flow().StartCharacterSelectionScreen(SelectionFadeTime);
 }
 
 SteamLobbyController* GetSteamLobbyController() { return _SteamLobbyController; }
@@ -257,8 +258,8 @@ void OnSteamJoinRoom(const std::string& aMathchName, const std::string& aStreamI
                      int aSelectRegionServerIdx) {
     if (!HasIndex(AllRegionServer, aSelectRegionServerIdx)) return;
     SelectRegionServerIdx = aSelectRegionServerIdx;
-    if (processControlConfig->_nowProcessStatus != NowProcessStatus::Network) {
-        processControlConfig->MenuSelection(MenuOptions::Network);
+    if (Flow().ProcessStatus() != NowProcessStatus::Network) {
+        Flow().MenuSelection(MenuOptions::Network);
     }
     LobbyListData room;
     room.MatchName = aMathchName;
@@ -269,7 +270,7 @@ void OnSteamJoinRoom(const std::string& aMathchName, const std::string& aStreamI
 
 Routine WaitToJoinRoom(LobbyListData aData) {
     const float start = Time::Now();
-    while (processControlConfig->_nowProcessStatus != NowProcessStatus::Network || !NetworkScreen::Ins) {
+    while (Flow().ProcessStatus() != NowProcessStatus::Network || !NetworkScreen::Ins) {
         if (HasWaitedTooLong(start)) co_return;
         co_await Wait::NextFrame();
     }

@@ -9,6 +9,7 @@
 #include "online/network_room_manager.h"
 #include "online/online_operations.h"
 #include "online/photon_connector.h"
+#include "online/protocol/room_messages.h"
 #include "platform/base/log.h"
 #include "platform/rooms/photon_network.h"
 

@@ -1,6 +1,7 @@
 #include "online/types.h"
 
 #include "core/watched_match.h"
+#include "input/ui/button_menu.h"
 #include "online/friends/default_steam_invite_notice_ui.h"
 #include "online/friends/store_overlay.h"
 #include "online/kept_standing.h"
@@ -13,12 +14,12 @@
 #include "online/lobby/panels/search_panels.h"
 #include "online/lobby/text_entry_panel.h"
 #include "online/photon_manager_screen.h"
+#include "online/protocol/room_readers.h"
 #include "platform/content/type_table.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/input_field.h"
-#include "screens/widgets/button_menu.h"
 
 namespace {
 
@@ -112,5 +113,6 @@ void RegisterOverlays(TypeTable& types) {
 void RegisterOnlineTypes(TypeTable& types) {
     RegisterPages(types);
     RegisterOverlays(types);
+    SendRevMessage::InstallRoomReaders();
     Kordo::InstallWatchedMatch(Kordo::RoomKeptStanding());
 }

@@ -1,9 +1,9 @@
 #include "screens/default_kordo_screen.h"
 
+#include "input/ui/kordo_screen_extensions.h"
 #include "platform/base/lists.h"
 #include "platform/ui/image.h"
 #include "platform/ui/widgets/button.h"
-#include "screens/kordo_screen_extensions.h"
 #include "screens/screen_audio.h"
 
 void DefaultKordoScreen::OnStart() {

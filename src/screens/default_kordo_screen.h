@@ -1,8 +1,8 @@
 /// The base of simple menu screens: music and a sound on show, a cursor over a list of buttons, and cancel.
 #pragma once
 
+#include "input/ui/kordo_screen.h"
 #include "platform/audio/audio_clip.h"
-#include "screens/kordo_screen.h"
 
 class Button;
 class EventSystem;

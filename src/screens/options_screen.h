@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/config/ai_options.h"
-#include "screens/kordo_screen.h"
+#include "input/ui/kordo_screen.h"
 
 /// A group of option rows, and those of them that take the cursor.
 struct OptionsDate {

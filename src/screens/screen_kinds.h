@@ -3,8 +3,8 @@
 
 #include <utility>
 
+#include "input/ui/kordo_screen.h"
 #include "platform/base/action.h"
-#include "screens/kordo_screen.h"
 
 /// A story screen never chooses its successor: the screen switch tells it.
 class StoryModeScreen : public KordoScreen {

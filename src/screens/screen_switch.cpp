@@ -1,6 +1,7 @@
 #include "screens/screen_switch.h"
 
 #include "core/battle_flow.h"
+#include "core/camera_fade.h"
 #include "core/config.h"
 #include "core/match_events.h"
 #include "core/overlay.h"
@@ -11,7 +12,6 @@
 #include "platform/render/image_effect.h"
 #include "platform/scene/instantiate.h"
 #include "platform/ui/canvas.h"
-#include "screens/camera_fade.h"
 #include "screens/hud/battle_gui.h"
 #include "screens/screen_kinds.h"
 

@@ -1,17 +1,13 @@
-/// The one main screen that is shown, the extra screens beside it, and the pieces of a switch between two.
+/// Switching the shown screens (core/shown_screens.h), and the pieces of a switch between two.
 #pragma once
 
 #include <string_view>
-#include <vector>
 
+#include "core/shown_screens.h"
+#include "input/ui/kordo_screen.h"
 #include "platform/base/action.h"
-#include "screens/kordo_screen.h"
 
 namespace Kordo {
-
-inline Handle<KordoScreen> currentScreen;
-/// The screens that get input in every step beside the current one.
-inline std::vector<Handle<KordoScreen>> ShowScreenList;
 
 /// Makes a copy of the template the current screen. A story screen is given the action.
 void ShowScreen(KordoScreen* screen, Action nextScreenAction = {});

@@ -9,6 +9,7 @@
 #include "platform/base/log.h"
 #include "screens/flow/mode_starters.h"
 #include "screens/flow/process_control_config.h"
+#include "screens/screen_kinds.h"
 #include "stage/script/stage_controller.h"
 
 namespace Kordo {

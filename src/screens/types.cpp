@@ -6,11 +6,13 @@
 #include "screens/debug_shortcuts.h"
 #include "screens/extras/door_screen_action.h"
 #include "screens/fight_screens.h"
+#include "screens/flow/flow_seam.h"
 #include "screens/selection/types.h"
 #include "screens/widgets/types.h"
 #include "stage/script/stage_controller.h"
 
 void RegisterScreenTypes(TypeTable& types) {
+    Kordo::InstallFlowSeam();
     RegisterScreenFrameworkTypes(types);
     RegisterSelectionTypes(types);
     RegisterBattleScreenTypes(types);

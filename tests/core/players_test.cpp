@@ -2,11 +2,13 @@
 
 #include "core/add_ons.h"
 #include "core/ai_settings.h"
-#include "core/roster.h"
 #include "core_fixture.h"
+#include "fighters/ai/computer_players.h"
 #include "fighters/ai/rule_based_ai.h"
+#include "fighters/roster.h"
 #include "foundation/player_prefs_mgr.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "platform/storage/settings.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "attack_fixture.h"
+#include "core/fighter_status.h"
 #include "fighters/camera_script.h"
 
 namespace {
@@ -50,6 +51,8 @@ TEST_F(Movement, AMissingWalkClipIsReportedOnceAndTheFighterWalksAllTheSame) {
 TEST_F(Movement, AForwardJumpCoversTwiceItsDistanceAndCrossingOverTurnsBothFighters) {
     Start();
     Reset(-2, 2);
+    // What the folders below the fighters are told, as the touch controls' dash buttons ask it.
+    EXPECT_EQ(Kordo::Fighters().FacesRight(1), true);
     Play("9*2");
     ASSERT_TRUE(StepUntil([] { return P1().TPosition().y > 0; }));
     const float before = P1().TPosition().x;
@@ -63,6 +66,8 @@ TEST_F(Movement, AForwardJumpCoversTwiceItsDistanceAndCrossingOverTurnsBothFight
     Step(60);
     EXPECT_EQ(P1().state.mirror, 1);
     EXPECT_EQ(P2().state.mirror, -1);
+    EXPECT_EQ(Kordo::Fighters().FacesRight(1), false);
+    EXPECT_EQ(Kordo::Fighters().FacesRight(2), true);
     EXPECT_NEAR(P1().character->Forward().x, -1, 0.01f);
     EXPECT_EQ(P1().character->LocalScale().x, -1);
     EXPECT_EQ(P2().character->LocalScale().x, 1);

@@ -1,5 +1,6 @@
 #include "foundation/player_prefs_mgr.h"
 #include "input/input_fixture.h"
+#include "input/player_controllers.h"
 #include "platform/base/strings.h"
 #include "screens/settings/controls/input_sub_setting.h"
 

@@ -1,4 +1,5 @@
 #include "fighters/projectiles/obj_stack_data.h"
+#include "game/battle/battle.h"
 #include "netcode/flux_capacitor.h"
 #include "platform/base/lists.h"
 #include "support/move_fixture.h"
@@ -118,7 +119,7 @@ TEST_F(Projectiles, NothingSpawnedOutlivesTheStartOfARoundButTheRageEffects) {
     Reset(-8, 8);
     const auto projectile = Shoot(1);
     const Handle<SceneObject> spark = SpawnedObjects::Spawn(Content::LoadTemplate("effects/dust"), 2);
-    Kordo::NewRoundClear();
+    Kordo::Driver::NewRoundClear();
     Step();
     EXPECT_FALSE(projectile);
     EXPECT_FALSE(spark);

@@ -1,3 +1,4 @@
+#include "online/protocol/room_messages.h"
 #include "support/room_fixture.h"
 
 namespace {

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "core/overlay.h"
+#include "core/screen_flow.h"
+#include "online/disconnect_handling.h"
 #include "online/lobby/network_screen.h"
 #include "online/lobby/panels/network_lobby_screen.h"
 #include "online/lobby/panels/network_message_screen.h"
@@ -43,6 +45,20 @@ TEST_F(LobbyPanels, AMessageThatAnOkShowsStaysUp) {
 
     box.OnOK();
     EXPECT_FALSE(box.IsVisible());
+}
+
+// The room reaches the menus only through the screen flow that the screens install.
+TEST_F(LobbyPanels, TheRoomsMessageOpensTheLobbyOverTheMenuAndClosingItTakesItAway) {
+    EXPECT_EQ(Kordo::Flow().ProcessStatus(), NowProcessStatus::Menu);
+    Kordo::ShowMessage("Gone", {}, false, MessageMode::OkButton, 0);
+    const Handle<NetworkScreen> lobby = NetworkScreen::Ins;
+    ASSERT_TRUE(lobby) << "the message opens the lobby";
+    EXPECT_TRUE(lobby->networkMessageScreen->IsVisible());
+    EXPECT_EQ(lobby->networkMessageScreen->LblMessage->text, "Gone");
+
+    lobby->Close();
+    game.RunFrames(2);
+    EXPECT_FALSE(lobby) << "the menu flow destroys the lobby it made";
 }
 
 TEST_F(LobbyPanels, TheRoomListsCursorLeavesTheGridUpwardsBeforeItTurnsAPage) {

@@ -6,6 +6,7 @@
 #include "core/stored_keys.h"
 #include "core/subsystems.h"
 #include "foundation/player_prefs_mgr.h"
+#include "input/player_controllers.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"

@@ -8,6 +8,7 @@
 #include "core/subsystems.h"
 #include "input/kordo_controller.h"
 #include "input/mapping/keyvane.h"
+#include "input/player_controllers.h"
 #include "input/tables/rewired_mgr.h"
 #include "input/tables/switch_input.h"
 #include "platform/devices/feed.h"

@@ -3,10 +3,7 @@
 #include "core/battle_flow.h"
 #include "core/config.h"
 #include "core/delayed_actions.h"
-#include "core/kordo_manager.h"
 #include "core/loading.h"
-#include "core/loading/custom_loading_battle_screen.h"
-#include "core/loading/move_data.h"
 #include "core/match_events.h"
 #include "core/players.h"
 #include "core/scene_commands.h"
@@ -15,6 +12,9 @@
 #include "fighters/character_info.h"
 #include "foundation/option_helper.h"
 #include "foundation/player_prefs_mgr.h"
+#include "game/loading/custom_loading_battle_screen.h"
+#include "game/loading/move_data.h"
+#include "game/manager/kordo_manager.h"
 #include "online/online_operations.h"
 #include "platform/render/display.h"
 #include "platform/scene/scenes.h"
@@ -61,7 +61,7 @@ Screen* BlankScreen(const char* name) {
 TEST(StartUp, AColdStartLoadsBothConfigurationsAndEndsInTheMainMenu) {
     GameDriver game;
     ASSERT_TRUE(game.RunUntil([] { return Kordo::config != nullptr; }));
-    EXPECT_EQ(Kordo::config, Kordo::Ins->Start_Config);
+    EXPECT_EQ(Kordo::config, KordoManager::First()->Start_Config);
     EXPECT_TRUE(Kordo::config->characters.empty());
     EXPECT_TRUE(IsShowing(Kordo::config->gameGUI.statementScreen));
 

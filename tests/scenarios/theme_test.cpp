@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/players.h"
+#include "input/player_controllers.h"
 #include "platform/content/content.h"
 #include "screens/screen_switch.h"
 #include "sim/game_driver.h"

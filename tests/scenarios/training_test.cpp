@@ -8,6 +8,7 @@
 #include "core/subsystems.h"
 #include "foundation/player_prefs_mgr.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "platform/ui/image.h"
 #include "screens/battle/leaving.h"
 #include "screens/settings/training/training_mode_setting_controller.h"

@@ -9,6 +9,7 @@
 #include "core/subsystems.h"
 #include "fighters/character_info.h"
 #include "fighters/controls_script.h"
+#include "input/player_controllers.h"
 #include "platform/scene/scenes.h"
 #include "screens/battle/pause_screen.h"
 #include "screens/flow/process_control_config.h"

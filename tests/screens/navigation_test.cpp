@@ -1,10 +1,10 @@
+#include "input/ui/kordo_screen_extensions.h"
 #include "platform/content/content.h"
 #include "platform/scene/instantiate.h"
 #include "platform/ui/widgets/dropdown.h"
 #include "platform/ui/widgets/input_field.h"
 #include "platform/ui/widgets/slider.h"
 #include "screen_fixture.h"
-#include "screens/kordo_screen_extensions.h"
 
 using namespace KordoScreenExtensions;
 using enum MenuInput;

@@ -6,9 +6,9 @@
 
 #include "core/config.h"
 #include "core/overlay.h"
+#include "input/ui/button_menu.h"
+#include "input/ui/kordo_screen.h"
 #include "platform/ui/canvas.h"
-#include "screens/kordo_screen.h"
-#include "screens/widgets/button_menu.h"
 #include "support/ui_fixture.h"
 
 class ScreenTest : public UiTest {

@@ -1,9 +1,10 @@
+#include "core/camera_fade.h"
 #include "core/players.h"
 #include "platform/content/content.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 #include "screen_fixture.h"
-#include "screens/camera_fade.h"
+#include "screens/screen_kinds.h"
 #include "screens/starters.h"
 #include "screens/widgets/audio_options.h"
 

@@ -9,7 +9,7 @@
 #include "platform/sdk/service_view.h"
 #include "services/ads/ad_entry.h"
 #include "services/ads/control_custom_ads.h"
-#include "services/ads/orrin_plugins_tool_controller.h"
+#include "screens/story/orrin_plugins_tool_controller.h"
 #include "services/operations/ea_orrin_demo.h"
 #include "services/operations/operate.h"
 #include "sim/child_process.h"

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "core/menu_flow.h"
 #include "platform/scene/scene_object.h"
-#include "screens/flow/menu_flow.h"
 #include "sim/player.h"
 
 class StoryPlayer : public Player {

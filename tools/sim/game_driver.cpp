@@ -11,6 +11,7 @@
 #include "core/players.h"
 #include "fighters/ai/rule_based_ai.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "platform/base/files.h"
 #include "platform/base/strings.h"
 #include "platform/devices/feed.h"

@@ -1,7 +1,7 @@
 /// Somebody at the game, for tours and tests: walks the menus with one kind of device, as a person would.
 #pragma once
 
-#include "screens/flow/menu_flow.h"
+#include "core/menu_flow.h"
 #include "sim/game_driver.h"
 
 enum class Hands { Keys, Pad, Pointer };

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "fighters/fight_options.h"
+#include "core/config/fight_options.h"
 #include "platform/base/fields.h"
 
 /// Fractions of life.

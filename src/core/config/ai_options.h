@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "moves/conditions.h"
+#include "core/fight/conditions.h"
 #include "platform/base/enum.h"
 #include "platform/content/asset.h"
 

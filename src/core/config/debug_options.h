@@ -1,7 +1,7 @@
 /// Switches for development.
 #pragma once
 
-#include "fighters/fight_options.h"
+#include "core/config/fight_options.h"
 #include "platform/base/fields.h"
 
 struct DebugOptions {

@@ -7,19 +7,19 @@
 #include <vector>
 
 #include "core/config/ai_options.h"
+#include "core/config/camera_options.h"
+#include "core/config/combat_options.h"
 #include "core/config/debug_options.h"
+#include "core/config/fight_options.h"
+#include "core/config/game_gui.h"
+#include "core/config/hit_options.h"
+#include "core/config/input_references.h"
 #include "core/config/language_options.h"
 #include "core/config/network_options.h"
 #include "core/config/round_options.h"
 #include "core/config/stage_options.h"
 #include "core/config/story_mode.h"
-#include "fighters/camera_options.h"
-#include "fighters/fight_options.h"
-#include "fighters/hit_options.h"
-#include "input/input_references.h"
-#include "moves/combat_options.h"
-#include "moves/move_enums.h"
-#include "screens/game_gui.h"
+#include "core/fight/move_enums.h"
 
 class BuffInfo;
 class CharacterInfo;

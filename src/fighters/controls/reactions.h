@@ -1,8 +1,8 @@
 /// What the reactions to a blocked, a parried and a landed hit have in common.
 #pragma once
 
+#include "core/fight/hit.h"
 #include "fighters/fight_rules.h"
-#include "fighters/hit.h"
 
 class ControlsScript;
 struct BasicMoveInfo;

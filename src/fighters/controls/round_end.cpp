@@ -1,5 +1,6 @@
 /// From a KO, a draw or the end of time to the next round or the end of the match.
 #include "core/battle_flow.h"
+#include "core/camera_fade.h"
 #include "core/delayed_actions.h"
 #include "core/match_events.h"
 #include "core/online_status.h"
@@ -12,7 +13,6 @@
 #include "fighters/move_set_script.h"
 #include "fighters/physics_script.h"
 #include "fighters/projectiles/projectile_move_script.h"
-#include "screens/camera_fade.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "core/online_status.h"
 #include "core/players.h"
 #include "core/subsystems.h"
+#include "core/training_settings.h"
 #include "core/watched_match.h"
 #include "fighters/camera_script.h"
 #include "fighters/change_obj_layer_on_intro.h"
@@ -20,9 +21,9 @@
 #include "fighters/physics_script.h"
 #include "fighters/skins.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "moves/animation/dynamic_bone.h"
 #include "platform/scene/instantiate.h"
-#include "screens/settings/training/training_mode_setting_controller.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ Ref<CharacterInfo> TakeCharacterCopy(int playerNum) {
 }
 
 TStartPosition ChosenStartPosition() {
-    const TrainingModeSettingController* settings = Kordo::trainingModeSettingController;
+    const TrainingModeSettings* settings = Kordo::trainingModeSettingController;
     return IsTraining() && settings ? settings->GetStartPos() : TStartPosition::Middle;
 }
 

@@ -6,13 +6,13 @@
 #include <optional>
 #include <vector>
 
+#include "fighters/projectiles/bezier_curve.h"
 #include "fighters/projectiles/spawned_objects.h"
 #include "moves/buffs/buff_info.h"
 #include "moves/projectile.h"
 #include "platform/base/action.h"
 #include "platform/base/event.h"
 #include "platform/scene/component.h"
-#include "stage/effects/bezier_curve.h"
 
 class ControlsScript;
 class HitBoxesScript;

@@ -10,6 +10,7 @@
 #include "fighters/hit_boxes_script.h"
 #include "fighters/projectiles/projectile_move_script.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "platform/render/camera.h"
 #include "platform/scene/time.h"
 

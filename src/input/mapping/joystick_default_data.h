@@ -1,7 +1,7 @@
 /// The players' named inputs and their default keys and joystick controls.
 #pragma once
 
-#include "input/input_references.h"
+#include "core/config/input_references.h"
 #include "input/mapping/joystick_brand.h"
 
 namespace JoystickDefaultData {

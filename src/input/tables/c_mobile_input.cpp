@@ -1,9 +1,8 @@
 #include "input/tables/c_mobile_input.h"
 
-#include "core/battle_flow.h"
+#include "core/fighter_status.h"
 #include "core/online_status.h"
-#include "core/players.h"
-#include "fighters/controls_script.h"
+#include "input/player_controllers.h"
 #include "input/tables/numbered_buttons.h"
 #include "platform/devices/devices.h"
 #include "platform/devices/profile.h"
@@ -15,18 +14,14 @@ enum Slot { Pause, Button1, Button2, Button3, Button4, Button5, DashBack, DashFo
 
 NumberedButtons buttons("arcade_button_no", MaxButtonNum);
 
-/// The fighter that the screen's controls move, if there is one.
-const ControlsScript* TouchedFighter() {
-    const bool isSecond = Kordo::Online().isConnected() && Kordo::GetLocalPlayer() == 2;
-    return isSecond ? Kordo::GetPlayer2ControlsScript() : Kordo::GetPlayer1ControlsScript();
-}
+/// The player whose fighter the screen's controls move.
+int TouchedPlayer() { return Kordo::Online().isConnected() && Kordo::GetLocalPlayer() == 2 ? 2 : 1; }
 
 void ReadDashButtons() {
-    const ControlsScript* fighter = TouchedFighter();
-    if (!fighter) return;
-    const bool facesRight = fighter->state.mirror <= 0;
-    buttons.held[DashBack] = Devices::VirtualButton(facesRight ? "DBack" : "DForward");
-    buttons.held[DashForward] = Devices::VirtualButton(facesRight ? "DForward" : "DBack");
+    const std::optional<bool> facesRight = Kordo::Fighters().FacesRight(TouchedPlayer());
+    if (!facesRight) return;
+    buttons.held[DashBack] = Devices::VirtualButton(*facesRight ? "DBack" : "DForward");
+    buttons.held[DashForward] = Devices::VirtualButton(*facesRight ? "DForward" : "DBack");
 }
 
 }  // namespace

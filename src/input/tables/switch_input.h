@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "input/button_press.h"
+#include "core/fight/button_press.h"
 
 namespace SwitchInput {
 

@@ -3,30 +3,18 @@
 #include "core/config.h"
 #include "core/game_time.h"
 #include "core/match_state.h"
+#include "core/online_status.h"
 #include "core/players.h"
 #include "core/scene_commands.h"
 #include "foundation/debug/frame_rate.h"
 #include "input/kordo_controller.h"
-#include "online/disconnect_handling.h"
-#include "online/lobby/network_screen.h"
-#include "online/network_mgr.h"
-#include "online/network_msg.h"
-#include "online/online_operations.h"
+#include "input/player_controllers.h"
+#include "netcode/room_link.h"
 #include "platform/base/lists.h"
-#include "screens/battle/versus_mode_after_battle_screen.h"
 
 namespace {
 
 constexpr int MaxStepsWithoutFight = 100;
-constexpr float FightEndMessageTime = 3;
-
-/// Whether the online match goes on, or something else is about to take the player away from its stage.
-bool IsNetworkGameAttended() {
-    if (Kordo::isConnected() && NetworkMgr::Ins().MainNowNetPlayerState != NetPlayerState::Room) return true;
-    if (NetworkScreen::Ins && NetworkScreen::Ins->IsMessageMode()) return true;
-    const VersusModeAfterBattleScreen* afterBattle = VersusModeAfterBattleScreen::Ins;
-    return afterBattle ? afterBattle->IsDelayDoGoToNetworkRoom : Kordo::IsGameEnd;
-}
 
 }  // namespace
 
@@ -50,7 +38,7 @@ void FluxCapacitor::InitCurrentFrame() {
     ++restartCount;
 }
 
-bool FluxCapacitor::IsNetworkGame() const { return Kordo::isConnected(); }
+bool FluxCapacitor::IsNetworkGame() const { return Kordo::Online().isConnected(); }
 
 void FluxCapacitor::DoFixedUpdate() {
     if (IsStopAllUpdate || Kordo::IsChangeScene) return;
@@ -58,7 +46,7 @@ void FluxCapacitor::DoFixedUpdate() {
     CheckAbandonedNetworkGame();
 
     // A message can commit a phase and so restart the counter: the step's frame is read after them.
-    if (!IsPlayRecording && Kordo::isConnecting()) ProcessReceivedNetworkMessages();
+    if (!IsPlayRecording && Kordo::Room().isConnecting()) ProcessReceivedNetworkMessages();
     if (FPreIsNetworkGame != IsNetworkGame()) return;
 
     std::int64_t frame = Kordo::currentFrame;
@@ -76,11 +64,8 @@ void FluxCapacitor::DoFixedUpdate() {
 
 void FluxCapacitor::CheckAbandonedNetworkGame() {
     if (Kordo::gameMode != GameMode::NetworkGame || Kordo::IsInMenuScene()) return;
-    ChkNetworkGameCount = IsNetworkGameAttended() ? 0 : ChkNetworkGameCount + 1;
-    if (ChkNetworkGameCount <= MaxStepsWithoutFight) return;
-    Kordo::DoSetToNetworkRoom();
-    Kordo::ShowMessage(NetworkMsg::FightEnd, Kordo::DoGoToNetworkRoom, true, MessageMode::NoButton,
-                       FightEndMessageTime);
+    ChkNetworkGameCount = Kordo::Room().IsNetworkGameAttended() ? 0 : ChkNetworkGameCount + 1;
+    if (ChkNetworkGameCount > MaxStepsWithoutFight) Kordo::Room().LeaveAbandonedNetworkGame();
 }
 
 FluxCapacitor::StepEnd FluxCapacitor::StepOffline(std::int64_t frame) {
@@ -99,9 +84,9 @@ FluxCapacitor::StepEnd FluxCapacitor::StepOffline(std::int64_t frame) {
 FluxCapacitor::StepEnd FluxCapacitor::StepOnline(std::int64_t& frame) {
     if (Kordo::isPaused()) return StepPausedOnline();
     const int restartsBefore = restartCount;
-    const StepEnd end = !NetworkMgr::Ins().IsFighter() ? StepSpectator(frame)
-                        : IsNotWaitInput               ? StepFighterBetweenRounds(frame)
-                                                       : StepFighterInRound(frame);
+    const StepEnd end = !Kordo::Online().IsFighter() ? StepSpectator(frame)
+                        : IsNotWaitInput             ? StepFighterBetweenRounds(frame)
+                                                     : StepFighterInRound(frame);
     return restartCount == restartsBefore ? end : StepEnd::Hold;
 }
 

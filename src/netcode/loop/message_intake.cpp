@@ -1,9 +1,8 @@
+#include "core/online_status.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/multiplayer_api.h"
 #include "netcode/protocol/send_rev_message.h"
-#include "online/disconnect_handling.h"
-#include "online/network_mgr.h"
-#include "online/online_operations.h"
+#include "netcode/room_link.h"
 #include "platform/base/log.h"
 
 namespace {
@@ -31,7 +30,7 @@ void FluxCapacitor::SetMultiplayerAPIOnMessage(MultiplayerAPI& api) {
 }
 
 void FluxCapacitor::OnMessageReceived(const Bytes& bytes) {
-    const MultiplayerAPI* api = Kordo::multiplayerAPI();
+    const MultiplayerAPI* api = Kordo::Room().multiplayerAPI();
     if (!api || bytes.empty() || hasOverflowed) return;
     hasOverflowed = receivedMessages.size() >= MaxQueuedMessages || receivedByteCount + bytes.size() > MaxQueuedBytes;
     if (hasOverflowed) return;
@@ -47,7 +46,7 @@ void FluxCapacitor::ProcessReceivedNetworkMessages() {
         receivedMessages.pop_front();
         receivedByteCount -= message.bytes.size();
         SendActorID = message.sender;
-        SendPlayerNum = NetworkMgr::Ins().GetActorPlayerNum(SendActorID);
+        SendPlayerNum = Kordo::Room().GetActorPlayerNum(SendActorID);
 
         if (message.bytes.front() != static_cast<int>(NetworkMessageType::SelectOption)) {
             SendRevMessage::RevMsg(message.bytes);
@@ -67,7 +66,7 @@ void FluxCapacitor::ProcessSelectionOptionMessage(const SelectOptionBufferMessag
 }
 
 void FluxCapacitor::ProcessInput(FrameInput frameInput, int sendPlayerNum) {
-    if (!NetworkMgr::IsFighterSlot(sendPlayerNum)) return;
+    if (!OnlineStatus::IsFighterSlot(sendPlayerNum)) return;
     FluxPlayerInputBuffer& buffer = PlayerManager.GetPlayer(sendPlayerNum + 1)->inputBuffer;
     const std::int64_t frame = buffer.LastFrame() + 1;
     frameInput.time = OnlineFrameTime(frame);
@@ -77,7 +76,7 @@ void FluxCapacitor::ProcessInput(FrameInput frameInput, int sendPlayerNum) {
 void FluxCapacitor::FailOnOverflow() {
     Log::Error("More has arrived from the room than can be kept");
     ChkInit();
-    Kordo::EnsureNetworkDisconnection();
-    Kordo::DisconnectOnline();
-    Kordo::ShowMessage_NetworkDesconnection();
+    Kordo::Room().EnsureNetworkDisconnection();
+    Kordo::Room().DisconnectOnline();
+    Kordo::Room().ShowMessage_NetworkDesconnection();
 }

@@ -3,23 +3,19 @@
 #include "core/battle_flow.h"
 #include "core/config.h"
 #include "core/kordo_manager.h"
+#include "core/online_status.h"
 #include "core/subsystems.h"
 #include "fighters/buffs/buff_manager.h"
-#include "netcode/protocol/send_rev_message.h"
 #include "netcode/rollback/camera_snapshot.h"
 #include "netcode/rollback/fighter_snapshot.h"
-#include "online/network_mgr.h"
 #include "platform/math/random.h"
 
 namespace OnlineRound {
 namespace {
 
-/// The most gauge that a message can carry.
-constexpr float MaxSentGauge = 255;
-
 struct BattleStart {
     Handle<ControlsScript> firstFighter;
-    std::array<FighterBodyRecord, NetworkMgr::FighterCount> fighters;
+    std::array<FighterBodyRecord, OnlineStatus::FighterCount> fighters;
     RRollback_CameraScriptData camera;
 };
 
@@ -29,10 +25,6 @@ BattleStart& Remembered() {
 }
 
 bool AreFightersThere() { return Kordo::p1ControlsScript && Kordo::p2ControlsScript; }
-
-CharacterInfo::State& LiveValues(int slot) { return Kordo::GetControlsScript(slot + 1)->myInfo->state; }
-
-float SendableGauge(float gauge) { return Math::Clamp(Math::Floor(gauge), 0.0f, MaxSentGauge); }
 
 /// Keeps the rounds won, the gauge and the stance.
 void ReturnToBattleStart(ControlsScript& fighter, const FighterBodyRecord& start) {
@@ -88,41 +80,14 @@ void RestartIdle(ControlsScript& fighter) {
 
 }  // namespace
 
+float SendableGauge(float gauge) { return Math::Clamp(Math::Floor(gauge), 0.0f, MaxSentGauge); }
+
 void RememberBattleStart() {
     if (!Kordo::p1ControlsScript->FIsStart || !Kordo::p2ControlsScript->FIsStart) return;
     BattleStart& start = Remembered();
     start.firstFighter = Kordo::p1ControlsScript;
     for (const int slot : {0, 1}) start.fighters[slot].Save(*Kordo::GetControlsScript(slot + 1));
     if (Kordo::cameraScript) start.camera.Save(*Kordo::cameraScript);
-}
-
-void TellSpectators() {
-    if (!AreFightersThere()) return;
-    NetworkMgr& room = NetworkMgr::Ins();
-    room.P1RoundsWon = Kordo::p1ControlsScript->state.roundsWon;
-    room.P2RoundsWon = Kordo::p2ControlsScript->state.roundsWon;
-    room.P1CurrentGaugePoints = SendableGauge(LiveValues(0).currentGaugePoints);
-    room.P2CurrentGaugePoints = SendableGauge(LiveValues(1).currentGaugePoints);
-    room.currentRound = Kordo::config->currentRound;
-    SendRevMessage::SendRoundWon(SendTarget::Spectators);
-
-    // A spectator who skips a round, or came into the last battle after a change of stance, cannot know them otherwise.
-    const std::array stances{static_cast<int>(LiveValues(0).currentCombatStance),
-                             static_cast<int>(LiveValues(1).currentCombatStance)};
-    if (!room.RoundStance && stances == room.PlayerSelectStance) return;
-    room.RoundStance = stances;
-    SendRevMessage::SendRunningStageInfo(SendTarget::Spectators);
-}
-
-void AdoptFightersStart() {
-    if (!AreFightersThere()) return;
-    const NetworkMgr& room = NetworkMgr::Ins();
-    const std::array gauges{room.P1CurrentGaugePoints, room.P2CurrentGaugePoints};
-    for (const int slot : {0, 1}) {
-        if (gauges[slot] >= 0) LiveValues(slot).currentGaugePoints = gauges[slot];
-        const std::optional<CombatStances> stance = EnumFromInt<CombatStances>(room.PlayerSelectStance[slot]);
-        if (stance) LiveValues(slot).currentCombatStance = *stance;
-    }
 }
 
 void Cast() {

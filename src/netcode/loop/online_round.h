@@ -6,10 +6,11 @@ namespace OnlineRound {
 
 /// Before a battle's first step, when its state is the same everywhere.
 void RememberBattleStart();
-/// On the first fighter: records those values in the room state and sends them to the spectators.
-void TellSpectators();
-/// On a spectator: gives the fighters the values that were sent.
-void AdoptFightersStart();
+/// The most gauge that a message can carry.
+inline constexpr float MaxSentGauge = 255;
+
+/// The gauge as it carries over into a round and is sent for it: in whole points, as far as a message can carry.
+float SendableGauge(float gauge);
 /// Casts the round, with all else in the fight as it was at the battle's start.
 void Cast();
 

@@ -1,4 +1,5 @@
 #include "core/players.h"
+#include "input/player_controllers.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/protocol/send_rev_message.h"
 #include "platform/scene/time.h"

@@ -1,14 +1,13 @@
 #include "core/battle_flow.h"
+#include "core/online_status.h"
 #include "core/players.h"
+#include "input/player_controllers.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/loop/online_round.h"
 #include "netcode/protocol/send_rev_message.h"
 #include "netcode/rollback/rollback_mgr.h"
 #include "netcode/rollback/rollback_sound_mgr.h"
-#include "online/disconnect_handling.h"
-#include "online/network_mgr.h"
-#include "online/network_room_manager.h"
-#include "online/online_operations.h"
+#include "netcode/room_link.h"
 #include "platform/base/lists.h"
 #include "platform/scene/time.h"
 
@@ -23,8 +22,8 @@ constexpr std::size_t MaxQueuedPhases = 32;
 }  // namespace
 
 void FluxCapacitor::SetLocalNetPlayerState(NetPlayerState state, bool isRoomMgrSend) {
-    NetworkMgr& room = NetworkMgr::Ins();
-    if (!room.IsFighter()) {
+    RoomLink& room = Kordo::Room();
+    if (!Kordo::Online().IsFighter()) {
         LocalNetPlayerState = state;
         if (!RemoteNetPlayerStateList.empty() && RemoteNetPlayerStateList.front() == state) {
             RemoteNetPlayerStateList.pop_front();
@@ -41,7 +40,7 @@ void FluxCapacitor::SetLocalNetPlayerState(NetPlayerState state, bool isRoomMgrS
     if (state == NetPlayerState::CastNewRound) {
         // From here on a spectator who asks must not get the last round's inputs.
         SendRevMessage::NewInputSend();
-        if (room.FightPlayerNum == 0) OnlineRound::TellSpectators();
+        if (room.FightPlayerNum() == 0) room.TellSpectators();
     }
     SendMyState(SendTarget::All);
     IsNotWaitInput = state == NetPlayerState::Room;
@@ -50,17 +49,16 @@ void FluxCapacitor::SetLocalNetPlayerState(NetPlayerState state, bool isRoomMgrS
 }
 
 void FluxCapacitor::SetRemotePlayerState(int playerNum, NetPlayerState state) {
-    if (!NetworkMgr::IsFighterSlot(playerNum)) return;
-    NetworkMgr& room = NetworkMgr::Ins();
-    MyNetPlayerState[NetworkRoomManager::Ins().IsHaveRoom() ? 1 : playerNum] = state;
+    if (!OnlineStatus::IsFighterSlot(playerNum)) return;
+    MyNetPlayerState[Kordo::Online().IsHaveRoom() ? 1 : playerNum] = state;
     if (state == NetPlayerState::None) return;
-    if (playerNum == 0) room.MainNowNetPlayerState = state;
+    if (playerNum == 0) Kordo::Room().SetMainNowNetPlayerState(state);
     if (state == NetPlayerState::CastNewRound) ClearWaitingInputs(playerNum);
-    if (CommitIfAgreed() || !room.IsFighter() || IsNotWaitInput) return;
+    if (CommitIfAgreed() || !Kordo::Online().IsFighter() || IsNotWaitInput) return;
 
     // The peer has left a round that is still running here.
     DoUpdatePlayFrameInput(0, false);
-    if (!ChkSameNetPlayerState()) Kordo::ShowMessage_NetworkDesconnection();
+    if (!ChkSameNetPlayerState()) Kordo::Room().ShowMessage_NetworkDesconnection();
 }
 
 bool FluxCapacitor::CommitIfAgreed() {
@@ -78,15 +76,15 @@ void FluxCapacitor::QueueFightersPhase(NetPlayerState state) {
 }
 
 void FluxCapacitor::DoSetNetPlayState(NetPlayerState state, bool isNetSend) {
-    NetworkMgr& room = NetworkMgr::Ins();
-    if (!room.IsFighter() && isNetSend) {
+    const bool isFighter = Kordo::Online().IsFighter();
+    if (!isFighter && isNetSend) {
         if (state != LocalNetPlayerState) return QueueFightersPhase(state);
         RemoteNetPlayerStateList.clear();
     }
 
     NowNetPlayerState = state;
-    if (room.PlayerNum == 0) {
-        room.MainNowNetPlayerState = state;
+    if (Kordo::Online().PlayerNum() == 0) {
+        Kordo::Room().SetMainNowNetPlayerState(state);
         if (state == NetPlayerState::CharacterSelection) SendRevMessage::SendNowNetPlayerState(SendTarget::All);
     }
     IsUseRollback = false;
@@ -98,34 +96,34 @@ void FluxCapacitor::DoSetNetPlayState(NetPlayerState state, bool isNetSend) {
     FIsChkInput = false;
     InitCurrentFrame();
 
-    if (!room.IsFighter()) {
+    if (!Kordo::Online().IsFighter()) {
         if (state == NetPlayerState::CastNewRound) DoPlayerRemoteButton(-1);
     } else if (state == NetPlayerState::VersusModeAfterBattle && LocalWinLoseState != RemoteWinLoseState) {
-        Kordo::ShowMessage_NetworkDesconnection();
+        Kordo::Room().ShowMessage_NetworkDesconnection();
     }
 }
 
 void FluxCapacitor::CastOnlineRound() {
-    const NetworkMgr& room = NetworkMgr::Ins();
+    RoomLink& room = Kordo::Room();
     ChkGameEnd = false;
     RollbackMgr::Ins().Clear();
     RollbackSoundMgr::Ins().Clear();
-    IsUseRollback = IsHasRollback && room.IsFighter();
+    IsUseRollback = IsHasRollback && Kordo::Online().IsFighter();
     SendRevMessage::NewInputSend();
 
-    const bool isOver = room.IsSpectator() && room.MainNowNetPlayerState != NetPlayerState::CastNewRound;
+    const bool isOver = room.IsSpectator() && room.MainNowNetPlayerState() != NetPlayerState::CastNewRound;
     LocalWinLoseState = RemoteWinLoseState = isOver ? WinLoseState::Draw : WinLoseState::Undecided;
     if (room.IsSpectator()) FViewPlayerWaitFrame = SpectatorStartDelay;
     LocalNetPlayerState = NetPlayerState::GamePlaying;
 
     NowApplyFrame = 0;
-    if (room.IsSpectator()) OnlineRound::AdoptFightersStart();
+    if (room.IsSpectator()) room.AdoptFightersStart();
     OnlineRound::Cast();
 }
 
 void FluxCapacitor::SendMyState(int actorId) {
-    const int slot = NetworkMgr::Ins().PlayerNum;
-    if (!NetworkMgr::IsFighterSlot(slot)) return;
+    const int slot = Kordo::Online().PlayerNum();
+    if (!OnlineStatus::IsFighterSlot(slot)) return;
     SendRevMessage::NewSend(NetworkMessageType::RevSendMsg)
         .U8(PhaseFollows)
         .U8(static_cast<int>(MyNetPlayerState[slot]));
@@ -134,10 +132,10 @@ void FluxCapacitor::SendMyState(int actorId) {
 
 void FluxCapacitor::SetRoomNetPlayerState() {
     IsOnlineController = false;
-    Kordo::IsChkConnect = false;
+    Kordo::Room().SetIsChkConnect(false);
     MyNetPlayerState.fill(NetPlayerState::Room);
     IsNotWaitInput = true;
     InitCurrentFrame();
     NowNetPlayerState = LocalNetPlayerState = NetPlayerState::Room;
-    if (NetworkMgr& room = NetworkMgr::Ins(); room.PlayerNum == 0) room.MainNowNetPlayerState = NetPlayerState::Room;
+    if (Kordo::Online().PlayerNum() == 0) Kordo::Room().SetMainNowNetPlayerState(NetPlayerState::Room);
 }

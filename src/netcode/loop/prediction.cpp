@@ -2,12 +2,14 @@
 
 #include "core/battle_flow.h"
 #include "core/match_events.h"
+#include "core/online_status.h"
 #include "core/players.h"
+#include "input/player_controllers.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/rollback/rollback_mgr.h"
 #include "netcode/rollback/rollback_sound_mgr.h"
 #include "netcode/rollback/spawn_snapshot.h"
-#include "online/network_mgr.h"
+#include "netcode/room_link.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ constexpr int MutedBacklog = 500;
 }  // namespace
 
 void FluxCapacitor::DoUpdatePlayFrameInput(int aWaitFrameNum, bool isForceOne) {
-    NetworkMgr& room = NetworkMgr::Ins();
+    RoomLink& room = Kordo::Room();
     const Streams streams = ChooseStreams();
     if (IsUseRollback) {
         if (!room.IsSpectator() && streams.local.Count() <= aWaitFrameNum) return;
@@ -32,9 +34,9 @@ void FluxCapacitor::DoUpdatePlayFrameInput(int aWaitFrameNum, bool isForceOne) {
     if (!margin) return;
 
     IsFake = false;
-    if (!room.IsFighter()) room.IsMute = isCatchingUp || streams.remote.Count() > MutedBacklog;
+    if (!Kordo::Online().IsFighter()) room.SetIsMute(isCatchingUp || streams.remote.Count() > MutedBacklog);
     const bool keptCounter = PlayConfirmedFrames(streams, *margin);
-    room.IsMute = isCatchingUp;
+    room.SetIsMute(isCatchingUp);
     if (!keptCounter) return;
     if (Kordo::IsGameEnd && !ChkGameEnd) EndRollback();
 
@@ -51,12 +53,12 @@ FluxCapacitor::Streams FluxCapacitor::ChooseStreams() {
     FluxPlayerInputBuffer& first = PlayerManager.player1.inputBuffer;
     FluxPlayerInputBuffer& second = PlayerManager.player2.inputBuffer;
     const bool secondIsLocal =
-        NetworkMgr::Ins().IsFighter() ? Kordo::GetLocalPlayer() == 2 : second.Count() > first.Count();
+        Kordo::Online().IsFighter() ? Kordo::GetLocalPlayer() == 2 : second.Count() > first.Count();
     return secondIsLocal ? Streams{second, first} : Streams{first, second};
 }
 
 std::optional<int> FluxCapacitor::SpectatorMargin(const Streams& streams, int waitFrames) {
-    if (!NetworkMgr::Ins().IsSpectator() || Kordo::IsGameEnd || RemoteWinLoseState != WinLoseState::Undecided) {
+    if (!Kordo::Room().IsSpectator() || Kordo::IsGameEnd || RemoteWinLoseState != WinLoseState::Undecided) {
         return waitFrames;
     }
     if (streams.remote.Count() < FViewPlayerWaitFrame) return std::nullopt;
@@ -68,7 +70,7 @@ void FluxCapacitor::ResolvePrediction(const Streams& streams, bool isForceOne) {
     const RollbackMgr& rollback = RollbackMgr::Ins();
     if (!rollback.IsUse) return;
     const bool isOrphaned =
-        !NetworkMgr::Ins().IsFighter() && rollback.UseFrameNum - streams.local.Count() > MaxOrphanedPrediction;
+        !Kordo::Online().IsFighter() && rollback.UseFrameNum - streams.local.Count() > MaxOrphanedPrediction;
     if (!isForceOne || isOrphaned) return RestorePrediction();
     if (!streams.local.ChkFrame(playFrame) || !streams.remote.ChkFrame(playFrame)) return;
 

@@ -1,5 +1,6 @@
 #include "core/battle_flow.h"
 #include "core/delayed_actions.h"
+#include "core/online_status.h"
 #include "core/players.h"
 #include "core/subsystems.h"
 #include "fighters/buffs/buff_manager.h"
@@ -14,7 +15,7 @@
 #include "netcode/loop/online_round.h"
 #include "netcode/protocol/send_rev_message.h"
 #include "netcode/rollback/rollback_mgr.h"
-#include "online/network_room_manager.h"
+#include "netcode/room_link.h"
 #include "platform/math/random.h"
 #include "platform/scene/time.h"
 #include "stage/script/stage_controller.h"
@@ -67,9 +68,8 @@ void FluxCapacitor::ApplyInputs(std::int64_t currentFrame) {
     CheckIntroSkip(currentFrame);
     Reseed(currentFrame);
 
-    NetworkRoomManager& keptRoom = NetworkRoomManager::Ins();
-    if (keptRoom.IsHaveRoom() &&
-        keptRoom.DoFixedUpdate(player1.previous, player1.current, player2.previous, player2.current)) {
+    if (Kordo::Online().IsHaveRoom() &&
+        Kordo::Room().DoKeptRoomFixedUpdate(player1.previous, player1.current, player2.previous, player2.current)) {
         return;
     }
 

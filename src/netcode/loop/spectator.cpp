@@ -1,12 +1,13 @@
 #include "core/match_state.h"
+#include "core/online_status.h"
 #include "core/players.h"
 #include "core/scene_commands.h"
 #include "core/sound.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/flux_extensions.h"
-#include "online/disconnect_handling.h"
-#include "online/network_mgr.h"
+#include "netcode/room_link.h"
 #include "platform/base/lists.h"
 #include "stage/script/stage_controller.h"
 
@@ -30,7 +31,7 @@ bool IsAnyButtonPressed() {
 
 void StopWatching() {
     Kordo::StopSounds();
-    Kordo::DoGoToNetworkRoomAction();
+    Kordo::Room().DoGoToNetworkRoomAction();
     Kordo::IsChangeScene = true;
 }
 
@@ -61,10 +62,9 @@ FluxCapacitor::StepEnd FluxCapacitor::StepSpectatorBetweenRounds(std::int64_t fr
     ReadNullInput(2, frame);
     const bool isMuted =
         !RemoteNetPlayerStateList.empty() && !Kordo::IsInMenuScene() && IsGetPlayerRemoteReady && IsFarBehind();
-    bool& isMute = NetworkMgr::Ins().IsMute;
-    if (isMuted) isMute = true;
+    if (isMuted) Kordo::Room().SetIsMute(true);
     ApplyInputs(frame);
-    if (isMuted) isMute = false;
+    if (isMuted) Kordo::Room().SetIsMute(false);
     return IsNotWaitInput ? StepEnd::TrimAndAdvance : StepEnd::Hold;
 }
 
@@ -81,8 +81,8 @@ bool FluxCapacitor::MustCatchUp() const {
 }
 
 void FluxCapacitor::CatchUp(std::int64_t& frame) {
-    bool& isMute = NetworkMgr::Ins().IsMute;
-    isMute = isCatchingUp = true;
+    isCatchingUp = true;
+    Kordo::Room().SetIsMute(true);
     if (!IsNotWaitInput) DoUpdatePlayFrameInput(0, false);
     for (int played = 0; played < MaxCatchUpFrames && Kordo::IsGameEnd && !RemoteNetPlayerStateList.empty(); ++played) {
         if (played > 0) ++frame;
@@ -95,14 +95,15 @@ void FluxCapacitor::CatchUp(std::int64_t& frame) {
         SetLocalNetPlayerState(NetPlayerState::CastNewRound);
     }
     RemoteNetPlayerStateList.clear();
-    isMute = isCatchingUp = false;
+    isCatchingUp = false;
+    Kordo::Room().SetIsMute(false);
 }
 
 bool FluxCapacitor::IsFarBehind() const { return GetPlayerRemoteButtonCount_num(0) > HiddenBacklog; }
 
 bool FluxCapacitor::IsCanSee() const {
-    if (!IsNetworkGame() || NetworkMgr::Ins().IsFighter()) return true;
-    return IsGetPlayerRemoteReady && (NetworkMgr::Ins().PlayerCount() <= 1 || !IsFarBehind());
+    if (!IsNetworkGame() || Kordo::Online().IsFighter()) return true;
+    return IsGetPlayerRemoteReady && (Count(Kordo::Room().ActorList()) <= 1 || !IsFarBehind());
 }
 
 bool FluxCapacitor::IsFollowing(int playerNum) const {
@@ -111,12 +112,11 @@ bool FluxCapacitor::IsFollowing(int playerNum) const {
 }
 
 std::deque<NetworkButtonPress>* FluxCapacitor::WaitingInputs(int index) {
-    return GetPlayerRemoteButtonCount_num(index) < 0 ? nullptr
-                                                     : &PlayerRemoteButton[NetworkMgr::Ins().ActorList[index]];
+    return GetPlayerRemoteButtonCount_num(index) < 0 ? nullptr : &PlayerRemoteButton[Kordo::Room().ActorList()[index]];
 }
 
 int FluxCapacitor::GetPlayerRemoteButtonCount_num(int index) const {
-    const std::vector<int>& actors = NetworkMgr::Ins().ActorList;
+    const std::vector<int>& actors = Kordo::Room().ActorList();
     if (!HasIndex(actors, index)) return -1;
     const auto list = PlayerRemoteButton.find(actors[index]);
     return list == PlayerRemoteButton.end() ? -1 : Count(list->second);
@@ -139,7 +139,7 @@ void FluxCapacitor::DoPlayerRemoteButton(int player) {
 
 void FluxCapacitor::ReceiveWatchedInput(int playerNum, NetworkButtonPress buttons) {
     std::deque<NetworkButtonPress>* waiting = WaitingInputs(playerNum);
-    if (!waiting || !IsGetPlayerRemoteButton.contains(NetworkMgr::Ins().ActorList[playerNum])) return;
+    if (!waiting || !IsGetPlayerRemoteButton.contains(Kordo::Room().ActorList()[playerNum])) return;
     if (waiting->size() >= MaxWaitingInputs) return FailOnOverflow();
 
     // A fighter sends inputs only once both have announced the round. The other's word came before its history, then,
@@ -160,7 +160,7 @@ void FluxCapacitor::ReceiveWatchedInput(int playerNum, NetworkButtonPress button
 void FluxCapacitor::ReceiveHistory(int playerNum, std::deque<NetworkButtonPress> history) {
     if (IsGetPlayerRemoteReady) return;
     if (history.size() > MaxWaitingInputs) return FailOnOverflow();
-    const std::vector<int>& actors = NetworkMgr::Ins().ActorList;
+    const std::vector<int>& actors = Kordo::Room().ActorList();
     PlayerRemoteButton[actors[playerNum]] = std::move(history);
     IsGetPlayerRemoteButton.insert(actors[playerNum]);
     IsGetPlayerRemoteReady =

@@ -1,7 +1,10 @@
+#include <array>
+
+#include "core/online_status.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/protocol/message_readers.h"
 #include "netcode/protocol/send_rev_message.h"
-#include "online/network_mgr.h"
+#include "netcode/room_link.h"
 
 namespace SendRevMessage {
 namespace {
@@ -23,55 +26,67 @@ enum class Role {
 struct Route {
     Kind kind;
     Role role;
-    void (*read)(WireReader&);
+    /// Null where the reader is installed from above.
+    MessageReader read;
 };
 
 constexpr Route Routes[] = {
     {Kind::RevSendMsg, Role::Fighter, _RevMsg},
     {Kind::PingTest, Role::Participant, _RevPingTest},
-    {Kind::PingTestResult, Role::Fighter, _RevPingTestResult},
+    {Kind::PingTestResult, Role::Fighter, nullptr},
     {Kind::InputCount, Role::Fighter, _RevInputCount},
-    {Kind::RoundOption, Role::Greeter, _RevRoundOption},
-    {Kind::CharacterSelect, Role::Fighter, _RevCharacterSelect},
-    {Kind::PlayerInfo, Role::Anyone, _RevPlayerInfo},
-    {Kind::Ready, Role::Fighter, _RevReady},
-    {Kind::Kick, Role::Host, _RevKick},
-    {Kind::StageSelect, Role::FirstActor, _RevStageSelect},
-    {Kind::AfterBattleSelect, Role::Fighter, _RevAfterBattleSelect},
-    {Kind::StageDirect, Role::FirstActor, _RevStageDirect},
+    {Kind::RoundOption, Role::Greeter, nullptr},
+    {Kind::CharacterSelect, Role::Fighter, nullptr},
+    {Kind::PlayerInfo, Role::Anyone, nullptr},
+    {Kind::Ready, Role::Fighter, nullptr},
+    {Kind::Kick, Role::Host, nullptr},
+    {Kind::StageSelect, Role::FirstActor, nullptr},
+    {Kind::AfterBattleSelect, Role::Fighter, nullptr},
+    {Kind::StageDirect, Role::FirstActor, nullptr},
     {Kind::SkipIntro, Role::Fighter, _RevSkipIntro},
-    {Kind::ChkVersion, Role::Greeter, _RevChkVersion},
+    {Kind::ChkVersion, Role::Greeter, nullptr},
     {Kind::WinLoseState, Role::Fighter, _RevWinLoseState},
-    {Kind::ActorList, Role::Greeter, _RevActorList},
-    {Kind::NowNetPlayerState, Role::FirstActor, _RevNowNetPlayerState},
-    {Kind::StageInfo, Role::FirstActor, _RevStageInfo},
+    {Kind::ActorList, Role::Greeter, nullptr},
+    {Kind::NowNetPlayerState, Role::FirstActor, nullptr},
+    {Kind::StageInfo, Role::FirstActor, nullptr},
     {Kind::InputAll, Role::Fighter, _RevInputAllMsg},
-    {Kind::RepeatBattle, Role::Fighter, _RevRepeatBattle},
-    {Kind::GetStageInfo, Role::Spectator, _RevGetStageInfo},
-    {Kind::MoveToLastIndex, Role::Fighter, _RevMoveToLastIndex},
-    {Kind::PlayerWinNum, Role::FirstActor, _RevPlayerWinNum},
-    {Kind::RoundWon, Role::FirstActor, _RevRoundWon},
-    {Kind::ActorHost, Role::FirstActor, _RevActorHost},
-    {Kind::StageInfoStart, Role::FirstActor, _RevStageInfoStart},
+    {Kind::RepeatBattle, Role::Fighter, nullptr},
+    {Kind::GetStageInfo, Role::Spectator, nullptr},
+    {Kind::MoveToLastIndex, Role::Fighter, nullptr},
+    {Kind::PlayerWinNum, Role::FirstActor, nullptr},
+    {Kind::RoundWon, Role::FirstActor, nullptr},
+    {Kind::ActorHost, Role::FirstActor, nullptr},
+    {Kind::StageInfoStart, Role::FirstActor, nullptr},
 };
 
+/// By kind, the readers that live above the frame loop.
+std::array<MessageReader, 256> installedReaders{};
+
 bool SenderHas(Role role) {
-    const NetworkMgr& room = NetworkMgr::Ins();
+    const RoomLink& room = Kordo::Room();
     // Before the first actor list, the indexes only tell who joined later.
-    const int index = room.IsInitActorList ? SendPlayerNum : -1;
+    const int index = room.IsInitActorList() ? SendPlayerNum : -1;
     switch (role) {
         case Role::Anyone: return true;
         case Role::Participant: return index >= 0;
-        case Role::Fighter: return NetworkMgr::IsFighterSlot(index);
-        case Role::Spectator: return index >= NetworkMgr::FighterCount;
-        case Role::Host: return index >= 0 && SendActorID == room.ActorHostID;
+        case Role::Fighter: return OnlineStatus::IsFighterSlot(index);
+        case Role::Spectator: return index >= OnlineStatus::FighterCount;
+        case Role::Host: return index >= 0 && SendActorID == room.ActorHostID();
         case Role::FirstActor: return index == 0;
-        case Role::Greeter: return room.IsInitActorList ? index == 0 : SendPlayerNum < 0;
+        case Role::Greeter: return room.IsInitActorList() ? index == 0 : SendPlayerNum < 0;
     }
     return false;
 }
 
+MessageReader ReaderOf(const Route& route) {
+    return route.read ? route.read : installedReaders[static_cast<std::uint8_t>(route.kind)];
+}
+
 }  // namespace
+
+void InstallReader(NetworkMessageType kind, MessageReader reader) {
+    installedReaders[static_cast<std::uint8_t>(kind)] = reader;
+}
 
 void RevMsg(std::span<const std::uint8_t> serializedNetworkMessage) {
     SendActorID = Kordo::fluxCapacitor->SendActorID;
@@ -83,7 +98,9 @@ void RevMsg(std::span<const std::uint8_t> serializedNetworkMessage) {
         return;
     }
     for (const Route& route : Routes) {
-        if (route.kind == kind && SenderHas(route.role)) return route.read(reader);
+        if (route.kind != kind || !SenderHas(route.role)) continue;
+        if (const MessageReader read = ReaderOf(route)) read(reader);
+        return;
     }
 }
 

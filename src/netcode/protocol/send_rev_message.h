@@ -1,4 +1,5 @@
-/// Builds, sends and reads every message between the participants of a room.
+/// Builds, sends and reads the messages between the participants of a room. The messages that carry the room's own
+/// state are built beside that state, by the room.
 #pragma once
 
 #include <optional>
@@ -32,6 +33,9 @@ inline float FSendInputCountTime = 0;
 
 // Building and sending. Nothing is sent outside a room.
 
+/// Cut to the size that receivers accept, between two characters.
+std::string_view Fitted(std::string_view text);
+
 WireWriter& NewSend(NetworkMessageType aKind);
 void DoSend(int ActorID = SendTarget::All);
 void DoSend(std::span<const int> aTargetActors);
@@ -54,26 +58,16 @@ void DoPingTest();
 // The room
 
 void ChkVersion(int ActorID);
-void SendRoundOption(int ActorID);
-void SendActorList(int ActorID);
-void SendActorHost(int ActorID);
 /// An empty image means none.
 void SendPlayerInfo(int ActorID, std::string_view aSteamID, const Bytes& aImgData);
 void SendReady();
 void SendKick();
-/// Gives up a fighter's slot. False for the only or the last participant.
-bool SendMoveToLastIndex();
 
 // The match
 
-/// Also stores the choice in the room state.
-void SendCharacterSelect(int aHoverIndex, int aColorSelect, int aSelectStance);
 void SendStageDirect(int aSel);
-/// Also stores the choice in the room state.
-void SendStageSelect(int aStageIndex, int aRandomSeed);
 void SendSkipIntro();
 void SendWinLoseState();
-void SendPlayerWinNum(int ActorID);
 void SendAfterBattleSelect(int ActorID, int aSelect);
 void SendRepeatBattle(int ActorID);
 void SendNowNetPlayerState(int ActorID);
@@ -82,10 +76,6 @@ void SendNowNetPlayerState(int ActorID);
 
 void SendGetStageInfo(int ActorID);
 void SendStageInfoStart(int ActorID);
-void SendStageInfo(int ActorID);
-/// The same message with the stances in which the running round began, in place of the chosen ones.
-void SendRunningStageInfo(int ActorID);
-void SendRoundWon(int ActorID);
 
 /// Reads and applies one message from the sender that the frame loop names. One that is malformed, out of range or
 /// not that sender's to send is dropped whole.

@@ -5,6 +5,7 @@
 #include "fighters/effects/effect_mirror_controller.h"
 #include "fighters/effects/item_enable.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 
 namespace {
 

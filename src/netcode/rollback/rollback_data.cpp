@@ -22,7 +22,8 @@ void RRollbackData::Save() {
         cameraScript.Save(*camera);
         if (camera->mainCamera) grayShot.Save(*camera->mainCamera);
     }
-    if (const DefaultBattleGUI* gui = DefaultBattleGUI::Current()) gui->Save(hud);
+    if (!hud) hud = Kordo::MakeHudSnapshot();
+    if (hud) hud->Save();
     if (const BuffManager* buffs = Kordo::GetBuffManager()) {
         buffs->p1BuffEffectController.Save(p1BuffEffectController);
         buffs->p2BuffEffectController.Save(p2BuffEffectController);
@@ -44,7 +45,7 @@ void RRollbackData::Restore() const {
         buffs->p2BuffEffectController.Restore(p2BuffEffectController);
         buffs->goNewRound = goNewRound;
     }
-    if (DefaultBattleGUI* gui = DefaultBattleGUI::Current()) gui->Restore(hud);
+    if (hud) hud->Restore();
     if (CameraScript* camera = Kordo::cameraScript) {
         cameraScript.Restore(*camera);
         if (camera->mainCamera) grayShot.Restore(*camera->mainCamera);

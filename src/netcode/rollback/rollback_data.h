@@ -7,8 +7,8 @@
 #include "fighters/buffs/buff_manager.h"
 #include "netcode/rollback/camera_snapshot.h"
 #include "netcode/rollback/fighter_snapshot.h"
+#include "netcode/rollback/hud_snapshot.h"
 #include "netcode/rollback/spawn_snapshot.h"
-#include "screens/hud/default_battle_gui.h"
 
 struct RRollbackData {
     MatchState match;
@@ -16,7 +16,8 @@ struct RRollbackData {
     float timeScale = 1;
     RRollback_CameraScriptData cameraScript;
     GrayShotRecord grayShot;
-    DefaultBattleGUI::Snapshot hud;
+    /// Made at the first save after the HUD has installed its snapshots.
+    std::unique_ptr<HudSnapshot> hud;
     BuffEffectController::Snapshot p1BuffEffectController;
     BuffEffectController::Snapshot p2BuffEffectController;
     bool goNewRound = false;

@@ -1,5 +1,6 @@
 #include "online/friends/default_steam_invite_notice_ui.h"
 
+#include "core/screen_flow.h"
 #include "core/sound.h"
 #include "online/friends/steam_lobby_controller.h"
 #include "online/online_operations.h"
@@ -9,7 +10,6 @@
 #include "platform/devices/devices.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
-#include "screens/menus/default_main_menu_screen.h"
 
 namespace {
 
@@ -60,5 +60,5 @@ void DefaultSteamInviteNoticeUI::CancelInvite() {
 
 void DefaultSteamInviteNoticeUI::CloseNotice() {
     Kordo::PlaySound(SelectAudio);
-    if (auto* menuScreen = Object().GetInParents<DefaultMainMenuScreen>()) menuScreen->OnCloseSteamNoticeUI();
+    Kordo::Flow().OnCloseSteamNoticeUI(Object());
 }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "core/camera_fade.h"
+#include "core/screen_flow.h"
 #include "core/subsystems.h"
 #include "online/friends/steam_manager.h"
 #include "online/friends/store_overlay.h"
@@ -10,10 +12,6 @@
 #include "online/online_operations.h"
 #include "platform/base/lists.h"
 #include "platform/scene/time.h"
-#include "screens/camera_fade.h"
-#include "screens/flow/process_control_config.h"
-#include "screens/menus/default_main_menu_screen.h"
-#include "screens/screen_switch.h"
 
 namespace {
 
@@ -27,11 +25,11 @@ constexpr float DialogDelay = 0.4f;
 constexpr float MaxLobbyWait = 5;
 constexpr float GreetingDelay = 1;
 
-/// The main menu, while nothing else has the player's attention.
-DefaultMainMenuScreen* IdleMainMenu() {
+/// The main menu is shown, and nothing else has the player's attention.
+bool IsMainMenuIdle() {
     const bool isIdle = Kordo::processControlConfig && !NetworkScreen::Ins && !Kordo::isConnected() &&
-                        Kordo::processControlConfig->_nowProcessStatus == NowProcessStatus::Menu;
-    return isIdle ? dynamic_cast<DefaultMainMenuScreen*>(Kordo::currentScreen.Get()) : nullptr;
+                        Kordo::Flow().ProcessStatus() == NowProcessStatus::Menu;
+    return isIdle && Kordo::Flow().IsMainMenuShown();
 }
 
 }  // namespace
@@ -105,7 +103,7 @@ void SteamLobbyController::OnLobbyEnter(Store::LobbyId lobby) {
 Routine SteamLobbyController::DelayGreetHost(Store::LobbyId lobby) {
     co_await Wait::RealSeconds(GreetingDelay);
     if (lobby != m_Lobby) co_return;
-    if (IdleMainMenu()) co_return DoSendLobbyMsg(JoinLine);
+    if (IsMainMenuIdle()) co_return DoSendLobbyMsg(JoinLine);
     DoSendLobbyMsg(BusyLine);
     LeaveSteamLobby();
 }
@@ -152,8 +150,7 @@ void SteamLobbyController::DeclineJoinRoom() {
 void SteamLobbyController::OnFrame() {
     if (!DelayJoinRoomData) return;
     if (AcceptJoinLobby) return DoConnectToPhotonRoom();
-    DefaultMainMenuScreen* menu = IdleMainMenu();
-    if (menu && !menu->onShowSteamInviteNoticeUI && !CameraFade::IsFadeing()) menu->DoShowSteamNoticeUI();
+    if (IsMainMenuIdle() && !CameraFade::IsFadeing()) Kordo::Flow().DoShowSteamNoticeUI();
 }
 
 void SteamLobbyController::DoConnectToPhotonRoom() {

@@ -1,8 +1,8 @@
 /// What the store shows over the game: the dialog that invites a friend, and a friend's chat line.
 #pragma once
 
+#include "input/ui/kordo_screen.h"
 #include "platform/store/store_client.h"
-#include "screens/kordo_screen.h"
 
 /// Lists everyone who is connected; a click on a name invites them to the lobby.
 class StoreInviteDialog : public KordoScreen {

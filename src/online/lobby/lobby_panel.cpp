@@ -1,5 +1,6 @@
 #include "online/lobby/lobby_panel.h"
 
+#include "input/ui/kordo_screen_extensions.h"
 #include "online/lobby/network_screen.h"
 #include "platform/base/lists.h"
 #include "platform/devices/devices.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/input_field.h"
-#include "screens/kordo_screen_extensions.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "screens/kordo_screen.h"
+#include "input/ui/kordo_screen.h"
 
 class Button;
 

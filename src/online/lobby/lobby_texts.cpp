@@ -1,8 +1,8 @@
 #include "online/lobby/lobby_texts.h"
 
+#include "input/ui/kordo_screen.h"
 #include "online/network_msg.h"
 #include "platform/base/strings.h"
-#include "screens/kordo_screen.h"
 
 namespace LobbyTexts {
 

@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/delayed_actions.h"
+#include "core/screen_flow.h"
 #include "core/sound.h"
 #include "core/subsystems.h"
 #include "netcode/flux_capacitor.h"
@@ -24,10 +25,6 @@
 #include "platform/rooms/photon_network.h"
 #include "platform/scene/time.h"
 #include "platform/store/store_client.h"
-#include "screens/flow/mode_starters.h"
-#include "screens/flow/process_control_config.h"
-#include "screens/screen_switch.h"
-#include "screens/starters.h"
 
 namespace {
 
@@ -70,7 +67,7 @@ std::vector<LobbyPanel*> NetworkScreen::Overlays() const {
 void NetworkScreen::OnShow() {
     KordoScreen::OnShow();
     LobbyTexts::Translate(*this);
-    Kordo::AddShowScreen(this);
+    Kordo::Flow().AddShowScreen(this);
     Ins = this;
     MoveAudioS = MoveAudio;
     SelectAudioS = SelectAudio;
@@ -182,19 +179,19 @@ void NetworkScreen::GoBack(bool isWillDisconnect) {
 
 void NetworkScreen::Close() {
     if (IsBeingDestroyed()) return;
-    Kordo::processControlConfig->DoCancel();
-    Kordo::processControlConfig->DestroyNetworkScreen();
+    Kordo::Flow().DoCancel();
+    Kordo::Flow().DestroyNetworkScreen();
     LeaveMode = NetworkScreenMode::SelectServer;
 }
 
 void NetworkScreen::GoToMainMenuScreen() {
     StopSearchingMatchGames();
-    Kordo::StartMainMenuScreen();
+    Kordo::Flow().StartMainMenuScreen({}, {});
 }
 
 void NetworkScreen::GoToConnectionLostScreen() {
     StopSearchingMatchGames();
-    Kordo::StartConnectionLostScreen();
+    Kordo::Flow().StartConnectionLostScreen();
 }
 
 void NetworkScreen::PlayMoveAudio() { PlayIfSet(MoveAudioS); }

@@ -1,4 +1,5 @@
 #include "core/config.h"
+#include "core/screen_flow.h"
 #include "core/subsystems.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/multiplayer_api.h"
@@ -13,8 +14,6 @@
 #include "platform/base/strings.h"
 #include "platform/rooms/photon_network.h"
 #include "platform/scene/time.h"
-#include "screens/flow/process_control_config.h"
-#include "screens/starters.h"
 
 namespace {
 
@@ -171,7 +170,7 @@ void NetworkScreen::SetCharacterSelect() {
     Kordo::gameMode = GameMode::NetworkGame;
     Kordo::fluxCapacitor->IsOnlineController = true;
     Kordo::fluxCapacitor->IsStateChange = false;
-    Kordo::processControlConfig->_fightMode = FightMode::PVP;
-    Kordo::processControlConfig->DoCancel();
-    Kordo::StartCharacterSelectionScreen(SelectionFadeTime);
+    Kordo::Flow().SetFightMode(FightMode::PVP);
+    Kordo::Flow().DoCancel();
+    Kordo::Flow().StartCharacterSelectionScreen(SelectionFadeTime);
 }

@@ -1,5 +1,7 @@
 #include "online/lobby/text_entry_panel.h"
 
+#include "input/ui/kordo_screen_extensions.h"
+#include "input/ui/menu_input.h"
 #include "platform/base/lists.h"
 #include "platform/base/strings.h"
 #include "platform/devices/devices.h"
@@ -7,8 +9,6 @@
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/input_field.h"
-#include "screens/kordo_screen_extensions.h"
-#include "screens/widgets/menu_input.h"
 
 namespace {
 

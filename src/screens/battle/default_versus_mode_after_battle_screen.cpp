@@ -3,6 +3,8 @@
 #include "core/delayed_actions.h"
 #include "core/players.h"
 #include "core/sound.h"
+#include "input/player_controllers.h"
+#include "input/ui/kordo_screen_extensions.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/protocol/send_rev_message.h"
 #include "online/disconnect_handling.h"
@@ -14,7 +16,6 @@
 #include "platform/base/strings.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/widgets/button.h"
-#include "screens/kordo_screen_extensions.h"
 #include "screens/screen_audio.h"
 #include "screens/widgets/show.h"
 

@@ -4,8 +4,8 @@
 #include "core/game_time.h"
 #include "core/scene_commands.h"
 #include "core/subsystems.h"
+#include "input/ui/kordo_screen.h"
 #include "screens/flow/process_control_config.h"
-#include "screens/kordo_screen.h"
 
 namespace Kordo {
 namespace {

@@ -5,6 +5,7 @@
 #include "core/sound.h"
 #include "foundation/option_helper.h"
 #include "input/mobile_input_display_controller.h"
+#include "input/ui/button_menu.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
 #include "platform/ui/canvas.h"
@@ -12,7 +13,6 @@
 #include "screens/battle/leaving.h"
 #include "screens/flow/fight_mode.h"
 #include "screens/starters.h"
-#include "screens/widgets/button_menu.h"
 #include "screens/widgets/show.h"
 
 namespace {

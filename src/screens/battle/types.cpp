@@ -1,5 +1,6 @@
 #include "screens/battle/types.h"
 
+#include "input/ui/button_menu.h"
 #include "platform/animation/animator.h"
 #include "platform/content/type_table.h"
 #include "platform/render/texture.h"
@@ -9,9 +10,9 @@
 #include "screens/battle/default_versus_mode_after_battle_screen.h"
 #include "screens/battle/pause_screen.h"
 #include "screens/challenge/challenge_timer.h"
+#include "screens/hud/battle_gui_snapshot.h"
 #include "screens/hud/default_battle_gui.h"
 #include "screens/hud/rage_meter.h"
-#include "screens/widgets/button_menu.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ void RegisterHud(TypeTable& types) {
     types.AddComponent<PlayerAlertControl>("PlayerAlertControl");
     types.AddComponent<NotTrainingModeHide>("NotTrainingModeHide");
     types.AddComponent<RageMeter>("RageMeter");
+    InstallBattleGUISnapshots();
 }
 
 void RegisterPause(TypeTable& types) {

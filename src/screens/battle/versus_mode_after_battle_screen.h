@@ -3,8 +3,8 @@
 
 #include <array>
 
+#include "input/ui/kordo_screen.h"
 #include "platform/audio/audio_clip.h"
-#include "screens/kordo_screen.h"
 
 class VersusModeAfterBattleScreen : public KordoScreen {
 public:

@@ -2,8 +2,8 @@
 
 #include "core/battle_flow.h"
 #include "core/players.h"
-#include "core/roster.h"
 #include "core/sound.h"
+#include "fighters/roster.h"
 #include "input/mobile_input_display_controller.h"
 #include "screens/challenge/clock_reading.h"
 #include "screens/challenge/leaderboard_datas.h"

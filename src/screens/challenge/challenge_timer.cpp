@@ -2,7 +2,7 @@
 
 #include "core/battle_flow.h"
 #include "core/players.h"
-#include "core/roster.h"
+#include "fighters/roster.h"
 #include "platform/scene/time.h"
 #include "platform/ui/text.h"
 #include "screens/challenge/clock_reading.h"

@@ -12,6 +12,7 @@
 #include "core/scene_commands.h"
 #include "core/story.h"
 #include "core/subsystems.h"
+#include "fighters/ai/computer_players.h"
 #include "online/network_room_manager.h"
 #include "online/online_operations.h"
 #include "platform/base/lists.h"

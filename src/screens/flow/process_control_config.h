@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/menu_flow.h"
 #include "platform/math/math.h"
 #include "platform/scene/component.h"
 #include "platform/scene/template.h"
-#include "screens/flow/menu_flow.h"
 
 class KordoScreen;
 class StateGraph;

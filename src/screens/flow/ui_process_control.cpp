@@ -1,9 +1,9 @@
 #include "screens/flow/ui_process_control.h"
 
+#include "input/ui/kordo_screen.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
 #include "platform/scene/instantiate.h"
-#include "screens/kordo_screen.h"
 
 void UIProcessControl::Init(MenuOptions UISelection) {
     SetUISelection(UISelection);

@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "core/menu_flow.h"
 #include "platform/scene/component.h"
 #include "platform/scene/template.h"
-#include "screens/flow/menu_flow.h"
 
 class KordoScreen;
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/match_events.h"
-#include "screens/kordo_screen.h"
+#include "input/ui/kordo_screen.h"
 
 class BattleGUI : public KordoScreen {
 public:

@@ -9,6 +9,7 @@
 #include "core/players.h"
 #include "core/sound.h"
 #include "fighters/character_info.h"
+#include "input/ui/menu_input.h"
 #include "online/network_mgr.h"
 #include "online/online_operations.h"
 #include "platform/animation/animator.h"
@@ -21,7 +22,6 @@
 #include "screens/challenge/challenge_timer.h"
 #include "screens/flow/fight_mode.h"
 #include "screens/screen_switch.h"
-#include "screens/widgets/menu_input.h"
 #include "screens/widgets/show.h"
 #include "stage/script/stage_controller.h"
 

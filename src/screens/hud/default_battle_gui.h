@@ -5,7 +5,7 @@
 #include <array>
 
 #include "core/battle_flow.h"
-#include "fighters/fight_options.h"
+#include "core/config/fight_options.h"
 #include "platform/scene/template.h"
 #include "screens/hud/battle_gui.h"
 #include "screens/hud/main_alert_control.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "screens/kordo_screen.h"
+#include "input/ui/kordo_screen.h"
 
 class PlayerAlertControl : public KordoScreen {
 public:

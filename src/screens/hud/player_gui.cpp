@@ -1,8 +1,8 @@
 #include "screens/hud/player_gui.h"
 
 #include "core/config.h"
-#include "core/roster.h"
 #include "fighters/character_info.h"
+#include "fighters/roster.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"

@@ -8,6 +8,7 @@
 #include "netcode/protocol/send_rev_message.h"
 #include "online/network_mgr.h"
 #include "online/online_operations.h"
+#include "online/protocol/room_messages.h"
 #include "platform/animation/animator.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"

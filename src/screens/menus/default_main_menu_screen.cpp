@@ -6,13 +6,15 @@
 #include "core/config.h"
 #include "core/kordo_manager.h"
 #include "core/overlay.h"
-#include "core/roster.h"
 #include "core/sound.h"
 #include "core/subsystems.h"
 #include "fighters/character_info.h"
+#include "fighters/roster.h"
 #include "foundation/option_helper.h"
 #include "foundation/player_prefs_mgr.h"
 #include "input/tables/c_mobile_input.h"
+#include "input/ui/button_menu.h"
+#include "input/ui/kordo_screen_extensions.h"
 #include "online/friends/default_steam_invite_notice_ui.h"
 #include "online/online_operations.h"
 #include "platform/base/lists.h"
@@ -24,7 +26,6 @@
 #include "platform/ui/widgets/button.h"
 #include "screens/flow/mode_starters.h"
 #include "screens/flow/process_control_config.h"
-#include "screens/kordo_screen_extensions.h"
 #include "screens/menus/display_model.h"
 #include "screens/menus/game_opening_msg.h"
 #include "screens/menus/new_spin_ui.h"
@@ -32,7 +33,6 @@
 #include "screens/screen_audio.h"
 #include "screens/settings/help/custom_tutorial_screen.h"
 #include "screens/story/unlock/character_unlock_controller.h"
-#include "screens/widgets/button_menu.h"
 
 namespace {
 

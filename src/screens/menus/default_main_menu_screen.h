@@ -2,9 +2,9 @@
 /// panels until a mode starts.
 #pragma once
 
+#include "core/menu_flow.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/template.h"
-#include "screens/flow/menu_flow.h"
 #include "screens/screen_kinds.h"
 
 class Button;

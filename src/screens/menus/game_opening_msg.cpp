@@ -5,6 +5,7 @@
 #include "core/players.h"
 #include "core/sound.h"
 #include "foundation/option_helper.h"
+#include "input/player_controllers.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"

@@ -1,8 +1,8 @@
 /// Covers the load of the full configuration: a progress bar over pictures that slowly grow and give way to the next.
 #pragma once
 
+#include "input/ui/kordo_screen.h"
 #include "platform/math/color.h"
-#include "screens/kordo_screen.h"
 
 class UiRect;
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "core/menu_flow.h"
 #include "platform/content/asset.h"
-#include "screens/flow/menu_flow.h"
 
 class SceneObject;
 class Texture;

@@ -1,7 +1,7 @@
 /// The first screen after start-up: two notices, one after the other, and then the title.
 #pragma once
 
-#include "screens/kordo_screen.h"
+#include "input/ui/kordo_screen.h"
 
 class StatementScreen : public KordoScreen {
 public:

@@ -1,11 +1,11 @@
 #include "screens/menus/store_notice_banner.h"
 
+#include "input/ui/kordo_screen.h"
 #include "platform/base/strings.h"
 #include "platform/content/content.h"
 #include "platform/scene/instantiate.h"
 #include "platform/scene/time.h"
 #include "platform/ui/text.h"
-#include "screens/kordo_screen.h"
 
 namespace {
 

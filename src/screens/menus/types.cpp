@@ -1,5 +1,6 @@
 #include "screens/menus/types.h"
 
+#include "input/ui/button_menu.h"
 #include "online/friends/default_steam_invite_notice_ui.h"
 #include "platform/content/type_table.h"
 #include "platform/graph/state_graph.h"
@@ -24,7 +25,6 @@
 #include "screens/menus/texture_intro_screen.h"
 #include "screens/menus/url_controller.h"
 #include "screens/settings/help/custom_tutorial_screen.h"
-#include "screens/widgets/button_menu.h"
 #include "screens/widgets/localized_text.h"
 
 namespace {

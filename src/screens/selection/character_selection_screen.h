@@ -5,8 +5,8 @@
 #pragma once
 
 #include "input/cheats_hidden_character.h"
+#include "input/ui/kordo_screen.h"
 #include "platform/audio/audio_clip.h"
-#include "screens/kordo_screen.h"
 #include "screens/selection/custom_select_ui.h"
 
 class CharacterSelectionScreen : public KordoScreen, public HiddenCharacterSelection {

@@ -3,6 +3,8 @@
 #include "core/config.h"
 #include "core/players.h"
 #include "core/sound.h"
+#include "input/player_controllers.h"
+#include "input/ui/kordo_screen_extensions.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/protocol/send_rev_message.h"
 #include "online/lobby/network_screen.h"
@@ -11,7 +13,6 @@
 #include "platform/base/lists.h"
 #include "platform/ui/image.h"
 #include "platform/ui/widgets/button.h"
-#include "screens/kordo_screen_extensions.h"
 #include "screens/screen_audio.h"
 #include "screens/widgets/show.h"
 

@@ -2,12 +2,12 @@
 
 #include "core/sound.h"
 #include "core/subsystems.h"
+#include "input/ui/kordo_screen_extensions.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/widgets/button.h"
 #include "screens/flow/process_control_config.h"
-#include "screens/kordo_screen_extensions.h"
 #include "screens/screen_switch.h"
 #include "screens/widgets/show.h"
 

@@ -8,10 +8,10 @@
 #include "core/subsystems.h"
 #include "foundation/player_prefs_mgr.h"
 #include "input/tables/c_mobile_input.h"
+#include "input/ui/kordo_screen_extensions.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
 #include "screens/flow/process_control_config.h"
-#include "screens/kordo_screen_extensions.h"
 #include "screens/screen_switch.h"
 #include "screens/widgets/show.h"
 

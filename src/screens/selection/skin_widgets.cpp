@@ -2,6 +2,7 @@
 
 #include "core/players.h"
 #include "core/sound.h"
+#include "input/player_controllers.h"
 #include "platform/animation/animator.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"

@@ -1,8 +1,8 @@
 /// The rules of choosing a stage: who may, the random one, the hand-over online, and the way on and back.
 #pragma once
 
+#include "input/ui/kordo_screen.h"
 #include "platform/audio/audio_clip.h"
-#include "screens/kordo_screen.h"
 
 class StageSelectionScreen : public KordoScreen {
 public:

@@ -2,10 +2,10 @@
 
 #include "core/overlay.h"
 #include "core/subsystems.h"
+#include "input/ui/kordo_screen_extensions.h"
 #include "platform/base/log.h"
 #include "screens/battle/pause_screen.h"
 #include "screens/flow/process_control_config.h"
-#include "screens/kordo_screen_extensions.h"
 #include "screens/screen_audio.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include <functional>
 
+#include "core/menu_flow.h"
+#include "input/ui/kordo_screen.h"
 #include "platform/audio/audio_clip.h"
-#include "screens/flow/menu_flow.h"
-#include "screens/kordo_screen.h"
 
 class DefaultPauseScreen;
 

@@ -1,8 +1,8 @@
 /// The base of the screens that follow a battle against the computer and offer another try or the main menu.
 #pragma once
 
+#include "input/ui/kordo_screen.h"
 #include "platform/audio/audio_clip.h"
-#include "screens/kordo_screen.h"
 
 class BattleResultScreen : public KordoScreen {
 public:

@@ -2,6 +2,7 @@
 
 #include "core/players.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "online/network_room_manager.h"
 
 namespace {

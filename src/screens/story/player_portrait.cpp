@@ -1,8 +1,8 @@
 #include "screens/story/player_portrait.h"
 
 #include "core/players.h"
-#include "core/roster.h"
 #include "fighters/character_info.h"
+#include "fighters/roster.h"
 #include "platform/base/lists.h"
 #include "platform/ui/image.h"
 #include "screens/widgets/show.h"

@@ -1,10 +1,10 @@
 #include "screens/widgets/hint_bar.h"
 
 #include "input/tables/c_mobile_input.h"
+#include "input/ui/kordo_screen.h"
 #include "platform/scene/instantiate.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
-#include "screens/kordo_screen.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "input/ui/menu_input.h"
 #include "platform/scene/scene_object.h"
-#include "screens/widgets/menu_input.h"
 
 class HintBar : public Component {
 public:

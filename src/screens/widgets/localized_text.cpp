@@ -1,8 +1,8 @@
 #include "screens/widgets/localized_text.h"
 
 #include "core/config.h"
+#include "input/ui/kordo_screen.h"
 #include "platform/ui/text.h"
-#include "screens/kordo_screen.h"
 
 void LocalizedText::Refresh() {
     if (id == 0) return;

@@ -3,10 +3,10 @@
 
 #include <vector>
 
+#include "core/menu_flow.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/dropdown.h"
 #include "platform/ui/widgets/slider.h"
-#include "screens/flow/menu_flow.h"
 
 KORDO_ENUM(SettingOption, InputSetting, CPUDifficultSetting, BattleRuleSetting, ArcadeRuleSetting);
 KORDO_ENUM(CanSelectOption, DropDown, Button, Slider);

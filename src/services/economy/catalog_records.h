@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "fighters/fighter_states.h"
+#include "core/fight/fighter_states.h"
 #include "platform/content/asset.h"
 #include "platform/math/color.h"
 

@@ -5,6 +5,7 @@
 #include "core/players.h"
 #include "core/scene_commands.h"
 #include "fighters/character_info.h"
+#include "input/player_controllers.h"
 #include "netcode/flux_capacitor.h"
 #include "online/network_mgr.h"
 #include "online/network_msg.h"

@@ -3,7 +3,9 @@
 #include "core/ai_settings.h"
 #include "core/config.h"
 #include "core/players.h"
+#include "fighters/ai/computer_players.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "platform/scene/scene_object.h"
 
 namespace {

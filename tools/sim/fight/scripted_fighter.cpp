@@ -5,6 +5,7 @@
 #include "fighters/controls_script.h"
 #include "fighters/move_set_script.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "netcode/flux_extensions.h"
 #include "online/online_operations.h"
 #include "platform/base/lists.h"

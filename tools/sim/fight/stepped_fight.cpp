@@ -4,8 +4,8 @@
 
 #include "core/battle_flow.h"
 #include "core/config/global_info.h"
-#include "core/loading/a_bundle.h"
 #include "fighters/controls_script.h"
+#include "game/loading/a_bundle.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/loop/online_round.h"
 #include "platform/base/lists.h"

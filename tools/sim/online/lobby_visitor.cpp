@@ -1,11 +1,11 @@
 #include "sim/online/lobby_visitor.h"
 
+#include "core/camera_fade.h"
 #include "foundation/player_prefs_mgr.h"
 #include "online/network_mgr.h"
 #include "platform/rooms/photon_network.h"
 #include "platform/ui/widgets/input_field.h"
 #include "platform/ui/widgets/selectable.h"
-#include "screens/camera_fade.h"
 #include "screens/menus/default_main_menu_screen.h"
 #include "screens/menus/new_spin_ui.h"
 #include "screens/screen_switch.h"

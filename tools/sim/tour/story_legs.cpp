@@ -9,6 +9,7 @@
 #include "platform/content/content.h"
 #include "screens/challenge/leaderboard_datas.h"
 #include "screens/flow/mode_starters.h"
+#include "screens/screen_kinds.h"
 #include "screens/starters.h"
 #include "screens/story/dialog/dialog_controller.h"
 #include "screens/story/unlock/character_unlock_controller.h"

@@ -4,8 +4,8 @@
 #include <span>
 
 #include "core/config/ai_options.h"
+#include "core/fight/button_press.h"
 #include "fighters/ai/rules/ai_condition.h"
-#include "input/button_press.h"
 
 class MoveInfo;
 

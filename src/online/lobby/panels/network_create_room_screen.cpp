@@ -1,6 +1,7 @@
 #include "online/lobby/panels/network_create_room_screen.h"
 
 #include "core/config.h"
+#include "core/screen_flow.h"
 #include "core/stored_keys.h"
 #include "core/subsystems.h"
 #include "foundation/player_prefs_mgr.h"
@@ -10,7 +11,6 @@
 #include "platform/base/lists.h"
 #include "platform/base/strings.h"
 #include "platform/ui/text.h"
-#include "screens/flow/process_control_config.h"
 
 using namespace LobbyTexts;
 
@@ -83,7 +83,7 @@ void NetworkCreateRoomScreen::OnCreateButton() {
     Kordo::SelectRoomRule = NumberOf(RuleShowStr[FRule]);
     PlayerPrefsMgr::SetInt(Kordo::SelAreaKey, FAreaID);
     PlayerPrefsMgr::SetInt(Kordo::SelectRoomRuleKey, Kordo::SelectRoomRule);
-    Kordo::processControlConfig->setRoundTime(NumberOf(RoundShowStr[FRound]), NumberOf(TimeShowStr[FTime]));
+    Kordo::Flow().setRoundTime(NumberOf(RoundShowStr[FRound]), NumberOf(TimeShowStr[FTime]));
 
     NetworkScreen& lobby = *NetworkScreen::Ins;
     lobby.AreaID = FAreaID;

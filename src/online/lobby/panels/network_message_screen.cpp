@@ -4,12 +4,12 @@
 
 #include "core/config.h"
 #include "core/game_time.h"
+#include "input/ui/button_menu.h"
 #include "online/disconnect_handling.h"
 #include "online/lobby_access.h"
 #include "platform/scene/time.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
-#include "screens/widgets/button_menu.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 /// The message box of everything online. It stays in front of every screen, and of a fade.
 #pragma once
 
+#include "input/ui/kordo_screen.h"
 #include "platform/base/action.h"
-#include "screens/kordo_screen.h"
 
 class Button;
 class ButtonMenu;

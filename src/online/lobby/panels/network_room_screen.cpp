@@ -16,6 +16,7 @@
 #include "online/network_msg.h"
 #include "online/network_room_manager.h"
 #include "online/online_operations.h"
+#include "online/protocol/room_messages.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
 #include "platform/scene/time.h"

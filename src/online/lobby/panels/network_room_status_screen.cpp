@@ -2,10 +2,13 @@
 
 #include <limits>
 
+#include "core/camera_fade.h"
 #include "core/game_time.h"
 #include "core/players.h"
+#include "core/screen_flow.h"
 #include "core/subsystems.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "online/disconnect_handling.h"
 #include "online/lobby/panels/search_panels.h"
 #include "online/lobby_access.h"
@@ -15,9 +18,6 @@
 #include "platform/scene/time.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
-#include "screens/camera_fade.h"
-#include "screens/flow/process_control_config.h"
-#include "screens/settings/controls/input_setting_gui.h"
 
 namespace {
 
@@ -39,8 +39,6 @@ bool IsStartDown(int player) {
     const KordoController* controller = Kordo::GetController(player);
     return controller && controller->GetButtonDown(ButtonPress::Start);
 }
-
-bool IsRemapping() { return InputSettingGUI::Ins && InputSettingGUI::Ins->IsRunning(); }
 
 }  // namespace
 
@@ -135,7 +133,9 @@ bool NetworkRoomStatusScreen::DoFixedUpdateA(const InputTable& player1PreviousIn
 }
 
 bool NetworkRoomStatusScreen::OpenQuestion() {
-    if (state != Shown::MatchFound || IsLoadingBattle() || CameraFade::IsFadeing() || IsRemapping()) return false;
+    if (state != Shown::MatchFound || IsLoadingBattle() || CameraFade::IsFadeing() ||
+        Kordo::Flow().IsRemappingControls())
+        return false;
     SetState(Shown::YesNo);
     networkYesNoScreen->OnShow();
     return true;
@@ -147,8 +147,8 @@ void NetworkRoomStatusScreen::OnYesAction() {
     FStartStateTime = Time::Real();
     // Whatever the player was doing offline ends here.
     if (Kordo::isPaused()) Kordo::PauseGame(false);
-    Kordo::processControlConfig->DestroyOptionSettingScreen();
-    Kordo::processControlConfig->DestroyScreen();
+    Kordo::Flow().DestroyOptionSettingScreen();
+    Kordo::Flow().DestroyScreen();
     Kordo::DoGoToNetworkRoom();
 }
 

@@ -1,8 +1,8 @@
 /// The overlay of a room that is kept behind the main menu: whether it waits, has found an opponent, or has ended.
 #pragma once
 
+#include "input/ui/kordo_screen.h"
 #include "platform/math/color.h"
-#include "screens/kordo_screen.h"
 
 class Button;
 class NetworkYesNoScreen;

@@ -3,6 +3,7 @@
 #include "core/delayed_actions.h"
 #include "core/players.h"
 #include "core/sound.h"
+#include "input/player_controllers.h"
 #include "platform/base/log.h"
 #include "screens/settings/controls/input_setting_gui.h"
 #include "screens/settings/options/custom_option_setting_screen.h"

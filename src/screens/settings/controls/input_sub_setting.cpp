@@ -6,6 +6,7 @@
 #include "core/players.h"
 #include "input/mapping/joy_stick_btn_icon_data.h"
 #include "input/mapping/keyvane.h"
+#include "input/player_controllers.h"
 #include "input/tables/c_mobile_input.h"
 #include "input/tables/rewired_mgr.h"
 #include "input/tables/switch_input.h"

@@ -5,22 +5,14 @@
 #include "core/config.h"
 #include "core/overlay.h"
 #include "core/players.h"
+#include "fighters/ai/computer_players.h"
 #include "fighters/controls_script.h"
-#include "foundation/player_prefs_mgr.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
 
 namespace {
-
-using enum TrainingOptionType;
-
-constexpr std::array<TrainingOptionType, TrainingModeSettingController::Digits> TypeOfDigit{
-    StartPosition, Renew, Renew, Renew, Renew, Swtich, Swtich, OpponentStatus, OpponentDefent, ControlType};
-
-bool IsValueOf(int digit, int value) {
-    return HasIndex(TypeOfDigit, digit) && HasIndex(ValuesOf(TypeOfDigit[digit]).Members(), value);
-}
 
 LifeBarTrainingMode RefillOf(TRenewType renew) {
     if (renew == TRenewType::Unlimited) return LifeBarTrainingMode::Infinite;
@@ -36,37 +28,6 @@ std::optional<AIDifficultyLevel> DummyLevel(TOpponentStatus stance, TOpponentDef
 }
 
 }  // namespace
-
-const EnumTable& ValuesOf(TrainingOptionType type) {
-    switch (type) {
-        case Renew: return TableOf(TRenewType{});
-        case Swtich: return TableOf(TSwitch{});
-        case ControlType: return TableOf(TControlType{});
-        case DurationType: return TableOf(TDurationType{});
-        case OpponentStatus: return TableOf(TOpponentStatus{});
-        case OpponentDefent: return TableOf(TOpponentDefent{});
-        case StartPosition: break;
-    }
-    return TableOf(TStartPosition{});
-}
-
-void TrainingModeSettingController::InitData() {
-    const std::string stored = PlayerPrefsMgr::GetString(StoreKey);
-    for (int digit = 0; digit < Digits; ++digit) {
-        const bool isValid = HasIndex(stored, digit) && IsValueOf(digit, stored[digit] - '0');
-        const char value = isValid ? stored[digit] : DefaultTrainingModeSettingOptionDatas[digit];
-        trainingModeSettingOptionDatas[digit] = {digit, value - '0'};
-    }
-    if (stored.empty()) SaveDatas();
-}
-
-void TrainingModeSettingController::SaveDatas() const {
-    std::string digits;
-    for (const TrainingModeSettingOptionData& option : trainingModeSettingOptionDatas) {
-        digits += std::to_string(option.Selected);
-    }
-    PlayerPrefsMgr::SetString(StoreKey, digits);
-}
 
 void TrainingModeSettingController::InitSetting() {
     for (int digit = 0; digit < Digits; ++digit) Apply(static_cast<Digit>(digit));

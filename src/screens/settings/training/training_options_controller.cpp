@@ -3,9 +3,9 @@
 #include "core/battle_flow.h"
 #include "core/subsystems.h"
 #include "fighters/controls_script.h"
+#include "input/ui/kordo_screen.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
-#include "screens/kordo_screen.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void TrainingOptionGroup::OnButtonClick(bool isLeft) {
 }
 
 void TrainingOptionsController::OnStart() {
-    const TrainingModeSettingController* settings = Kordo::trainingModeSettingController;
+    const TrainingModeSettings* settings = Kordo::trainingModeSettingController;
     if (!settings) return Log::Error("The training page has no settings to show");
 
     const int count = std::min(Count(SettingOptions), Count(settings->trainingModeSettingOptionDatas));

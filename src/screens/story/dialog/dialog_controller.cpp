@@ -4,9 +4,10 @@
 
 #include "core/config.h"
 #include "core/players.h"
-#include "core/roster.h"
+#include "fighters/roster.h"
 #include "foundation/localization.h"
 #include "input/kordo_controller.h"
+#include "input/player_controllers.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"

@@ -1,0 +1,17 @@
+#include "core/screen_flow.h"
+
+namespace {
+
+class NoScreens final : public ScreenFlow {};
+
+constinit NoScreens noScreens;
+constinit ScreenFlow* installed = &noScreens;
+
+}  // namespace
+
+namespace Kordo {
+
+ScreenFlow& Flow() { return *installed; }
+void InstallScreenFlow(ScreenFlow& flow) { installed = &flow; }
+
+}  // namespace Kordo

@@ -1,0 +1,24 @@
+#include "core/sound_replays.h"
+
+namespace {
+
+class NeverReplayed final : public SoundReplays {
+public:
+    bool IsUseRollback() const override { return false; }
+    bool ChkAndAddSound(const std::string& /*clipName*/, Voice*& voice) override {
+        voice = nullptr;
+        return true;
+    }
+};
+
+NeverReplayed neverReplayed;
+SoundReplays* installed = &neverReplayed;
+
+}  // namespace
+
+namespace Kordo {
+
+SoundReplays& Replays() { return *installed; }
+void InstallSoundReplays(SoundReplays& replays) { installed = &replays; }
+
+}  // namespace Kordo
