@@ -7,8 +7,8 @@ public:
     void HideCurrentScreen() override {}
 };
 
-NoScreens noScreens;
-FightScreens* installed = &noScreens;
+constinit NoScreens noScreens;
+constinit FightScreens* installed = &noScreens;
 
 }  // namespace
 

@@ -10,7 +10,7 @@ public:
     void HideCurrentScreen() override { Kordo::HideScreen(Kordo::currentScreen); }
 };
 
-SwitchedScreens screens;
+constinit SwitchedScreens screens;
 
 }  // namespace
 
