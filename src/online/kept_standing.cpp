@@ -19,7 +19,7 @@ public:
     }
 };
 
-RoomStanding standing;
+constinit RoomStanding standing;
 
 }  // namespace
 

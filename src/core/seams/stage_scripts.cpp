@@ -9,8 +9,8 @@ public:
     void SetPlayIntro(bool /*started*/) override {}
 };
 
-NoStage noStage;
-StageScripts* installed = &noStage;
+constinit NoStage noStage;
+constinit StageScripts* installed = &noStage;
 
 }  // namespace
 

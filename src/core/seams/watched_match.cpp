@@ -7,8 +7,8 @@ public:
     bool TakeKeptStanding(int /*playerNum*/, float& /*gaugePoints*/, int& /*roundsWon*/) override { return false; }
 };
 
-NothingKept nothingKept;
-WatchedMatch* installed = &nothingKept;
+constinit NothingKept nothingKept;
+constinit WatchedMatch* installed = &nothingKept;
 
 }  // namespace
 

@@ -16,7 +16,7 @@ public:
     }
 };
 
-ControllerScripts scripts;
+constinit ControllerScripts scripts;
 
 }  // namespace
 
