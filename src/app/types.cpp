@@ -3,7 +3,6 @@
 #include "fighters/ai/types.h"
 #include "fighters/types.h"
 #include "foundation/types.h"
-#include "game/online/online_links.h"
 #include "game/types.h"
 #include "input/types.h"
 #include "moves/types.h"
@@ -58,5 +57,4 @@ void RegisterAllTypes() {
     RegisterStageScriptTypes(types);
     RegisterEffectTypes(types);
     RegisterEnvironmentTypes(types);
-    Kordo::InstallOnlineLinks();
 }

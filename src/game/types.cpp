@@ -7,6 +7,7 @@
 #include "game/loading/a_bundle.h"
 #include "game/loading/custom_loading_battle_screen.h"
 #include "game/manager/kordo_manager.h"
+#include "game/online/online_links.h"
 #include "moves/buffs/buff_info.h"
 #include "moves/move_info.h"
 #include "platform/animation/animation_clip.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes(TypeTable& types) {
     Kordo::Driver::InstallBattle();
     Kordo::Driver::InstallScenes();
     Kordo::Driver::InstallScreens();
+    Kordo::InstallOnlineLinks();
 
     types.AddAsset<GlobalInfo>("GlobalInfo");
     types.AddAsset<ABundleData>("ABundleData");

@@ -39,8 +39,8 @@ private:
     const std::vector<int> nobody;
 };
 
-NoRoom noRoom;
-RoomLink* installed = &noRoom;
+constinit NoRoom noRoom;
+constinit RoomLink* installed = &noRoom;
 
 }  // namespace
 

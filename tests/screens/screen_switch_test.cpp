@@ -1,9 +1,12 @@
 #include "core/camera_fade.h"
 #include "core/players.h"
+#include "core/seams/screen_flow.h"
+#include "core/subsystems.h"
 #include "platform/content/content.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 #include "screen_fixture.h"
+#include "screens/flow/flow_seam.h"
 #include "screens/screen_kinds.h"
 #include "screens/starters.h"
 #include "screens/widgets/audio_options.h"
@@ -124,3 +127,25 @@ children:
     EXPECT_EQ(rows[0]->Content->text + " " + rows[1]->Content->text, "3 10");
     EXPECT_EQ(list->Children().back(), &rows[2]->Object());
 }
+
+namespace {
+
+// The room may ask the menus before the full configuration has made them.
+TEST(ScreenFlowSeam, BeforeTheMenuFlowExistsItsRequestsDoNothingAndItsQuestionsFindNoMenus) {
+    Kordo::InstallFlowSeam();
+    ASSERT_FALSE(Kordo::processControlConfig);
+    ScreenFlow& flow = Kordo::Flow();
+    flow.SetFightMode(FightMode::PVP);
+    flow.MenuSelection(MenuOptions::Network);
+    flow.setRoundTime(3, 60);
+    flow.DoCancel();
+    flow.ResetAllStatus();
+    flow.DestroyNetworkScreen();
+    flow.ChkDestroyNetworkScreen();
+    flow.DestroyOptionSettingScreen();
+    flow.DestroyScreen();
+    EXPECT_EQ(flow.ProcessStatus(), NowProcessStatus::Menu);
+    EXPECT_EQ(flow.RoomStatusScreenTemplate(), nullptr);
+}
+
+}  // namespace

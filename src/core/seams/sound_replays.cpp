@@ -11,8 +11,8 @@ public:
     }
 };
 
-NeverReplayed neverReplayed;
-SoundReplays* installed = &neverReplayed;
+constinit NeverReplayed neverReplayed;
+constinit SoundReplays* installed = &neverReplayed;
 
 }  // namespace
 

@@ -85,7 +85,7 @@ public:
     }
 };
 
-FrameScreens screens;
+constinit FrameScreens screens;
 
 }  // namespace
 

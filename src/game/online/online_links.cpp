@@ -65,7 +65,7 @@ private:
     static NetworkMgr& Room() { return NetworkMgr::Ins(); }
 };
 
-GameRoomLink roomLink;
+constinit GameRoomLink roomLink;
 
 }  // namespace
 

@@ -12,8 +12,8 @@
 
 namespace {
 
-/// Each call goes straight through, as it did when the callers reached the screens themselves: the menu flow's
-/// calls need `processControlConfig`, as they did then.
+/// Each call goes straight through to the screens. The menu flow's calls go to `processControlConfig`; before the full
+/// configuration has made it, they do what the flow does when no screens are installed.
 class ScreensFlow final : public ScreenFlow {
 public:
     void StartMainMenuScreen(std::optional<float> fadeTime, Action aActShow) override {
@@ -30,18 +30,24 @@ public:
         return dynamic_cast<LoadingBattleScreen*>(Kordo::currentScreen.Get()) != nullptr;
     }
 
-    NowProcessStatus ProcessStatus() const override { return Menus()._nowProcessStatus; }
-    void SetFightMode(FightMode mode) override { Menus()._fightMode = mode; }
-    void MenuSelection(MenuOptions option) override { Menus().MenuSelection(option); }
-    void setRoundTime(int aRound, float aTimer) override { Menus().setRoundTime(aRound, aTimer); }
-    void DoCancel() override { Menus().DoCancel(); }
-    void ResetAllStatus() override { Menus().ResetAllStatus(); }
-    void CreateNetworkScreen(NetworkScreenMode aMode) override { Menus().CreateNetworkScreen(aMode); }
-    void DestroyNetworkScreen() override { Menus().DestroyNetworkScreen(); }
-    void ChkDestroyNetworkScreen() override { Menus().ChkDestroyNetworkScreen(); }
-    void DestroyOptionSettingScreen() override { Menus().DestroyOptionSettingScreen(); }
-    void DestroyScreen() override { Menus().DestroyScreen(); }
-    const KordoScreen* RoomStatusScreenTemplate() const override { return Menus().networkRoomStatusScreen; }
+    NowProcessStatus ProcessStatus() const override {
+        return Menus() ? Menus()->_nowProcessStatus : ScreenFlow::ProcessStatus();
+    }
+    void SetFightMode(FightMode mode) override {
+        if (Menus()) Menus()->_fightMode = mode;
+    }
+    void MenuSelection(MenuOptions option) override { if (Menus()) Menus()->MenuSelection(option); }
+    void setRoundTime(int aRound, float aTimer) override { if (Menus()) Menus()->setRoundTime(aRound, aTimer); }
+    void DoCancel() override { if (Menus()) Menus()->DoCancel(); }
+    void ResetAllStatus() override { if (Menus()) Menus()->ResetAllStatus(); }
+    void CreateNetworkScreen(NetworkScreenMode aMode) override { if (Menus()) Menus()->CreateNetworkScreen(aMode); }
+    void DestroyNetworkScreen() override { if (Menus()) Menus()->DestroyNetworkScreen(); }
+    void ChkDestroyNetworkScreen() override { if (Menus()) Menus()->ChkDestroyNetworkScreen(); }
+    void DestroyOptionSettingScreen() override { if (Menus()) Menus()->DestroyOptionSettingScreen(); }
+    void DestroyScreen() override { if (Menus()) Menus()->DestroyScreen(); }
+    const KordoScreen* RoomStatusScreenTemplate() const override {
+        return Menus() ? Menus()->networkRoomStatusScreen.Get() : nullptr;
+    }
 
     bool IsRemappingControls() const override { return InputSettingGUI::Ins && InputSettingGUI::Ins->IsRunning(); }
 
@@ -55,13 +61,13 @@ public:
     }
 
 private:
-    static ProcessControlConfig& Menus() { return *Kordo::processControlConfig; }
+    static ProcessControlConfig* Menus() { return Kordo::processControlConfig.Get(); }
     static DefaultMainMenuScreen* MainMenu() {
         return dynamic_cast<DefaultMainMenuScreen*>(Kordo::currentScreen.Get());
     }
 };
 
-ScreensFlow screensFlow;
+constinit ScreensFlow screensFlow;
 
 }  // namespace
 
