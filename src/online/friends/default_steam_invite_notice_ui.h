@@ -4,7 +4,6 @@
 #include "online/lobby/lobby_panel.h"
 #include "platform/audio/audio_clip.h"
 
-
 class SteamInviteNoticeUI : public KordoScreen {};
 
 class DefaultSteamInviteNoticeUI : public SteamInviteNoticeUI {

@@ -36,15 +36,33 @@ public:
     void SetFightMode(FightMode mode) override {
         if (Menus()) Menus()->_fightMode = mode;
     }
-    void MenuSelection(MenuOptions option) override { if (Menus()) Menus()->MenuSelection(option); }
-    void setRoundTime(int aRound, float aTimer) override { if (Menus()) Menus()->setRoundTime(aRound, aTimer); }
-    void DoCancel() override { if (Menus()) Menus()->DoCancel(); }
-    void ResetAllStatus() override { if (Menus()) Menus()->ResetAllStatus(); }
-    void CreateNetworkScreen(NetworkScreenMode aMode) override { if (Menus()) Menus()->CreateNetworkScreen(aMode); }
-    void DestroyNetworkScreen() override { if (Menus()) Menus()->DestroyNetworkScreen(); }
-    void ChkDestroyNetworkScreen() override { if (Menus()) Menus()->ChkDestroyNetworkScreen(); }
-    void DestroyOptionSettingScreen() override { if (Menus()) Menus()->DestroyOptionSettingScreen(); }
-    void DestroyScreen() override { if (Menus()) Menus()->DestroyScreen(); }
+    void MenuSelection(MenuOptions option) override {
+        if (Menus()) Menus()->MenuSelection(option);
+    }
+    void setRoundTime(int aRound, float aTimer) override {
+        if (Menus()) Menus()->setRoundTime(aRound, aTimer);
+    }
+    void DoCancel() override {
+        if (Menus()) Menus()->DoCancel();
+    }
+    void ResetAllStatus() override {
+        if (Menus()) Menus()->ResetAllStatus();
+    }
+    void CreateNetworkScreen(NetworkScreenMode aMode) override {
+        if (Menus()) Menus()->CreateNetworkScreen(aMode);
+    }
+    void DestroyNetworkScreen() override {
+        if (Menus()) Menus()->DestroyNetworkScreen();
+    }
+    void ChkDestroyNetworkScreen() override {
+        if (Menus()) Menus()->ChkDestroyNetworkScreen();
+    }
+    void DestroyOptionSettingScreen() override {
+        if (Menus()) Menus()->DestroyOptionSettingScreen();
+    }
+    void DestroyScreen() override {
+        if (Menus()) Menus()->DestroyScreen();
+    }
     const KordoScreen* RoomStatusScreenTemplate() const override {
         return Menus() ? Menus()->networkRoomStatusScreen.Get() : nullptr;
     }
