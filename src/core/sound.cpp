@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/config.h"
+#include "core/seams/frame_loop_status.h"
 #include "core/seams/online_status.h"
 #include "core/seams/sound_replays.h"
 #include "core/stored_keys.h"
@@ -136,7 +137,7 @@ void PlaySound(const std::vector<Ref<AudioClip>>& clips) {
 
 void PlaySound(const Ref<AudioClip>& clip, float volume) {
     Voice* record = nullptr;
-    const bool mayRepeat = clip && Replays().IsUseRollback();
+    const bool mayRepeat = clip && FrameLoop().IsUseRollback();
     if (mayRepeat && !Replays().ChkAndAddSound(clip->name, record)) return;
     if (IsMutedSpectator()) return;
 

@@ -4,7 +4,6 @@ namespace {
 
 class NeverReplayed final : public SoundReplays {
 public:
-    bool IsUseRollback() const override { return false; }
     bool ChkAndAddSound(const std::string& /*clipName*/, Voice*& voice) override {
         voice = nullptr;
         return true;

@@ -1,6 +1,6 @@
 /// What the sound effects may ask the frame loop, without depending on it: whether the frame being played has
-/// already started a sound. The frame loop installs it at start-up; until then no frame is ever played again, and
-/// every sound starts.
+/// already started a sound, when frames may be played again (`FrameLoopStatus::IsUseRollback`). The frame loop
+/// installs it at start-up; until then every sound starts.
 #pragma once
 
 #include <string>
@@ -9,9 +9,8 @@
 
 class SoundReplays {
 public:
-    /// Frames may be played again, after a rollback: each sound of a frame must then start only once.
-    virtual bool IsUseRollback() const = 0;
-    /// True when the frame being played has not started that sound yet. `voice` is where the caller keeps the voice
+    /// True when the frame being played has not started that sound yet: each sound of a frame starts only once, however
+    /// often a rollback plays the frame again. `voice` is where the caller keeps the voice
     /// that it starts, so that a sound of a mispredicted frame can be stopped.
     virtual bool ChkAndAddSound(const std::string& clipName, Voice*& voice) = 0;
 

@@ -1,14 +1,12 @@
 #include "netcode/rollback/frame_sound_replays.h"
 
 #include "core/seams/sound_replays.h"
-#include "netcode/flux_capacitor.h"
 #include "netcode/rollback/rollback_sound_mgr.h"
 
 namespace {
 
 class FrameSoundReplays final : public SoundReplays {
 public:
-    bool IsUseRollback() const override { return Kordo::fluxCapacitor && Kordo::fluxCapacitor->IsUseRollback; }
     bool ChkAndAddSound(const std::string& clipName, Voice*& voice) override {
         RollbackSoundData* record = nullptr;
         const bool isNew = RollbackSoundMgr::Ins().ChkAndAddSound(clipName, record);
