@@ -1,6 +1,6 @@
 // The entry point of every test program. The game keeps process-wide state, so CTest runs each test in a process of
-// its own. A test program started without a filter does the same: it runs itself once for each test, so that running
-// `build/test_screens` whole gives what `ctest` gives, whatever an earlier test left behind.
+// its own. A test program that is to run more than one test does the same: it runs itself once for each test, so that
+// running `build/test_screens` whole, or with a filter, gives what `ctest` gives, whatever an earlier test left behind.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -18,9 +18,7 @@ namespace {
 /// Set in the environment of a program that runs one test on behalf of a whole run.
 constexpr const char* kIsolatedVariable = "KORDO_TEST_ISOLATED";
 
-bool RunsEveryTestHere() {
-    return std::getenv(kIsolatedVariable) != nullptr || GTEST_FLAG_GET(filter) != "*" || GTEST_FLAG_GET(list_tests);
-}
+bool RunsEveryTestHere() { return std::getenv(kIsolatedVariable) != nullptr || GTEST_FLAG_GET(list_tests); }
 
 bool IsDisabled(std::string_view name) {
     return name.starts_with("DISABLED_") && !GTEST_FLAG_GET(also_run_disabled_tests);
@@ -40,17 +38,28 @@ std::vector<std::string> EnabledTests() {
     return names;
 }
 
-/// Runs one test in a child process with the same options, and says whether it passed.
-bool RunAlone(const std::string& test, const std::vector<std::string>& options) {
+/// Starts this program again with the options and `extra`, as one that runs its tests here. With `output`, the child's
+/// standard output goes into it. Says whether the child passed.
+bool RunChild(const std::vector<std::string>& options, const std::string& extra, std::string* output = nullptr) {
     std::fflush(nullptr);
+    int pipeEnds[2] = {-1, -1};
+    if (output && pipe(pipeEnds) != 0) {
+        std::perror("pipe");
+        return false;
+    }
     const pid_t child = fork();
     if (child < 0) {
         std::perror("fork");
         return false;
     }
     if (child == 0) {
+        if (output) {
+            dup2(pipeEnds[1], STDOUT_FILENO);
+            close(pipeEnds[0]);
+            close(pipeEnds[1]);
+        }
         std::vector<std::string> words = options;
-        words.push_back("--gtest_filter=" + test);
+        words.push_back(extra);
         std::vector<char*> argv;
         argv.reserve(words.size() + 1);
         for (std::string& word : words) argv.push_back(word.data());
@@ -60,18 +69,52 @@ bool RunAlone(const std::string& test, const std::vector<std::string>& options) 
         std::perror("execv");
         _exit(127);
     }
+    if (output) {
+        close(pipeEnds[1]);
+        char buffer[4096];
+        ssize_t count = 0;
+        while ((count = read(pipeEnds[0], buffer, sizeof buffer)) > 0)
+            output->append(buffer, static_cast<size_t>(count));
+        close(pipeEnds[0]);
+    }
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-int RunEachAlone(const std::vector<std::string>& options) {
-    const std::vector<std::string> tests = EnabledTests();
+/// The tests that the filter selects, as the test framework lists them: a line `Suite.` before the indented names of
+/// its tests, each perhaps followed by a comment.
+std::vector<std::string> SelectedTests(const std::vector<std::string>& options) {
+    if (GTEST_FLAG_GET(filter) == "*") return EnabledTests();
+    std::string listing;
+    if (!RunChild(options, "--gtest_list_tests", &listing)) return {};
+    std::vector<std::string> names;
+    std::string suite;
+    size_t start = 0;
+    while (start < listing.size()) {
+        size_t end = listing.find('\n', start);
+        if (end == std::string::npos) end = listing.size();
+        const std::string line = listing.substr(start, end - start);
+        start = end + 1;
+        if (line.empty()) continue;
+        const std::string word =
+            line.substr(0, line.find_first_of(" #", line[0] == ' ' ? line.find_first_not_of(' ') : 0));
+        if (line[0] != ' ') {
+            suite = word;
+        } else {
+            const std::string test = word.substr(word.find_first_not_of(' '));
+            if (!IsDisabled(suite) && !IsDisabled(test)) names.push_back(suite + test);
+        }
+    }
+    return names;
+}
+
+int RunEachAlone(const std::vector<std::string>& options, const std::vector<std::string>& tests) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::string> failed;
     for (const std::string& test : tests) {
-        if (!RunAlone(test, options)) failed.push_back(test);
+        if (!RunChild(options, "--gtest_filter=" + test)) failed.push_back(test);
     }
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("\n%zu tests, each in a process of its own, in %.1f s: %zu passed, %zu failed\n", tests.size(), seconds,
@@ -86,5 +129,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> options(argv, argv + argc);
     testing::InitGoogleMock(&argc, argv);
     if (RunsEveryTestHere()) return RUN_ALL_TESTS();
-    return RunEachAlone(options);
+    const std::vector<std::string> tests = SelectedTests(options);
+    // One test, as CTest starts them, runs here.
+    if (tests.size() <= 1) return RUN_ALL_TESTS();
+    return RunEachAlone(options, tests);
 }
