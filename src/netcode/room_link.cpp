@@ -36,7 +36,7 @@ public:
     void DoGoToNetworkRoomAction() override {}
 
 private:
-    const std::vector<int> nobody;
+    std::vector<int> nobody;
 };
 
 constinit NoRoom noRoom;

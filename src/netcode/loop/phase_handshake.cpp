@@ -76,8 +76,7 @@ void FluxCapacitor::QueueFightersPhase(NetPlayerState state) {
 }
 
 void FluxCapacitor::DoSetNetPlayState(NetPlayerState state, bool isNetSend) {
-    const bool isFighter = Kordo::Online().IsFighter();
-    if (!isFighter && isNetSend) {
+    if (!Kordo::Online().IsFighter() && isNetSend) {
         if (state != LocalNetPlayerState) return QueueFightersPhase(state);
         RemoteNetPlayerStateList.clear();
     }

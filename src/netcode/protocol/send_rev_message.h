@@ -1,5 +1,6 @@
 /// Builds, sends and reads the messages between the participants of a room. The messages that carry the room's own
-/// state are built beside that state, by the room.
+/// state are built beside that state, by the room. The sending is in protocol/message_sending.cpp, the reading in
+/// protocol/message_dispatch.cpp.
 #pragma once
 
 #include <optional>
