@@ -67,7 +67,8 @@ std::string FlagProblem(std::string_view argument) {
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        if (const std::string problem = FlagProblem(argv[i]); !problem.empty()) return RefuseCommandLine(Program, problem);
+        if (const std::string problem = FlagProblem(argv[i]); !problem.empty())
+            return RefuseCommandLine(Program, problem);
     }
     benchmark::Initialize(&argc, argv);
     // What the library did not take is no flag of its.

@@ -69,8 +69,8 @@ void DeclareOptions(CLI::App& command, server::Options& options) {
     command.add_option("--data-dir", options.dataFolder, "Where the accounts are kept")
         ->check(FolderPath())
         ->capture_default_str();
-    CLI::Option* certificate = command.add_option("--certificate", options.certificate, "A PEM file: logins use HTTPS")
-                                   ->check(PemFile(false));
+    CLI::Option* certificate =
+        command.add_option("--certificate", options.certificate, "A PEM file: logins use HTTPS")->check(PemFile(false));
     certificate->needs(command.add_option("--certificate-key", options.certificateKey, "Its private key")
                            ->check(PemFile(true))
                            ->needs(certificate));
@@ -90,7 +90,7 @@ void DeclareOptions(CLI::App& command, server::Options& options) {
         limits.attemptBurst = std::max(limits.attemptBurst, 2 * count);
     };
     command.add_option_function<int>("--per-address", setPerAddress, "Connections open at once from one address")
-        ->check(WholeNumber(1, 2 * MostPlayers))
+        ->check(WholeNumber(1, std::int64_t{2} * MostPlayers))
         ->default_str(std::to_string(options.rules.connections.maxPeersPerAddress));
 }
 

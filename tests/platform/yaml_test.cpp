@@ -44,7 +44,7 @@ std::string LaughingBomb(int levels) {
 
 TEST(Yaml, DocumentsThatWouldExpandWithoutEndAreRefusedAtOnce) {
     std::string deep;
-    for (int level = 0; level < 100; ++level) deep += std::string(2 * level, ' ') + "a:\n";
+    for (int level = 0; level < 100; ++level) deep += std::string(std::size_t{2} * level, ' ') + "a:\n";
     const struct {
         std::string text;
         std::string why;

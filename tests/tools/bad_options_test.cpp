@@ -90,10 +90,13 @@ TEST(BadOptions, TheServerNamesTheOptionAndTheValue) {
         {"kordo-server", {"--listen", "127.0.0.1:65536"}, "--listen: 127.0.0.1:65536: "},
         {"kordo-server", {"--data-dir", "/etc/passwd"}, "--data-dir: /etc/passwd: "},
         {"kordo-server", {"--data-dir", "/etc/passwd/sub"}, "--data-dir: /etc/passwd/sub: "},
-        {"kordo-server", {"--certificate", "/etc/passwd", "--certificate-key", "/etc/passwd"},
+        {"kordo-server",
+         {"--certificate", "/etc/passwd", "--certificate-key", "/etc/passwd"},
          "--certificate: /etc/passwd: "},
         {"kordo-server", {"--certificate", "/etc", "--certificate-key", "/etc/passwd"}, "--certificate: /etc: "},
-        {"kordo-server", {"--certificate", "/no/such.pem", "--certificate-key", "/etc"}, "--certificate: /no/such.pem: "},
+        {"kordo-server",
+         {"--certificate", "/no/such.pem", "--certificate-key", "/etc"},
+         "--certificate: /no/such.pem: "},
         {"kordo-server", {"--title", "/no/title.json"}, "--title: /no/title.json: "},
         {"kordo-server", {"--title", "/etc"}, "--title: /etc: "},
         {"kordo-server", {"--title", "/dev/null"}, "--title: /dev/null: "},
@@ -126,7 +129,9 @@ TEST(BadOptions, TheBakerAndThePreviewNameTheOptionAndTheValue) {
         {"kordo-figure", {"--source", content}, "fighter: \"\": "},
         {"kordo-figure", {"nosuch", "--source", content}, "fighter: nosuch: "},
         {"kordo-figure", {"../characters/aldren", "--source", content}, "fighter: ../characters/aldren: "},
+        {"kordo-figure", {"shared", "--source", content}, "fighter: shared: "},
         {"kordo-figure", {"aldren", "--source", content, "--skin", "99"}, "--skin: 99: "},
+        {"kordo-figure", {"ilmara", "--source", content, "--switch", "Bow,Bogus"}, "--switch: Bogus: "},
         {"kordo-figure", {"aldren", "NoSuchClip", "--source", content}, "clips: NoSuchClip: "},
         {"kordo-figure", {"aldren", "--source", "/no/such"}, "--source: /no/such: "},
         {"kordo-figure", {"aldren", "--source", content, "--cell", "10"}, "--cell: 10: "},
@@ -232,8 +237,7 @@ TEST(BadOptions, AToolThatOnlyReadsMakesNothingWhereItIsRefused) {
     const TempFolder folder;
     const std::string missing = folder.path + "/missing";
     ExpectOneLine({"kordo-sim", {"replay", "--data-dir", missing}, "--data-dir: " + missing + ": "});
-    ExpectOneLine({"kordo-sim", {"tour", folder.path + "/pictures", "--only", "NoSuchLeg"},
-                   "--only: NoSuchLeg: "});
+    ExpectOneLine({"kordo-sim", {"tour", folder.path + "/pictures", "--only", "NoSuchLeg"}, "--only: NoSuchLeg: "});
     EXPECT_TRUE(std::filesystem::is_empty(folder.path));
 }
 

@@ -203,7 +203,8 @@ void OnFault(int signal, siginfo_t* info, void* context) {
         if (FatalSignals[i] != signal) continue;
         const struct sigaction& previous = previousActions[i];
         sigaction(signal, &previous, nullptr);
-        if ((previous.sa_flags & SA_SIGINFO) != 0 && previous.sa_sigaction) return previous.sa_sigaction(signal, info, context);
+        if ((previous.sa_flags & SA_SIGINFO) != 0 && previous.sa_sigaction)
+            return previous.sa_sigaction(signal, info, context);
         if (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN) return previous.sa_handler(signal);
     }
     // With the default action back, a fault raised by the processor comes again as the handler returns.

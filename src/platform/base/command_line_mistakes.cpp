@@ -49,7 +49,7 @@ std::string WhatItTakes(const CLI::Option& option) {
 }
 
 std::string Describe(const CLI::App& command, const CLI::Error& error) {
-    const std::string message = error.what();
+    std::string message = error.what();
     if (dynamic_cast<const CLI::ValidationError*>(&error)) return message;
     if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
         const std::vector<std::string> words = command.remaining(true);

@@ -96,9 +96,9 @@ ValueCheck ExistingFolder() {
 ValueCheck FilePath() {
     return [](const std::string& text) -> std::string {
         const std::filesystem::file_status status = StatusOf(text);
-        const bool isFileOrFree = std::filesystem::is_regular_file(status) ||
-                                  (status.type() == std::filesystem::file_type::not_found &&
-                                   std::filesystem::is_directory(StatusOf(NearestThere(text))));
+        const bool isFileOrFree =
+            std::filesystem::is_regular_file(status) || (status.type() == std::filesystem::file_type::not_found &&
+                                                         std::filesystem::is_directory(StatusOf(NearestThere(text))));
         return !text.empty() && isFileOrFree ? "" : Expected(text, "a file");
     };
 }

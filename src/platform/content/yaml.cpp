@@ -30,7 +30,8 @@ std::string_view KeepName(std::string_view fileName) {
 /// overflow the stack or exhaust the memory.
 class Converter {
 public:
-    Converter(std::string_view file, std::size_t textSize) : file(file), budget(NodesPerByte * textSize + NodeAllowance) {}
+    Converter(std::string_view file, std::size_t textSize)
+        : file(file), budget(NodesPerByte * textSize + NodeAllowance) {}
 
     Node Convert(const YAML::Node& document) {
         Node root;

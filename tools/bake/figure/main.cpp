@@ -29,16 +29,19 @@ struct Options {
     float unitsShown = 8;
 };
 
-/// Why the fighter is not one of the content's: it must be a folder of its characters.
+/// Why the fighter is not one of the content's: a folder of its characters with a model.
 std::string FighterProblem(const Options& options) {
     const std::filesystem::path characters = std::filesystem::path(options.source) / "characters";
-    std::error_code error;
-    if (!options.fighter.empty() && options.fighter.find('/') == std::string::npos &&
-        std::filesystem::is_directory(characters / options.fighter, error))
-        return "";
+    const auto isFighter = [&](const std::string& name) {
+        std::error_code error;
+        return !name.empty() && name.find('/') == std::string::npos &&
+               std::filesystem::is_regular_file(characters / name / "model.yaml", error);
+    };
+    if (isFighter(options.fighter)) return "";
     std::vector<std::string> names;
+    std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(characters, error)) {
-        if (entry.is_directory(error)) names.push_back(entry.path().filename().string());
+        if (isFighter(entry.path().filename().string())) names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
     return OptionProblem("fighter", options.fighter, "a fighter of " + characters.string() + ": " + Join(names, ", "));
@@ -72,8 +75,19 @@ bake::Faults Preview(const Options& options) {
                                                    fmt::format("a skin of {} from 0 to {}", options.fighter,
                                                                static_cast<int>(figure.skins.size()) - 1)))};
     }
+    for (const std::string& name : options.switchedProps) {
+        const auto isNamed = [&](const bake::Prop& prop) { return prop.name == name; };
+        if (std::none_of(figure.props.begin(), figure.props.end(), isNamed)) {
+            std::vector<std::string> names;
+            for (const bake::Prop& prop : figure.props) names.push_back(prop.name);
+            const std::string known = names.empty() ? "none" : Join(names, ", ");
+            return {
+                MistakeLine(Program, OptionProblem("--switch", name, "a prop of " + options.fighter + ": " + known))};
+        }
+    }
     for (const std::string& name : options.clips.empty() ? std::vector<std::string>{"Idle"} : options.clips) {
-        if (!book.Find(name)) return {MistakeLine(Program, OptionProblem("clips", name, "a clip of " + options.fighter))};
+        if (!book.Find(name))
+            return {MistakeLine(Program, OptionProblem("clips", name, "a clip of " + options.fighter))};
     }
 
     bake::Studio studio(figure, book);
@@ -99,14 +113,17 @@ int main(int argc, char** argv) {
     TellMistakesInOneLine(command, Program);
     command.add_option("fighter", options.fighter, "The fighter's folder, such as aldren");
     command.add_option("clips", options.clips, "The clips to draw");
-    command.add_option("-o,--output", options.output, "The PNG file to write")->check(FilePath())->capture_default_str();
+    command.add_option("-o,--output", options.output, "The PNG file to write")
+        ->check(FilePath())
+        ->capture_default_str();
     command.add_option("--source", options.source, "The authored content")->check(ExistingFolder());
     command.add_option("--skin", options.skin, "The skin's number")->check(WholeNumber(0));
     command.add_option("--switch", options.switchedProps, "Props to switch on or off")->delimiter(',');
     command.add_option("--cell", options.cellSize, "The size of a frame in pixels")->check(WholeNumber(64, 1024));
     command.add_option("--units", options.unitsShown, "How much a frame shows")->check(Number(4, 30));
     CLI11_PARSE(command, argc, argv);
-    if (const std::string problem = FighterProblem(options); !problem.empty()) return RefuseCommandLine(Program, problem);
+    if (const std::string problem = FighterProblem(options); !problem.empty())
+        return RefuseCommandLine(Program, problem);
 
     const bake::Faults faults = Preview(options);
     for (const std::string& fault : faults) fmt::print(stderr, "{}{}", fault, fault.ends_with('\n') ? "" : "\n");
