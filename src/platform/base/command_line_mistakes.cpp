@@ -34,6 +34,7 @@ std::string ShownName(const CLI::Option& option) {
 
 /// What the option takes, as its check says of a missing value, or else its type.
 std::string WhatItTakes(const CLI::Option& option) {
+    // The parser gives no way to a check through a constant option; running one changes nothing.
     auto& editable = const_cast<CLI::Option&>(option);
     try {
         std::string nothing;
