@@ -443,6 +443,44 @@ TEST(LoginOverHttps, AnswersWithinTheDeadlineAndCutsOffAHandshakeThatNeverComes)
     EXPECT_TRUE(silent.ReadToEnd(5s)) << "the server waited for the handshake past its deadline";
 }
 
+TEST(LoginOverHttps, IdleConnectionsFromAHundredAddressesLeaveEveryPasswordLoginAnswered) {
+    const TempFolder folder;
+    const std::string certificate = folder.path + "/certificate.pem";
+    const std::string key = folder.path + "/key.pem";
+    WriteCertificate(certificate, key);
+    ServerProcess server([&](server::Options& options) {
+        options.certificate = certificate;
+        options.certificateKey = key;
+    });
+    ASSERT_NE(server.Port(), 0);
+    const auto post = [&](const auto& request) {
+        httplib::SSLClient client("127.0.0.1", server.Port());
+        client.set_ca_cert_path(certificate);
+        client.enable_server_certificate_verification(true);
+        client.set_read_timeout(10s);
+        const httplib::Result answer = client.Post(std::decay_t<decltype(request)>::Path, wire::ToJson(request),
+                                                   "application/json");
+        return answer && answer->status == 200 && wire::FromJson<LoginResult>(answer->body);
+    };
+    ASSERT_TRUE(post(Registration{.username = "ada", .password = "lovelace", .requireBothUsernameAndEmail = false}));
+
+    std::atomic<bool> stop = false;
+    std::jthread idle([&] {
+        constexpr int Connections = 400;
+        const auto from = [](int i) { return fmt::format("127.0.{}.{}", 80 + i % 4, 1 + i % 100 / 4); };
+        std::vector<std::unique_ptr<Socket>> held;
+        for (int i = 0; i < Connections; ++i) held.push_back(std::make_unique<Socket>(from(i).c_str(), server.Port()));
+        while (!stop) {
+            for (int i = 0; i < Connections && !stop; ++i) {
+                if (held[i]->ReadToEnd(1ms)) held[i] = std::make_unique<Socket>(from(i).c_str(), server.Port());
+            }
+        }
+    });
+    std::this_thread::sleep_for(500ms);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(post(PasswordLogin{"", "ada", "lovelace"})) << i;
+    stop = true;
+}
+
 TEST(LoginFiles, OnlyTheServersUserMayReadTheRecordsAndTheKey) {
     const TempFolder folder;
     const std::string key = folder.path + "/key";
