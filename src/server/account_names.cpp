@@ -12,16 +12,16 @@ using CodePoint = char32_t;
 constexpr CodePoint FirstFoldedLetter = 0xC0;
 /// The letters from U+00C0 to U+017F, as the plain letters that they look like; empty for those kept as they are.
 constexpr std::array<std::string_view, 0x180 - FirstFoldedLetter> FoldedLetters = {
-    "a",  "a", "a", "a",  "a", "a", "ae", "c",  "e", "e", "e", "e", "i", "i",  "i",  "i", "d", "n", "o", "o",
-    "o",  "o", "o", "",   "o", "u", "u",  "u",  "u", "y", "th", "ss", "a", "a", "a",  "a", "a", "a", "ae", "c",
-    "e",  "e", "e", "e",  "i", "i", "i",  "i",  "d", "n", "o",  "o", "o", "o", "o",  "", "o", "u", "u", "u",
-    "u",  "y", "th", "y", "a", "a", "a",  "a",  "a", "a", "c",  "c", "c", "c", "c",  "c", "c", "c", "d", "d",
-    "d",  "d", "e", "e",  "e", "e", "e",  "e",  "e", "e", "e",  "e", "g", "g", "g",  "g", "g", "g", "g", "g",
-    "h",  "h", "h", "h",  "i", "i", "i",  "i",  "i", "i", "i",  "i", "i", "i", "ij", "ij", "j", "j", "k", "k",
-    "k",  "l", "l", "l",  "l", "l", "l",  "l",  "l", "l", "l",  "n", "n", "n", "n",  "n", "n", "n", "n", "n",
-    "o",  "o", "o", "o",  "o", "o", "oe", "oe", "r", "r", "r",  "r", "r", "r", "s",  "s", "s", "s", "s", "s",
-    "s",  "s", "t", "t",  "t", "t", "t",  "t",  "u", "u", "u",  "u", "u", "u", "u",  "u", "u", "u", "u", "u",
-    "w",  "w", "y", "y",  "y", "z", "z",  "z",  "z", "z", "z",  "s",
+    "a", "a", "a",  "a", "a", "a", "ae", "c",  "e", "e", "e",  "e",  "i", "i", "i",  "i",  "d", "n", "o",  "o",
+    "o", "o", "o",  "",  "o", "u", "u",  "u",  "u", "y", "th", "ss", "a", "a", "a",  "a",  "a", "a", "ae", "c",
+    "e", "e", "e",  "e", "i", "i", "i",  "i",  "d", "n", "o",  "o",  "o", "o", "o",  "",   "o", "u", "u",  "u",
+    "u", "y", "th", "y", "a", "a", "a",  "a",  "a", "a", "c",  "c",  "c", "c", "c",  "c",  "c", "c", "d",  "d",
+    "d", "d", "e",  "e", "e", "e", "e",  "e",  "e", "e", "e",  "e",  "g", "g", "g",  "g",  "g", "g", "g",  "g",
+    "h", "h", "h",  "h", "i", "i", "i",  "i",  "i", "i", "i",  "i",  "i", "i", "ij", "ij", "j", "j", "k",  "k",
+    "k", "l", "l",  "l", "l", "l", "l",  "l",  "l", "l", "l",  "n",  "n", "n", "n",  "n",  "n", "n", "n",  "n",
+    "o", "o", "o",  "o", "o", "o", "oe", "oe", "r", "r", "r",  "r",  "r", "r", "s",  "s",  "s", "s", "s",  "s",
+    "s", "s", "t",  "t", "t", "t", "t",  "t",  "u", "u", "u",  "u",  "u", "u", "u",  "u",  "u", "u", "u",  "u",
+    "w", "w", "y",  "y", "y", "z", "z",  "z",  "z", "z", "z",  "s",
 };
 
 struct Range {
@@ -33,13 +33,14 @@ struct Range {
 
 constexpr Range Controls[] = {{0x00, 0x1F}, {0x7F, 0x9F}};
 /// Characters that show nothing, or that turn the text around.
-constexpr Range Invisible[] = {{0xAD, 0xAD},     {0x34F, 0x34F},   {0x61C, 0x61C},   {0x115F, 0x1160},
-                               {0x17B4, 0x17B5}, {0x180B, 0x180F}, {0x200B, 0x200F}, {0x202A, 0x202E},
-                               {0x2060, 0x206F}, {0x3164, 0x3164}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF},
+constexpr Range Invisible[] = {{0xAD, 0xAD},     {0x34F, 0x34F},   {0x61C, 0x61C},    {0x115F, 0x1160},
+                               {0x17B4, 0x17B5}, {0x180B, 0x180F}, {0x200B, 0x200F},  {0x202A, 0x202E},
+                               {0x2060, 0x206F}, {0x3164, 0x3164}, {0xFE00, 0xFE0F},  {0xFEFF, 0xFEFF},
                                {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFFB}, {0xE0000, 0xE0FFF}};
 constexpr Range Blanks[] = {{0x20, 0x20},     {0xA0, 0xA0},     {0x1680, 0x1680}, {0x2000, 0x200A},
                             {0x2028, 0x2029}, {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000}};
-constexpr Range CombiningMarks[] = {{0x300, 0x36F}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x20D0, 0x20FF}, {0xFE20, 0xFE2F}};
+constexpr Range CombiningMarks[] = {
+    {0x300, 0x36F}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x20D0, 0x20FF}, {0xFE20, 0xFE2F}};
 /// The wide forms of the printable ASCII characters, which stand this far above them.
 constexpr Range WideAscii{0xFF01, 0xFF5E};
 constexpr CodePoint WideOffset = 0xFEE0;
@@ -68,7 +69,8 @@ std::optional<Decoded> DecodeOne(std::string_view text) {
         std::size_t size;
         CodePoint least;
     };
-    constexpr Lead Leads[] = {{0x80, 0x00, 1, 0}, {0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
+    constexpr Lead Leads[] = {
+        {0x80, 0x00, 1, 0}, {0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
     const auto first = static_cast<unsigned char>(text[0]);
     for (const Lead& lead : Leads) {
         if ((first & lead.mask) != lead.value) continue;

@@ -1,8 +1,8 @@
 #include "server/accounts.h"
 
 #include "platform/wire/messages.h"
-#include "server/account_names.h"
 #include "platform/wire/secrets.h"
+#include "server/account_names.h"
 
 namespace server {
 
@@ -118,7 +118,7 @@ Answer<Registration> Accounts::Serve(const Registration& request, const std::str
 }
 
 std::optional<std::string> Accounts::PasswordDigest(const std::string& salt, const std::string& password,
-                                                   const std::string& from) {
+                                                    const std::string& from) {
     std::optional<std::string> digest;
     hashing.Run(from, HashingPatience, [&] { digest = wire::PasswordDigest(salt, password); });
     return digest;

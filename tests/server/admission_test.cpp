@@ -72,9 +72,8 @@ TEST_F(Admission, AnAddressAndANetworkHoldOnlyTheirShareOfThePlayers) {
         // Others are let in all the same, and so is the crowd once one of it has gone.
         EXPECT_EQ(RawClient(server.Port()).Try(HelloOf(fmt::format("p{}", player++))), Refusal::None);
         clients.pop_front();
-        EXPECT_TRUE(Eventually([&] {
-            return RawClient(relay.Port()).Try(HelloOf(fmt::format("p{}", player++))) == Refusal::None;
-        }));
+        EXPECT_TRUE(Eventually(
+            [&] { return RawClient(relay.Port()).Try(HelloOf(fmt::format("p{}", player++))) == Refusal::None; }));
     }
 }
 

@@ -108,7 +108,7 @@ TEST(LoginLimits, ANetworkSharesOneAllowanceAndOneShareOfThePlayers) {
     server::SpreadRateLimit rate({2, 10s}, {3, 10s});
     const RateLimitClock::time_point now = RateLimitClock::now();
     const std::pair<const char*, bool> takes[] = {
-        {"10.0.0.1", true}, {"10.0.0.1", true}, {"10.0.0.1", false},
+        {"10.0.0.1", true}, {"10.0.0.1", true},  {"10.0.0.1", false},
         {"10.0.0.2", true}, {"10.0.0.2", false}, {"10.0.1.1", true},
     };
     for (const auto& [address, allowed] : takes) EXPECT_EQ(rate.Take(address, now) == 0s, allowed) << address;
@@ -117,7 +117,7 @@ TEST(LoginLimits, ANetworkSharesOneAllowanceAndOneShareOfThePlayers) {
 
     server::AdmissionLimits players(2, 3);
     const std::pair<const char*, bool> arrivals[] = {
-        {"10.0.0.1", true}, {"10.0.0.1", true}, {"10.0.0.1", false},
+        {"10.0.0.1", true}, {"10.0.0.1", true},  {"10.0.0.1", false},
         {"10.0.0.2", true}, {"10.0.0.3", false}, {"10.0.1.1", true},
     };
     for (const auto& [address, allowed] : arrivals) EXPECT_EQ(players.Admit(address), allowed) << address;
@@ -304,7 +304,8 @@ TEST_F(LoginService, APasswordLoginThatHasArrivedIsAnsweredWhateverComesAfterIt)
     std::this_thread::sleep_for(50ms);
     // While its digest is made, more idle connections than the service has places, from many networks.
     std::list<Socket> idle;
-    for (int i = 0; i < 160; ++i) idle.emplace_back(fmt::format("127.0.{}.{}", 50 + i / 6, 1 + i % 6).c_str(), server.Port());
+    for (int i = 0; i < 160; ++i)
+        idle.emplace_back(fmt::format("127.0.{}.{}", 50 + i / 6, 1 + i % 6).c_str(), server.Port());
     login.join();
     EXPECT_TRUE(IsLogin(answer)) << std::get<Error>(answer).message;
 }
@@ -312,8 +313,10 @@ TEST_F(LoginService, APasswordLoginThatHasArrivedIsAnsweredWhateverComesAfterIt)
 TEST_F(LoginService, GuessersFromManyAddressesSlowOnlyThemselves) {
     ASSERT_TRUE(IsLogin(Ask(Register("ada"))));
     std::atomic<bool> stop = false;
+    constexpr int Guessers = 32;
     std::vector<std::jthread> guessers;
-    for (int i = 0; i < 32; ++i) {
+    guessers.reserve(Guessers);
+    for (int i = 0; i < Guessers; ++i) {
         guessers.emplace_back([&, from = fmt::format("127.0.{}.{}", 60 + i / 16, 1 + i % 16)] {
             while (!stop) ::Ask(server.Port(), PasswordLogin{"", "ada", "guess"}, from);
         });
@@ -330,18 +333,21 @@ TEST_F(LoginService, GuessersFromManyAddressesSlowOnlyThemselves) {
 
 TEST(AccountNames, LookalikesShareAKeyAndControlCharactersAreRefused) {
     const std::string alice = server::ReadAccountName("Alice").value().key;
-    for (const char* lookalike : {"Alice ", " alice", "\u00a0ALICE\u3000", "Al\u00edce", "Ali\u0301ce", "\uff21lice",
-                                  "\u00c0lice"}) {
+    for (const char* lookalike :
+         {"Alice ", " alice", "\u00a0ALICE\u3000", "Al\u00edce", "Ali\u0301ce", "\uff21lice", "\u00c0lice"}) {
         const auto name = server::ReadAccountName(lookalike);
         ASSERT_TRUE(name) << lookalike;
         EXPECT_EQ(name->key, alice) << lookalike;
     }
     EXPECT_EQ(server::ReadAccountName("  Ada  Lovelace ").value().shown, "Ada  Lovelace");
-    EXPECT_EQ(server::ReadAccountName("Ada  Lovelace").value().key, server::ReadAccountName("ada lovelace").value().key);
+    EXPECT_EQ(server::ReadAccountName("Ada  Lovelace").value().key,
+              server::ReadAccountName("ada lovelace").value().key);
     EXPECT_NE(server::ReadAccountName("Alicia").value().key, alice);
     for (const std::string& refused : {std::string("Al\0ice", 6), std::string("Ali\tce"), std::string("Ali\u200bce"),
-                                      std::string("Ali\u202ece"), std::string("Al\xc3"), std::string("Al\xc0\xaf" "ce"),
-                                      std::string("\xed\xa0\x80")}) {
+                                       std::string("Ali\u202ece"), std::string("Al\xc3"),
+                                       std::string("Al\xc0\xaf"
+                                                   "ce"),
+                                       std::string("\xed\xa0\x80")}) {
         EXPECT_FALSE(server::ReadAccountName(refused)) << refused;
     }
 }
@@ -384,8 +390,8 @@ TEST(LoginFiles, AccountsKeptByAnOlderServerStillLogInAndKeepTheirNames) {
         EXPECT_EQ(std::get<LoginResult>(login).playerId, name);
     }
     EXPECT_EQ(Name(CodeOf(Ask(server.Port(), Registration{.username = "CAROL",
-                                                           .password = "a long secret",
-                                                           .requireBothUsernameAndEmail = false}))),
+                                                          .password = "a long secret",
+                                                          .requireBothUsernameAndEmail = false}))),
               Name(ErrorCode::UsernameNotAvailable));
 }
 
@@ -419,15 +425,24 @@ void WriteCertificate(const std::string& certificate, const std::string& key) {
     EVP_PKEY_free(pair);
 }
 
-TEST(LoginOverHttps, AnswersWithinTheDeadlineAndCutsOffAHandshakeThatNeverComes) {
+/// A server with a certificate that signs itself.
+class LoginOverHttps : public testing::Test {
+protected:
+    static std::string Written(const std::string& certificate, const std::string& key) {
+        WriteCertificate(certificate, key);
+        return certificate;
+    }
+
     const TempFolder folder;
-    const std::string certificate = folder.path + "/certificate.pem";
     const std::string key = folder.path + "/key.pem";
-    WriteCertificate(certificate, key);
-    ServerProcess server([&](server::Options& options) {
+    const std::string certificate = Written(folder.path + "/certificate.pem", key);
+    ServerProcess server{[this](server::Options& options) {
         options.certificate = certificate;
         options.certificateKey = key;
-    });
+    }};
+};
+
+TEST_F(LoginOverHttps, AnswersWithinTheDeadlineAndCutsOffAHandshakeThatNeverComes) {
     ASSERT_NE(server.Port(), 0);
     const Socket silent("127.0.0.4", server.Port());
 
@@ -443,23 +458,15 @@ TEST(LoginOverHttps, AnswersWithinTheDeadlineAndCutsOffAHandshakeThatNeverComes)
     EXPECT_TRUE(silent.ReadToEnd(5s)) << "the server waited for the handshake past its deadline";
 }
 
-TEST(LoginOverHttps, IdleConnectionsFromAHundredAddressesLeaveEveryPasswordLoginAnswered) {
-    const TempFolder folder;
-    const std::string certificate = folder.path + "/certificate.pem";
-    const std::string key = folder.path + "/key.pem";
-    WriteCertificate(certificate, key);
-    ServerProcess server([&](server::Options& options) {
-        options.certificate = certificate;
-        options.certificateKey = key;
-    });
+TEST_F(LoginOverHttps, IdleConnectionsFromAHundredAddressesLeaveEveryPasswordLoginAnswered) {
     ASSERT_NE(server.Port(), 0);
     const auto post = [&](const auto& request) {
         httplib::SSLClient client("127.0.0.1", server.Port());
         client.set_ca_cert_path(certificate);
         client.enable_server_certificate_verification(true);
         client.set_read_timeout(10s);
-        const httplib::Result answer = client.Post(std::decay_t<decltype(request)>::Path, wire::ToJson(request),
-                                                   "application/json");
+        const httplib::Result answer =
+            client.Post(std::decay_t<decltype(request)>::Path, wire::ToJson(request), "application/json");
         return answer && answer->status == 200 && wire::FromJson<LoginResult>(answer->body);
     };
     ASSERT_TRUE(post(Registration{.username = "ada", .password = "lovelace", .requireBothUsernameAndEmail = false}));
@@ -469,6 +476,7 @@ TEST(LoginOverHttps, IdleConnectionsFromAHundredAddressesLeaveEveryPasswordLogin
         constexpr int Connections = 400;
         const auto from = [](int i) { return fmt::format("127.0.{}.{}", 80 + i % 4, 1 + i % 100 / 4); };
         std::vector<std::unique_ptr<Socket>> held;
+        held.reserve(Connections);
         for (int i = 0; i < Connections; ++i) held.push_back(std::make_unique<Socket>(from(i).c_str(), server.Port()));
         while (!stop) {
             for (int i = 0; i < Connections && !stop; ++i) {

@@ -70,7 +70,8 @@ public:
             for (Clock::time_point next = Clock::now(); next < until; next += HonestInterval) {
                 std::this_thread::sleep_until(next);
                 ++asked;
-                const auto [status, body] = Post(port, HonestAddress, Backend::PasswordLogin{"", HonestName, HonestPassword});
+                const auto [status, body] =
+                    Post(port, HonestAddress, Backend::PasswordLogin{"", HonestName, HonestPassword});
                 answered += status == HttpOk && wire::FromJson<Backend::LoginResult>(body) ? 1 : 0;
             }
         });
@@ -157,7 +158,8 @@ public:
         {
             const std::lock_guard lock(mutex);
             for (wire::Hello& hello : waiting) {
-                const SpreadRelay& relay = *std::next(relays.begin(), static_cast<long>(clients.size() % relays.size()));
+                const SpreadRelay& relay =
+                    *std::next(relays.begin(), static_cast<long>(clients.size() % relays.size()));
                 clients.push_back({std::make_unique<WireClient>(relay.Port()), std::move(hello)});
             }
             waiting.clear();
@@ -199,9 +201,9 @@ AttackOutcome AccountsEverywhere(const AttackTarget& target) {
         }
     });
     AttackOutcome outcome = Flood(target, 64, [&](const std::string& from, int client, int i) {
-        const auto [status, body] = Post(
-            target.port, from,
-            Backend::DeviceLogin{.deviceId = fmt::format("flood-{}-{:012}", client, i), .createAccount = true});
+        const auto [status, body] =
+            Post(target.port, from,
+                 Backend::DeviceLogin{.deviceId = fmt::format("flood-{}-{:012}", client, i), .createAccount = true});
         const auto login = wire::FromJson<Backend::LoginResult>(body);
         if (status != HttpOk || !login) return status;
         const auto token = wire::FromJson<Backend::RoomTokenResult>(
@@ -247,7 +249,8 @@ AttackOutcome IdleLoginsSpread(const AttackTarget& target) {
     HonestPasswordLogins honest(target.port);
     std::vector<int> held;
     int opened = 0;
-    for (; opened < Connections; ++opened) held.push_back(ConnectFrom(AttackerAddress(opened % Addresses), target.port));
+    for (; opened < Connections; ++opened)
+        held.push_back(ConnectFrom(AttackerAddress(opened % Addresses), target.port));
     target.ready();
     honest.RunUntil(target.until);
     const Clock::time_point start = Clock::now();
