@@ -18,6 +18,7 @@
 #include "platform/wire/json.h"
 #include "server/tokens.h"
 #include "sim/attack/honest_player.h"
+#include "sim/attack/login_attacks.h"
 #include "sim/attack/spread_relay.h"
 #include "sim/attack/wire_client.h"
 #include "sim/online/lossy_relay.h"
@@ -591,5 +592,10 @@ const std::vector<Attack>& Attacks() {
          NonReadingMembers},
         {"event-flood", "events at the allowed rate, against a member 100 ms away", EventFlood},
     };
-    return attacks;
+    static const std::vector<Attack> all = [] {
+        std::vector<Attack> joined = attacks;
+        for (const Attack& attack : LoginAttacks()) joined.push_back(attack);
+        return joined;
+    }();
+    return all;
 }
