@@ -85,6 +85,7 @@ template <>
 struct std::hash<FrameInput> {
     std::size_t operator()(const FrameInput& input) const noexcept {
         constexpr int OptionFactor = 1553;
-        return static_cast<std::size_t>(static_cast<int>(Bits(input.buttons)) + input.selectedOption * OptionFactor);
+        const int hash = static_cast<int>(Bits(input.buttons)) + input.selectedOption * OptionFactor;
+        return static_cast<std::size_t>(hash);
     }
 };

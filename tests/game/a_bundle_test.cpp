@@ -65,7 +65,7 @@ TEST_F(BundleLoad, EachKindOfPathThatGivesNoBundleSaysHowAndNoneHoldsTheGameUp) 
         const char* name;
         bool isHttpError, isNetworkError, hasError;
     } cases[] = {
-        {"missing", true, false, true}, {"folder", true, false, true}, {"pipe", true, false, true},
+        {"missing", true, false, true},  {"folder", true, false, true},   {"pipe", true, false, true},
         {"dangling", true, false, true}, {"damaged", false, false, true}, {"cut", false, true, true},
         {"link", false, false, false},
     };

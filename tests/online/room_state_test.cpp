@@ -126,9 +126,9 @@ TEST_F(RoomStateTest, AStateWithoutARowShowsAnEmptyClearTextInFrontAndEndsNothin
     for (const NetworkRoomShowState state : {MatchFound, static_cast<NetworkRoomShowState>(7), None}) {
         overlay->SetState(WaitingForPlayer);
         const SceneObject* later = SceneObject::Create("Later", &Kordo::canvas->Object());
-        ASSERT_NE(status.text, "");
+        ASSERT_FALSE(status.text.empty());
         overlay->SetState(state);
-        EXPECT_EQ(status.text == "", state != MatchFound);
+        EXPECT_EQ(status.text.empty(), state != MatchFound);
         EXPECT_EQ(status.color == Color::Clear(), state != MatchFound);
         EXPECT_EQ(Kordo::canvas->Object().Children().back(), &overlay->Object()) << "not in front of " << later->name;
     }
