@@ -153,10 +153,13 @@ Routine Load(Order order) {
                 co_return;
             }
             Log::Write(Log::Level::Error, attempt.FailureLine());
+            co_await Wait::NextFrame();
             Log::Info("Asset Unload {}", order.name);
+            co_await Wait::NextFrame();
         }
         Log::Info("Asset Dispose {}", order.name);
         co_await Wait::Seconds(RetryDelay);
+        co_await Wait::NextFrame();
     }
 }
 
