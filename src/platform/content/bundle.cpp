@@ -1,8 +1,11 @@
 #include "platform/content/bundle.h"
 
-#include <filesystem>
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+
+#include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/content/library.h"
 #include "platform/scene/main_loop.h"
@@ -29,9 +32,14 @@ struct BundleRequest::Transfer {
 
     void ReadMore() {
         const std::size_t count = std::min(ShareOf(bytes.size()), bytes.size() - readCount);
-        if (!file.read(bytes.data() + readCount, static_cast<std::streamsize>(count))) {
-            error = "Cannot read " + path;
-            return;
+        for (std::size_t done = 0; done < count;) {
+            const ssize_t size = read(file, bytes.data() + readCount + done, count - done);
+            if (size < 0 && errno == EINTR) continue;
+            if (size <= 0) {
+                error = "Cannot read " + path;
+                return;
+            }
+            done += static_cast<std::size_t>(size);
         }
         readCount += count;
         if (readCount == bytes.size()) Unpack();
@@ -55,7 +63,7 @@ struct BundleRequest::Transfer {
 
     std::string path;
     std::string error;
-    std::ifstream file;
+    int file = -1;
     std::string bytes;
     std::size_t readCount = 0;
     bool isRead = false;
@@ -68,18 +76,22 @@ struct BundleRequest::Transfer {
 
 BundleRequest::BundleRequest(const std::string& path) : transfer(std::make_unique<Transfer>()) {
     transfer->path = path;
-    transfer->file.open(path, std::ios::binary);
-    std::error_code failure;
-    const std::uintmax_t size = std::filesystem::file_size(path, failure);
-    if (failure || !transfer->file) {
-        transfer->error = "Cannot open " + path;
+    Files::Fault fault = Files::Fault::None;
+    transfer->file = Files::OpenForReading(path, fault);
+    struct stat status {};
+    if (transfer->file < 0 || fstat(transfer->file, &status) != 0) {
+        transfer->error = fmt::format("Cannot open {}: it {}", path,
+                                      Files::Describe(fault == Files::Fault::None ? Files::Fault::Failed : fault));
         return;
     }
-    transfer->bytes.resize(size);
+    transfer->bytes.resize(static_cast<std::size_t>(status.st_size));
     transfer->subscription = MainLoop::OnFrameBegin.Subscribe([this] { transfer->Advance(); });
 }
 
-BundleRequest::~BundleRequest() { MainLoop::OnFrameBegin.Unsubscribe(transfer->subscription); }
+BundleRequest::~BundleRequest() {
+    MainLoop::OnFrameBegin.Unsubscribe(transfer->subscription);
+    if (transfer->file >= 0) close(transfer->file);
+}
 
 const std::string& BundleRequest::Error() const { return transfer->error; }
 

@@ -95,7 +95,7 @@ TEST_F(DeviceSecret, OneThatCannotBeSavedOrOpenedHoldsUntilTheGameQuits) {
             }
         }
         const std::vector<Kind> told = Told();
-        return told == std::vector<Kind>{Kind::CannotSave, Kind::CannotOpen};
+        return told == std::vector<Kind>{Kind::FolderCannotSave, Kind::CannotOpen};
     }));
     EXPECT_FALSE(Files::Exists(unwritable + "/device-secret"));
     EXPECT_EQ(Files::Read(locked + "/device-secret"), secret);
