@@ -100,7 +100,11 @@ public:
         if (file.fault == Files::Fault::Missing) return copy ? Restore(*copy, {}) : MakeNew({});
 
         const std::optional<std::string> aside = Files::MoveAside(path, ".damaged");
-        if (!aside) return Unopened(path, copy);
+        if (!aside) {
+            Log::Warning("The device secret {} cannot be read nor set aside, and is left as it is.", path);
+            StoreNotices::Report({.kind = StoreNotices::Kind::CannotSetAside, .file = path});
+            return copy.value_or(wire::RandomHex(SecretBytes));
+        }
         return copy ? Restore(*copy, *aside) : MakeNew(*aside);
     }
 
