@@ -316,7 +316,17 @@ TEST_F(DamagedData, AFolderThatCannotBeWrittenKeepsEverythingAndSaysSo) {
 }
 
 /// What can stand where a stored file should be.
-enum class Damage { Fifo, Folder, Link, LinkToFifo, Unreadable, ByteOrderMarkAndCrlf, DamagedCopy, NoHardLinks, ReadOnly };
+enum class Damage {
+    Fifo,
+    Folder,
+    Link,
+    LinkToFifo,
+    Unreadable,
+    ByteOrderMarkAndCrlf,
+    DamagedCopy,
+    NoHardLinks,
+    ReadOnly
+};
 
 const char* NameOf(Damage damage) {
     switch (damage) {
@@ -412,7 +422,8 @@ TEST_F(DamagedData, WhateverStandsInPlaceOfAStoredFileNothingHangsOrIsLostOrWrit
                 if (c.damage == Damage::Unreadable) Files::Replace(path, "# kept\n", 0);
                 isUnprivileged = c.damage == Damage::Unreadable;
                 // Without its settings the game speaks English.
-                if (file == "settings.txt") expected = {.identity = earned.identity, .told = {path, "cannot be opened"}};
+                if (file == "settings.txt")
+                    expected = {.identity = earned.identity, .told = {path, "cannot be opened"}};
                 if (file != "settings.txt") expected.told = {path, CannotOpen};
                 expected.isSaving = isSettings;
                 break;
@@ -437,8 +448,7 @@ TEST_F(DamagedData, WhateverStandsInPlaceOfAStoredFileNothingHangsOrIsLostOrWrit
                     // for what the other lost.
                     const std::size_t language = settings.find("\tLanuageIndexKey_2\t");
                     ASSERT_TRUE(Files::Replace(path, settings.substr(0, settings.find('\n', language) + 1)));
-                    ASSERT_TRUE(Files::Replace(path + ".backup",
-                                               FlipValue(settingsCopy, "LanuageIndexKey_2")));
+                    ASSERT_TRUE(Files::Replace(path + ".backup", FlipValue(settingsCopy, "LanuageIndexKey_2")));
                     expected.told = {path + ".damaged", KeptAside};
                 } else {
                     ASSERT_TRUE(Files::Replace(path + ".backup", secretCopy.substr(0, 40)));

@@ -25,10 +25,8 @@ TEST_F(FilesTest, WhatIsNoRegularFileIsRefusedAtOnceAndNeverWaitedOn) {
         const char* name;
         Files::Fault fault;
     } cases[] = {
-        {"fifo", Files::Fault::NotAFile},
-        {"link to fifo", Files::Fault::NotAFile},
-        {"folder", Files::Fault::NotAFile},
-        {"missing", Files::Fault::Missing},
+        {"fifo", Files::Fault::NotAFile},         {"link to fifo", Files::Fault::NotAFile},
+        {"folder", Files::Fault::NotAFile},       {"missing", Files::Fault::Missing},
         {"missing/below", Files::Fault::Missing},
     };
     // In a process of its own, so that a read that waits ends the test rather than hanging it.

@@ -3,11 +3,10 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <thread>
 
@@ -302,7 +301,6 @@ TEST_F(Settings, AKillDuringASaveLeavesTheOldSettingsOrTheNew) {
                             [](const auto& entry) { return entry.path().extension() == ".new"; }),
               0);
 }
-
 
 using Kind = StoreNotices::Kind;
 
