@@ -563,7 +563,8 @@ TEST_F(DamagedData, NoSingleBitFlipOfTheStoredFilesLeavesAWrongValueOrIdentityUn
             ASSERT_TRUE(Files::Replace(path + ".backup", copy) && Files::Replace(path, flipped));
             const SettingsStore store(path);
             const bool isTold = !StoreNotices::Take().empty();
-            for (const auto& [key, value] : earned.last) {
+            for (const auto& record : earned.last) {
+                const std::string& key = record.first;
                 std::visit(
                     [&](const auto& saved) {
                         using Kind = std::decay_t<decltype(saved)>;
@@ -575,7 +576,7 @@ TEST_F(DamagedData, NoSingleBitFlipOfTheStoredFilesLeavesAWrongValueOrIdentityUn
                                     (isTold && (isOlder || !store.Has(key))))
                             << "bit " << bit << ", " << key;
                     },
-                    value);
+                    record.second);
             }
             EXPECT_EQ(Files::Read(path + ".backup"), copy);
         }
