@@ -1,5 +1,6 @@
 #include "core/config.h"
 #include "core/game_time.h"
+#include "netcode/flux_capacitor.h"
 #include "netcode/protocol/send_rev_message.h"
 #include "online/network_mgr.h"
 #include "online/network_msg.h"
@@ -145,6 +146,8 @@ TEST_F(Lobby, AKeptRoomCallsItsHostBackAndKeepsItsRules) {
         ASSERT_TRUE(host.Choose("Question/Band/First") && host.AwaitRoom(2));
         EXPECT_EQ(Kordo::config->roundOptions.totalRounds, 3);
         EXPECT_FALSE(NetworkRoomManager::Ins().networkRoomStatusScreen);
+        const std::array inRoom{NetPlayerState::Room, NetPlayerState::Room};
+        EXPECT_EQ(Kordo::fluxCapacitor->MyNetPlayerState, inRoom) << "both sides are paired in the room again";
     });
     AddPlayer({}, [this](LobbyVisitor& guest) {
         ASSERT_TRUE(OpenRoomList(guest) && Heard(guest, "kept") && guest.ChooseFirstRoom() && guest.AwaitRoom(2));
