@@ -103,8 +103,8 @@ TEST_F(StoryScreens, ThePlayerIsShownInTheChosenColour) {
     Kordo::SetPlayer1(Kordo::config->characters[Mirelle]);
     for (const int color : {0, 1}) {
         Kordo::P1SelectColor = color;
-        const Ref<Texture> picture =
-            Content::Load<Texture>(color == 0 ? "characters/mirelle/pictures/story" : "characters/mirelle/pictures/story1");
+        const Ref<Texture> picture = Content::Load<Texture>(color == 0 ? "characters/mirelle/pictures/story"
+                                                                       : "characters/mirelle/pictures/story1");
         ASSERT_TRUE(picture);
         for (const auto& [screen, path] : {std::pair{"conversations/kaxos", "Left/Player"}, {"continue", "Figure"}}) {
             Show<KordoScreen>(screen);

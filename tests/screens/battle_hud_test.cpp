@@ -124,7 +124,9 @@ TEST_F(BattleHud, TheBannerNamesTheWinnerInThePlayersLanguage) {
         int language;
         int number;
         const char* shown;
-    } cases[] = {{English, 1, "ALDREN wins!"}, {English, 2, "KAXOS wins!"}, {Japanese, 3, "ALDRENの勝利！"},
+    } cases[] = {{English, 1, "ALDREN wins!"},
+                 {English, 2, "KAXOS wins!"},
+                 {Japanese, 3, "ALDRENの勝利！"},
                  {SimplifiedChinese, 2, "KAXOS 获胜！"}};
     for (const auto& c : cases) {
         OptionHelper::SetLanuageValue(c.language);

@@ -45,8 +45,8 @@ public:
     int victoryText = 0;
     Handle<SceneObject> koDisplay, fightDisplay, fightFireFX, perfectDisplay, timeOverDisplay, drawGameDisplay;
     KORDO_FIELDS(BackGroup, delayPlayBackAnime, roundGroup, roundImgae, finalRoundImage, roundNumText, roundActiveTime,
-                 roundFadeInSpeed, winBack, winDisplay, winTexture, winnerName, victoryText, koDisplay, fightDisplay, fightFireFX,
-                 perfectDisplay, timeOverDisplay, drawGameDisplay)
+                 roundFadeInSpeed, winBack, winDisplay, winTexture, winnerName, victoryText, koDisplay, fightDisplay,
+                 fightFireFX, perfectDisplay, timeOverDisplay, drawGameDisplay)
 
     /// The story's winners are numbered from here on.
     static constexpr int StoryPlayer1 = 3;

@@ -101,9 +101,8 @@ void DefaultBattleGUI::CelebrateMatch(int winner) {
         const int number = isStory ? MainAlertControl::StoryPlayer1 + winner - 1 : winner;
         const ControlsScript* fighter = Kordo::GetControlsScript(winner);
         const std::string name = fighter ? Kordo::ShownName(*fighter->myInfo, " ") : "";
-        Kordo::DelaySynchronizedAction(
-            Action(banner, [banner, number, name] { banner->ShowPlayerWin(number, name); }),
-            rules.playerWinDisplayDelay);
+        Kordo::DelaySynchronizedAction(Action(banner, [banner, number, name] { banner->ShowPlayerWin(number, name); }),
+                                       rules.playerWinDisplayDelay);
     }
     mainAlertTimer = rules.playerWinDisplayTime;
 

@@ -340,4 +340,3 @@ TEST_F(OnlineMatch, TheRoomsFirstFighterStandsAndWinsOnTheLeftForEveryone) {
 }
 
 }  // namespace
-

@@ -90,7 +90,8 @@ void WalkHud(Tour& tour) {
 
 /// The computer takes the match, and the banner names it.
 void WalkComputerWin(Tour& tour) {
-    GameDriver& game = tour.Launch({.settings = {"debug.start=versus", "debug.p2=2", "debug.p2Cpu=true", "debug.rounds=1"}});
+    GameDriver& game =
+        tour.Launch({.settings = {"debug.start=versus", "debug.p2=2", "debug.p2Cpu=true", "debug.rounds=1"}});
     if (!tour.Expect(Player(game).WaitForFight(), "the fight against the computer starts")) return;
     Kordo::p1ControlsScript->DamageMe(2000);
     ShootWhenShown(tour, game, "Announcer/Winner", "hud_winner_computer");
