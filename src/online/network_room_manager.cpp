@@ -75,9 +75,11 @@ bool NetworkRoomManager::ChkRoom() {
 }
 
 // Taking the room as just created has begun a new frame loop, whose phases are none until both sides are paired in
-// the room again; the page shows whoever came while the host was away.
+// the room again; the page shows whoever came while the host was away. The host is back as a newcomer is, with the
+// whole time to declare ready before its side goes to the next in line.
 void NetworkRoomManager::ResumeWithOpponent() {
     Kordo::StartNetworkGame(ResumeFadeTime, KeeperPlayer, false, false);
+    NetworkMgr::Ins().InitStayInRoomTime();
     RefreshRoomPage();
 }
 
