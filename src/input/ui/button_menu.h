@@ -52,6 +52,9 @@ public:
     static void StepAll(InputTable& player1PreviousInputs, const InputTable& player1CurrentInputs,
                         InputTable& player2PreviousInputs, const InputTable& player2CurrentInputs);
 
+    /// The menus that would take a press now, oldest first.
+    static std::vector<const ButtonMenu*> Listening();
+
     Selectable* Current() const { return current; }
     void SetCurrent(Selectable* widget);
 
