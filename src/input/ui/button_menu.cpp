@@ -135,18 +135,22 @@ bool ButtonMenu::Offer(const Press& press) {
     return false;
 }
 
-std::vector<const ButtonMenu*> ButtonMenu::Listening() {
+std::vector<const ButtonMenu*> ButtonMenu::Shown() {
     std::vector<const ButtonMenu*> menus;
     for (const ButtonMenu* menu : runningMenus) {
-        if (menu && menu->IsListening()) menus.push_back(menu);
+        if (menu && menu->IsShown()) menus.push_back(menu);
     }
     return menus;
 }
 
 bool ButtonMenu::IsListening() const {
     const EventSystem* events = EventSystem::Current();
+    return IsShown() && (!events || events->IsRunning());
+}
+
+bool ButtonMenu::IsShown() const {
     const auto* screen = Object().GetInParents<KordoScreen>();
-    return IsRunning() && !IsBeingDestroyed() && (!events || events->IsRunning()) && (!screen || screen->IsEnabled());
+    return IsRunning() && !IsBeingDestroyed() && (!screen || screen->IsEnabled());
 }
 
 bool ButtonMenu::Take(const Press& press) {

@@ -22,7 +22,8 @@ struct Control {
 
 Control ControlOf(const InputReferences& reference) { return {reference.inputType, reference.engineRelatedButton}; }
 
-/// The lives of the screens and menus that would take a press in this step.
+/// The lives of the screens and menus that are there to take presses. A fade, which holds the menus back for a while,
+/// shows nothing new.
 std::vector<LifeId> TakingPresses() {
     std::vector<LifeId> lives;
     const auto add = [&lives](const KordoScreen* screen) {
@@ -31,7 +32,7 @@ std::vector<LifeId> TakingPresses() {
     add(Kordo::currentScreen);
     add(Kordo::battleGUI);
     for (const Handle<KordoScreen>& screen : Kordo::ShowScreenList) add(screen);
-    for (const ButtonMenu* menu : ButtonMenu::Listening()) lives.push_back(menu->Life());
+    for (const ButtonMenu* menu : ButtonMenu::Shown()) lives.push_back(menu->Life());
     return lives;
 }
 

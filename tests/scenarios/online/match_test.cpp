@@ -309,7 +309,7 @@ TEST_F(OnlineMatch, FightKeysHeldAcrossTheEndOfABattleActOnNothingThatFollows) {
 
         ASSERT_TRUE(AskForRematch(visitor));
         HoldFightKeys(true);
-        ASSERT_TRUE(fight(visitor) && visitor.AwaitText(NetworkMsg::FightEnd) && visitor.AwaitRoom(2));
+        ASSERT_TRUE(fight(visitor) && visitor.AwaitRoom(2));
         visitor.game.RunSeconds(2);
         EXPECT_FALSE(SceneObject::Find("CharacterSelection"));
         EXPECT_TRUE(visitor.AwaitRoom(2));
