@@ -40,6 +40,8 @@ TEST_F(OnlineAfterBattle, AChoiceWaitsForThePeerAndItsChoice) {
     EXPECT_FALSE(Screen::Ins->FIsSelectOption) << "the peer's screen is not up yet";
 
     Announce(Second, NetPlayerState::VersusModeAfterBattle);
+    // The screen is stepped from then on, and takes the presses that begin after that.
+    game->RunSeconds(0.1);
     game->Press(KeyCode::T);
     EXPECT_EQ(Screen::Ins->SelOption[0], Screen::RepeatChoice);
     EXPECT_FALSE(game->WaitFor("StageSelection", 1));

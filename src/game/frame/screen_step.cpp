@@ -7,6 +7,7 @@
 #include "game/drivers.h"
 #include "input/input_touch_controller_bridge.h"
 #include "input/ui/button_menu.h"
+#include "input/ui/shown_presses.h"
 #include "netcode/flux_capacitor.h"
 #include "online/lobby/network_screen.h"
 #include "platform/ui/canvas.h"
@@ -73,6 +74,7 @@ void StepTouchControls() {
 class FrameScreens final : public ScreenStep {
 public:
     void UpdateGUI(FrameTables& player1, FrameTables& player2) override {
+        ShownPresses::HoldBack(player1.previous, player1.current, player2.previous, player2.current);
         StepFade();
         ButtonMenu::StepAll(player1.previous, player1.current, player2.previous, player2.current);
         if (BeginIntoCameraController::Ins) BeginIntoCameraController::Ins->DoFixedUpdate();

@@ -56,6 +56,18 @@ const JoystickLayout* LayoutOf(JoystickBrand brand) {
 
 }  // namespace
 
+std::string JoystickDefaultData::DefaultKey(int player, std::string_view input) {
+    using namespace DefaultJoystickInputData;
+    const KeyboardLayout& keyboard = player == 1 ? DefaultP1Keyboard : DefaultP2Keyboard;
+    for (int i = 0; i < Count(DefaultInputName::Buttons); ++i) {
+        if (DefaultInputName::Buttons[i] == input) return keyboard.buttons[i];
+    }
+    for (int i = 0; i < Count(DefaultInputName::Directions); ++i) {
+        if (DefaultInputName::Directions[i] == input) return keyboard.directions[i];
+    }
+    return {};
+}
+
 void JoystickDefaultData::Define(int player, JoystickBrand brand, const InputOptions& options) {
     using namespace DefaultJoystickInputData;
     if (player != 1 && player != 2) return Log::Error("Something wrong");

@@ -47,20 +47,22 @@ std::set<MenuInput> MeaningsOf(const InputReferences& reference, float axis, int
     return meanings;
 }
 
-/// The presses of this frame by the fixed keys, for the time before there are controllers.
+/// The presses of this frame by the fixed keys, for the time before there are controllers and for pages in front of
+/// the game: player 1's keys, and Enter, Escape and the arrows.
 std::set<MenuInput> ReadDevices() {
     using enum KeyCode;
+    using enum MenuInput;
     const struct {
         MenuInput input;
         std::vector<KeyCode> keys;
         PadButton padButton;
-    } controls[] = {{MenuInput::Confirm, {Return, KeypadEnter, Space, T}, PadButton::South},
-                    {MenuInput::Start, {Return, KeypadEnter, Space, Q}, PadButton::Start},
-                    {MenuInput::Cancel, {Escape, G}, PadButton::East},
-                    {MenuInput::Up, {UpArrow, W}, PadButton::DpadUp},
-                    {MenuInput::Down, {DownArrow, S}, PadButton::DpadDown},
-                    {MenuInput::Left, {LeftArrow, A}, PadButton::DpadLeft},
-                    {MenuInput::Right, {RightArrow, D}, PadButton::DpadRight}};
+    } controls[] = {{Confirm, {Return, KeypadEnter, Space, FixedKey(Confirm)}, PadButton::South},
+                    {Start, {Return, KeypadEnter, Space, FixedKey(Start)}, PadButton::Start},
+                    {Cancel, {Escape, FixedKey(Cancel)}, PadButton::East},
+                    {Up, {UpArrow, FixedKey(Up)}, PadButton::DpadUp},
+                    {Down, {DownArrow, FixedKey(Down)}, PadButton::DpadDown},
+                    {Left, {LeftArrow, FixedKey(Left)}, PadButton::DpadLeft},
+                    {Right, {RightArrow, FixedKey(Right)}, PadButton::DpadRight}};
     static std::array<Vector2, MaxPads> lastSticks;
 
     const Devices::DeviceState& devices = Devices::Frame();
@@ -133,10 +135,22 @@ bool ButtonMenu::Offer(const Press& press) {
     return false;
 }
 
+std::vector<const ButtonMenu*> ButtonMenu::Shown() {
+    std::vector<const ButtonMenu*> menus;
+    for (const ButtonMenu* menu : runningMenus) {
+        if (menu && menu->IsShown()) menus.push_back(menu);
+    }
+    return menus;
+}
+
 bool ButtonMenu::IsListening() const {
     const EventSystem* events = EventSystem::Current();
+    return IsShown() && (!events || events->IsRunning());
+}
+
+bool ButtonMenu::IsShown() const {
     const auto* screen = Object().GetInParents<KordoScreen>();
-    return IsRunning() && !IsBeingDestroyed() && (!events || events->IsRunning()) && (!screen || screen->IsEnabled());
+    return IsRunning() && !IsBeingDestroyed() && (!screen || screen->IsEnabled());
 }
 
 bool ButtonMenu::Take(const Press& press) {

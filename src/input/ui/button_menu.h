@@ -52,6 +52,9 @@ public:
     static void StepAll(InputTable& player1PreviousInputs, const InputTable& player1CurrentInputs,
                         InputTable& player2PreviousInputs, const InputTable& player2CurrentInputs);
 
+    /// The menus on enabled screens, oldest first, whether or not they rest while the event system is off.
+    static std::vector<const ButtonMenu*> Shown();
+
     Selectable* Current() const { return current; }
     void SetCurrent(Selectable* widget);
 
@@ -65,6 +68,7 @@ private:
     /// True when a menu used the press.
     static bool Offer(const Press& press);
     bool IsListening() const;
+    bool IsShown() const;
     std::vector<Selectable*> Widgets() const;
     void KeepHighlightValid();
     void FollowPointer();

@@ -2,12 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <cctype>
 #include <map>
 
 #include "core/config.h"
 #include "core/players.h"
 #include "input/input_table.h"
 #include "input/kordo_controller.h"
+#include "input/mapping/joystick_default_data.h"
 #include "input/mapping/keyvane.h"
 #include "input/player_controllers.h"
 #include "input/tables/rewired_mgr.h"
@@ -25,8 +27,6 @@ using Labels = std::map<MenuInput, std::string_view>;
 const Labels Arrows = {{MenuInput::Up, "↑"},     {MenuInput::Down, "↓"},        {MenuInput::Left, "←"},
                        {MenuInput::Right, "→"},  {MenuInput::Horizontal, "←→"}, {MenuInput::Vertical, "↑↓"},
                        {MenuInput::Move, "↑←↓→"}};
-/// What menus answer to before there are controllers and key maps.
-const Labels FixedKeys = {{MenuInput::Confirm, "Enter"}, {MenuInput::Cancel, "Esc"}, {MenuInput::Start, "Enter"}};
 const Labels FixedPadButtons = {{MenuInput::Confirm, "A"}, {MenuInput::Cancel, "B"},  {MenuInput::Start, "Start"},
                                 {MenuInput::Button1, "A"}, {MenuInput::Button2, "Y"}, {MenuInput::Button3, "RB"},
                                 {MenuInput::Button4, "B"}, {MenuInput::Button5, "X"}, {MenuInput::Button6, "RT"}};
@@ -36,17 +36,69 @@ std::string LabelIn(const Labels& labels, MenuInput input) {
     return found == labels.end() ? std::string() : std::string(found->second);
 }
 
-std::string BoundKey(const std::string& inputName) {
-    constexpr std::pair<std::string_view, std::string_view> ShortNames[] = {
-        {"UpArrow", "↑"},    {"DownArrow", "↓"}, {"LeftArrow", "←"}, {"RightArrow", "→"}, {"Alpha", ""},
-        {"Return", "Enter"}, {"Escape", "Esc"},  {"Keypad", "Num "}, {"None", ""}};
-    std::string key = Keyvane::IsKeyDefined(inputName) ? Keyvane::GetText(inputName) : "";
-    for (const auto& [name, shortName] : ShortNames) key = ReplaceAll(key, name, shortName);
-    return key;
+/// The keys whose caps do not read as their names. Printable keys are named by their character.
+const std::map<KeyCode, std::string_view> CapNames = {{KeyCode::None, ""},
+                                                      {KeyCode::Return, "Enter"},
+                                                      {KeyCode::Escape, "Esc"},
+                                                      {KeyCode::Delete, "Del"},
+                                                      {KeyCode::Insert, "Ins"},
+                                                      {KeyCode::PageUp, "PgUp"},
+                                                      {KeyCode::PageDown, "PgDn"},
+                                                      {KeyCode::UpArrow, "↑"},
+                                                      {KeyCode::DownArrow, "↓"},
+                                                      {KeyCode::LeftArrow, "←"},
+                                                      {KeyCode::RightArrow, "→"},
+                                                      {KeyCode::LeftShift, "L Shift"},
+                                                      {KeyCode::RightShift, "R Shift"},
+                                                      {KeyCode::LeftControl, "L Ctrl"},
+                                                      {KeyCode::RightControl, "R Ctrl"},
+                                                      {KeyCode::LeftAlt, "L Alt"},
+                                                      {KeyCode::RightAlt, "R Alt"},
+                                                      {KeyCode::CapsLock, "Caps"},
+                                                      {KeyCode::KeypadPeriod, "Num ."},
+                                                      {KeyCode::KeypadDivide, "Num /"},
+                                                      {KeyCode::KeypadMultiply, "Num *"},
+                                                      {KeyCode::KeypadMinus, "Num -"},
+                                                      {KeyCode::KeypadPlus, "Num +"},
+                                                      {KeyCode::KeypadEnter, "Num Enter"}};
+
+std::string CapOfKey(std::string_view name) {
+    const std::optional<KeyCode> key = KeyFromName(name);
+    if (!key) return std::string(name);
+    if (const auto found = CapNames.find(*key); found != CapNames.end()) return std::string(found->second);
+    const int code = static_cast<int>(*key);
+    constexpr int FirstPrintable = '!', LastPrintable = '~';
+    if (code >= FirstPrintable && code <= LastPrintable) {
+        return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(code))));
+    }
+    const int keypad = code - static_cast<int>(KeyCode::Keypad0);
+    constexpr int Digits = 10;
+    if (keypad >= 0 && keypad < Digits) return fmt::format("Num {}", keypad);
+    return std::string(name);
+}
+
+/// Player 0 has player 1's keys, by default where the key map does not know them yet.
+std::string BindingOf(int player, std::string_view input) {
+    const std::string name = fmt::format("P{}{}", std::max(player, 1), input);
+    if (Keyvane::IsKeyDefined(name)) return Keyvane::GetText(name);
+    return player == 0 ? JoystickDefaultData::DefaultKey(1, input) : "";
+}
+
+/// The fixed keys' buttons, which do not wait for the configuration.
+std::string_view FixedInputName(MenuInput input) {
+    switch (input) {
+        case MenuInput::Confirm: return Name(ButtonPress::Button1);
+        case MenuInput::Cancel: return Name(ButtonPress::Button4);
+        case MenuInput::Up:
+        case MenuInput::Down:
+        case MenuInput::Left:
+        case MenuInput::Right: return Name(input);
+        default: return ButtonOf(input, 1) == ButtonPress::None ? "" : Name(ButtonOf(input, 1));
+    }
 }
 
 std::string DirectionKeys(MenuInput input, int player) {
-    const auto key = [player](std::string_view direction) { return BoundKey(fmt::format("P{}{}", player, direction)); };
+    const auto key = [player](std::string_view direction) { return KeyCapText(BindingOf(player, direction)); };
     switch (input) {
         case MenuInput::Horizontal: return Join({key("Left"), key("Right")}, " ");
         case MenuInput::Vertical: return Join({key("Up"), key("Down")}, " ");
@@ -62,11 +114,13 @@ const KordoController* DeviceControllerOf(int player) {
 
 std::string KeyboardLabel(MenuInput input, int player) {
     const KordoController* controller = DeviceControllerOf(player);
-    if (Arrows.contains(input)) return controller ? DirectionKeys(input, player) : LabelIn(Arrows, input);
-    if (!controller) return LabelIn(FixedKeys, input);
+    if (Arrows.contains(input)) return DirectionKeys(input, controller ? player : 0);
+    if (!controller) return FixedInputName(input).empty() ? "" : KeyCapText(BindingOf(0, FixedInputName(input)));
 
     const InputReferences* reference = controller->GetInputReference(ButtonOf(input, player));
-    return reference ? BoundKey(reference->inputButtonName) : "";
+    return reference && Keyvane::IsKeyDefined(reference->inputButtonName)
+               ? KeyCapText(Keyvane::GetText(reference->inputButtonName))
+               : "";
 }
 
 std::string PadLabel(MenuInput input, int player) {
@@ -98,6 +152,27 @@ std::optional<InputDevice> DeviceInUse() {
 }
 
 }  // namespace
+
+KeyCode FixedKey(MenuInput input) {
+    const std::string_view name = FixedInputName(input);
+    if (name.empty()) return KeyCode::None;
+    // Of a key with a modifier, the key alone.
+    const std::string binding = BindingOf(0, name);
+    const std::size_t joint = binding.rfind(' ');
+    return KeyFromName(joint == std::string::npos ? binding : binding.substr(joint + 1)).value_or(KeyCode::None);
+}
+
+std::string KeyCapText(std::string_view binding) {
+    constexpr std::string_view Joint = " + ";
+    std::string text;
+    for (std::size_t start = 0; start <= binding.size();) {
+        const std::size_t end = std::min(binding.find(Joint, start), binding.size());
+        if (start > 0) text += Joint;
+        text += CapOfKey(binding.substr(start, end - start));
+        start = end + Joint.size();
+    }
+    return text;
+}
 
 ButtonPress ButtonOf(MenuInput input, int player) {
     if (input == MenuInput::Confirm) return KordoScreenExtensions::GetConfirmButtonPress(player);

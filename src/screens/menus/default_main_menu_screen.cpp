@@ -6,6 +6,7 @@
 #include "core/config.h"
 #include "core/kordo_manager.h"
 #include "core/overlay.h"
+#include "core/scene_commands.h"
 #include "core/sound.h"
 #include "core/subsystems.h"
 #include "fighters/character_info.h"
@@ -33,6 +34,7 @@
 #include "screens/screen_audio.h"
 #include "screens/settings/help/custom_tutorial_screen.h"
 #include "screens/story/unlock/character_unlock_controller.h"
+#include "services/operations/operate.h"
 
 namespace {
 
@@ -44,6 +46,17 @@ bool IsFlowInMenu() {
 }
 
 int RandomIndex(int count) { return Random::Shared().Range(0, count); }
+
+/// Leaves by the menu flow once the player has said so, as the back key's question does.
+struct ExitWhenAgreed final : cn::morvane::operate::OperateCenter::OnQuitGameListener {
+    explicit ExitWhenAgreed(DefaultMainMenuScreen* menu) : menu(menu) {}
+    void OnQuitGame(bool shouldQuit) override {
+        if (!shouldQuit) return;
+        if (menu) return menu->ActualMethod(MenuOptions::Exit);
+        Kordo::Quit();
+    }
+    Handle<DefaultMainMenuScreen> menu;
+};
 
 }  // namespace
 
@@ -129,7 +142,11 @@ void DefaultMainMenuScreen::GoToVersusModeScreen() {
 void DefaultMainMenuScreen::GoToBiographyScreen() { Kordo::StartBiographyScreen(); }
 
 void DefaultMainMenuScreen::MenuSelect(MenuOptions option) {
-    ActualMethod(option);
+    if (option == MenuOptions::Exit) {
+        cn::morvane::operate::OperateCenter::GetInstance().ShouldQuitGame(std::make_shared<ExitWhenAgreed>(this));
+    } else {
+        ActualMethod(option);
+    }
     Kordo::PlaySound(selectSound);
 }
 

@@ -64,6 +64,7 @@ public:
     void GoToVersusModeScreen() override;
     void GoToBiographyScreen();
 
+    /// Exit asks first, as the back key does.
     void MenuSelect(MenuOptions option);
     /// The same without the sound. Does nothing during an online match.
     void ActualMethod(MenuOptions option);

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr float ArrowLitSeconds = 0.1f;
+/// Of an arrow that leads nowhere.
+constexpr float DimAlpha = 0.25f;
 
 }  // namespace
 
@@ -32,8 +34,19 @@ void OptionRow::BindArrows(int index) {
 void OptionRow::DoHightLight(bool isLeft) {
     ShowArrow(litArrow, false);
     litArrow = isLeft ? LeftBtn : RightBtn;
+    if (litArrow && !litArrow->interactable) litArrow = nullptr;
     ShowArrow(litArrow, true);
     Timer = ArrowLitSeconds;
+}
+
+void OptionRow::ShowEnds(bool atLowest, bool atHighest) {
+    for (const bool isLeft : {true, false}) {
+        Button* arrow = isLeft ? LeftBtn : RightBtn;
+        if (!arrow) continue;
+        const bool leadsNowhere = isLeft ? atLowest : atHighest;
+        arrow->interactable = !leadsNowhere;
+        if (Image* image = arrow->Object().GetInChildren<Image>()) image->color.a = leadsNowhere ? DimAlpha : 1;
+    }
 }
 
 void OptionRow::OnFrame() {

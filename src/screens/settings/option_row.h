@@ -25,8 +25,10 @@ public:
     void UpdateName(std::string name);
     void UpdateContent(std::string content);
     virtual void OnButtonClick(bool isLeft) = 0;
-    /// Lights that arrow for a moment.
+    /// Lights that arrow for a moment, unless it leads past an end.
     void DoHightLight(bool isLeft);
+    /// Dims and locks the arrows that would lead past the ends of values that do not wrap around.
+    void ShowEnds(bool atLowest, bool atHighest);
 
     void OnFrame() override;
 

@@ -15,6 +15,7 @@
 #include "platform/rooms/photon_network.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/text.h"
+#include "screens/battle/versus_mode_after_battle_screen.h"
 #include "server/server.h"
 #include "sim/player.h"
 #include "support/online_fixture.h"
@@ -29,6 +30,20 @@ constexpr int Grove = 4;
 enum AfterBattleChoice { Rematch, OtherCharacters, BackToRoom, OtherStage };
 
 NetworkMgr& Room() { return NetworkMgr::Ins(); }
+
+/// Light attack and confirm, and throw and back.
+constexpr KeyCode HeldFightKeys[] = {KeyCode::T, KeyCode::G};
+
+void HoldFightKeys(bool down) {
+    for (const KeyCode key : HeldFightKeys) down ? GameDriver::Hold(key) : GameDriver::Release(key);
+}
+
+bool NothingChosenAfterTheBattle() {
+    const VersusModeAfterBattleScreen* screen = VersusModeAfterBattleScreen::Ins;
+    return screen && !screen->FIsSelectOption &&
+           screen->SelOption ==
+               std::array{VersusModeAfterBattleScreen::NoChoice, VersusModeAfterBattleScreen::NoChoice};
+}
 
 bool IsFighting() { return Kordo::gameRunning && !Kordo::IsGameEnd && !Kordo::config->lockInputs; }
 
@@ -335,6 +350,39 @@ TEST_F(OnlineMatch, TheRoomsFirstFighterStandsAndWinsOnTheLeftForEveryone) {
     AddPlayer({}, [&](LobbyVisitor& spectator) {
         ASSERT_TRUE(Enter(spectator, 2));
         checkSides(spectator, fightAndLose);
+    });
+    Finish();
+}
+
+/// Keys held by both fighters from the fight on reach neither the choice after the battle nor, at the end of the set,
+/// the room, where a held confirm would have said that both are ready.
+TEST_F(OnlineMatch, FightKeysHeldAcrossTheEndOfABattleActOnNothingThatFollows) {
+    const auto playSet = [](LobbyVisitor& visitor, const std::function<bool(LobbyVisitor&)>& fight) {
+        ASSERT_TRUE(StartFight(visitor));
+        HoldFightKeys(true);
+        ASSERT_TRUE(fight(visitor) &&
+                    visitor.Await("the choices", [] { return VersusModeAfterBattleScreen::Ins.Get() != nullptr; }));
+        ASSERT_TRUE(AwaitPeer(visitor));
+        visitor.game.RunSeconds(1);
+        EXPECT_TRUE(NothingChosenAfterTheBattle());
+        HoldFightKeys(false);
+
+        ASSERT_TRUE(AskForRematch(visitor));
+        HoldFightKeys(true);
+        ASSERT_TRUE(fight(visitor) && visitor.AwaitRoom(2));
+        visitor.game.RunSeconds(2);
+        EXPECT_FALSE(SceneObject::Find("CharacterSelection"));
+        EXPECT_TRUE(visitor.AwaitRoom(2));
+        HoldFightKeys(false);
+    };
+    AddPlayer({}, [&](LobbyVisitor& host) {
+        ASSERT_TRUE(Enter(host, 0) && host.AwaitRoom(2));
+        ASSERT_NO_FATAL_FAILURE(playSet(host, BeatOpponent));
+    });
+    AddPlayer({}, [&](LobbyVisitor& guest) {
+        ASSERT_TRUE(Enter(guest, 1) && guest.AwaitRoom(2));
+        ASSERT_NO_FATAL_FAILURE(playSet(
+            guest, [](LobbyVisitor& visitor) { return visitor.Await("the end", [] { return !IsFighting(); }); }));
     });
     Finish();
 }

@@ -8,6 +8,7 @@
 #include "input/tables/switch_input.h"
 #include "platform/base/lists.h"
 #include "platform/devices/profile.h"
+#include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 #include "screens/battle/pause_screen.h"
 #include "screens/settings/controls/default_control_setting_screen.h"
@@ -180,6 +181,10 @@ void InputSettingGUI::OnBtnSwitchSetting() {
 
 void InputSettingGUI::OnSubSettingPress() {
     if (controlSettingScreen) controlSettingScreen->OnSetting = true;
+}
+
+void InputSettingGUI::ShowWaitingFor(int player, const std::string& input) {
+    if (Text* name = SideOf(player).SettingNoticeInput) name->text = input;
 }
 
 void InputSettingGUI::OnInputSettingDone() {

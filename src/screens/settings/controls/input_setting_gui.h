@@ -25,10 +25,12 @@ public:
     /// One player's half. The cursor runs through the rows and then the two feature buttons.
     struct Side {
         Handle<SceneObject> InputSettingGroup, SettingNoticeUI;
+        /// Names, on the notice, the input that waits for its key.
+        Handle<Text> SettingNoticeInput;
         Handle<CheckUIData> CheckUI;
         /// Restore the defaults, and confirm.
         std::array<Handle<Button>, 2> FeaturesButton;
-        KORDO_FIELDS(InputSettingGroup, SettingNoticeUI, CheckUI, FeaturesButton)
+        KORDO_FIELDS(InputSettingGroup, SettingNoticeUI, SettingNoticeInput, CheckUI, FeaturesButton)
 
         std::vector<Handle<InputSubSetting>> InputSubSettings;
         std::vector<InputTempData> undoList;
@@ -74,6 +76,8 @@ public:
     // Rebinding
 
     void OnSubSettingPress();
+    /// Puts the input's name on the player's notice.
+    void ShowWaitingFor(int player, const std::string& input);
     void OnInputSettingDone();
     bool IsAnyRowChanging() const;
     /// Stops waiting for a key.

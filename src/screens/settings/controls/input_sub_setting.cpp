@@ -10,6 +10,7 @@
 #include "input/tables/c_mobile_input.h"
 #include "input/tables/rewired_mgr.h"
 #include "input/tables/switch_input.h"
+#include "input/ui/menu_input.h"
 #include "platform/base/strings.h"
 #include "platform/devices/devices.h"
 #include "platform/ui/image.h"
@@ -70,7 +71,7 @@ void InputSubSetting::UpdateBtnInfo() {
     if (!panel) return;
     if (BtnText[KeyCell]) {
         const std::string key = SwitchInput::IsSwitch() ? "" : Keyvane::GetText(KeyvaneDataIndex);
-        BtnText[KeyCell]->text = ReplaceAll(key, "Arrow", "");
+        BtnText[KeyCell]->text = KeyCapText(key);
     }
 
     const PadBinding pad = ReadPadBinding();
@@ -122,6 +123,7 @@ void InputSubSetting::BeginChange(int infoIndex) {
     }
     if (HasChangeEnded()) return OnSubSettingDone.Raise();
     StartUpdate = true;
+    if (ButtonName) panel->ShowWaitingFor(player, ButtonName->text);
     SetShown(NoticeUI, true);
 }
 

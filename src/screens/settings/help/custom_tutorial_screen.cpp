@@ -6,7 +6,6 @@
 #include "input/tables/c_mobile_input.h"
 #include "platform/base/lists.h"
 #include "platform/ui/text.h"
-#include "platform/ui/widgets/button.h"
 #include "screens/widgets/show.h"
 
 void CustomTutorialScreen::OnStart() {
@@ -14,21 +13,11 @@ void CustomTutorialScreen::OnStart() {
     UpdateDisplayPage(pageIndex);
 }
 
-void CustomTutorialScreen::IsFirstOpen() {
-    SetShown(firstOpenBack, true);
-    SetBackLocked(true);
-}
-
-void CustomTutorialScreen::SetBackLocked(bool locked) {
-    if (!BackBtn) return;
-    BackBtn->interactable = !locked;
-    if (BackBtnText) BackBtnText->color = locked ? BackBtn->colors.disabledColor : Color::White();
-}
+void CustomTutorialScreen::IsFirstOpen() { SetShown(firstOpenBack, true); }
 
 void CustomTutorialScreen::UpdateDisplayPage(int nexPageIndex) {
     pageIndex = nexPageIndex;
     for (int i = 0; i < Count(Pages); ++i) SetShown(Pages[i], i == pageIndex);
-    if (pageIndex >= Count(Pages) - 1) SetBackLocked(false);
     if (DisplayPage) DisplayPage->text = fmt::format("{0} / {1}", pageIndex + 1, Pages.size());
 }
 

@@ -13,13 +13,14 @@ public:
     Handle<Text> DisplayPage;
     /// Shown only at the first launch.
     Handle<SceneObject> firstOpenBack;
+    /// The back button and its label. It works on every page, as the cancel key does, and so looks it.
     Handle<Button> BackBtn;
     Handle<Text> BackBtnText;
     KORDO_FIELDS_WITH_BASE(KordoScreen, sounds, Pages, DisplayPage, firstOpenBack, BackBtn, BackBtnText)
 
     int pageIndex = 0;
 
-    /// The mode of the first launch: the back button is locked until the last page has been shown.
+    /// The mode of the first launch, which welcomes the player.
     void IsFirstOpen();
     /// Turns the page, and wraps around at the ends.
     void DoPressArrowBtn(bool isRight);
@@ -32,6 +33,5 @@ public:
 
 private:
     void UpdateDisplayPage(int nexPageIndex);
-    void SetBackLocked(bool locked);
     void Leave();
 };

@@ -151,6 +151,9 @@ void GameOptionsController::UpdateOptionContent(int optionIndex, bool isInit) {
     } else {
         row->UpdateContent(ContentOf(option));
     }
+    if (option.type != Back) {
+        row->ShowEnds(option.NowSetting <= 0, option.NowSetting >= HighestSetting(option.type, outputData, fullScreen));
+    }
 }
 
 void GameOptionsController::RefreshAllOptions() {

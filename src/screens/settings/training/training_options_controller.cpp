@@ -69,6 +69,9 @@ void TrainingOptionsController::UpdateOptionContent(int optionIndex) {
     std::string content = GetOptionContent(option.trainingOptionType, option.DefaultSetting);
     if (content.empty()) content = ValuesOf(option.trainingOptionType).NameOf(option.DefaultSetting);
     TrainingOptions[optionIndex]->UpdateContent(std::move(content));
+    const auto& values = ValuesOf(option.trainingOptionType).Members();
+    TrainingOptions[optionIndex]->ShowEnds(!HasIndex(values, option.DefaultSetting - 1),
+                                           !HasIndex(values, option.DefaultSetting + 1));
 }
 
 std::string TrainingOptionsController::GetOptionContent(TrainingOptionType type, int settingIndex) {
