@@ -562,17 +562,18 @@ TEST_F(ProgressFile, ASecondGameOnTheFolderIsToldAndSavesNothing) {
     const std::string folder = dataFolder.path + "/shared";
     const std::string shared = folder + "/settings.txt";
     ASSERT_TRUE(Files::Replace(shared, file));
+    // The first game says when it holds the folder, so that no check made before then takes the claim from it.
+    const std::string claimed = dataFolder.path + "/claimed";
     ChildProcess first([&] {
-        if (!FolderClaim::IsOurs(folder)) return false;
+        if (!FolderClaim::IsOurs(folder) || !Files::Replace(claimed, "yes")) return false;
         std::this_thread::sleep_for(std::chrono::seconds(60));
         return true;
     });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    bool isHeld = false;
-    while (!isHeld && std::chrono::steady_clock::now() < deadline) {
-        isHeld = RunInChild([&] { return !FolderClaim::IsOurs(folder); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!std::filesystem::exists(claimed) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    ASSERT_TRUE(isHeld);
+    ASSERT_TRUE(RunInChild([&] { return !FolderClaim::IsOurs(folder); }));
     StoreNotices::Take();
     SettingsStore second(shared);
     EXPECT_EQ(second.Get("PlayerName", std::string()), "Mirelle");
