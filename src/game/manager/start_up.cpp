@@ -76,7 +76,7 @@ void MuteLateSpectator() {
     if (!NetworkMgr::IsReady()) return;
     NetworkMgr& room = NetworkMgr::Ins();
     room.IsMute =
-        isConnected() && !room.IsFighter() && !IsInMenuScene() && !fluxCapacitor->RemoteNetPlayerStateList.empty();
+        isConnected() && !room.IsFighter() && !IsInMenuScene() && fluxCapacitor->HasQueuedPhases();
 }
 
 }  // namespace
