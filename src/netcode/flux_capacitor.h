@@ -2,6 +2,7 @@
 /// docs/netcode.md tells how its pieces work together; each has a source file under netcode/loop.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <map>
