@@ -28,8 +28,14 @@ constexpr mode_t OwnerOnly = S_IRUSR | S_IWUSR;
 /// The records and their journals, which hold the same, are for the server's user alone. The journals take the
 /// records' permissions when they are made; this also mends files left by an older server.
 bool KeepPrivate(const std::string& path) {
-    const int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OwnerOnly);
+    const int file = open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, OwnerOnly);
     if (file < 0) return false;
+    struct stat status {};
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(file);
+        errno = EINVAL;
+        return false;
+    }
     const bool isPrivate = fchmod(file, OwnerOnly) == 0;
     close(file);
     for (const char* journal : {"-wal", "-shm", "-journal"}) chmod((path + journal).c_str(), OwnerOnly);
@@ -40,6 +46,11 @@ bool KeepPrivate(const std::string& path) {
 
 std::unique_ptr<Database> Database::Open(const std::string& path, const char* schema) {
     std::unique_ptr<Database> database(new Database);
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        Log::Error("{} is not a regular file.", path);
+        return nullptr;
+    }
     if (!KeepPrivate(path)) {
         Log::Error("Cannot make {} private: {}", path, std::generic_category().message(errno));
         return nullptr;

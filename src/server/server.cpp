@@ -41,8 +41,27 @@ std::optional<std::string> TokenKey(const std::string& file) {
         Log::Error("{} is larger than {} bytes, and is not read.", file, LargestKeyFile);
         return std::nullopt;
     }
+    if (key.fault != Files::Fault::None) {
+        Log::Error("{} {}.", file, Files::Describe(key.fault));
+        return std::nullopt;
+    }
     Log::Error("{} must hold at least {} random characters.", file, KeyBytes);
     return std::nullopt;
+}
+
+/// The certificate's files are read by the TLS library, which would wait on a FIFO for ever: each must be a regular
+/// file that can be opened.
+bool AreReadable(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        Files::Fault fault = Files::Fault::None;
+        const int opened = file.empty() ? -1 : Files::OpenForReading(file, fault);
+        if (opened >= 0) close(opened);
+        if (fault != Files::Fault::None) {
+            Log::Error("{} {}.", file, Files::Describe(fault));
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -52,6 +71,7 @@ std::unique_ptr<Server> Server::Start(const Options& options) {
     std::signal(SIGPIPE, SIG_IGN);
     std::error_code ignored;
     std::filesystem::create_directories(options.dataFolder, ignored);
+    if (!AreReadable({options.certificate, options.certificateKey})) return nullptr;
     std::unique_ptr<Database> database = Database::Open(options.dataFolder + "/accounts.sqlite", Accounts::Schema);
     const std::optional<std::string> key = TokenKey(options.tokenKeyFile);
     const std::optional<Title> title = options.titleFile.empty() ? Title::Default() : Title::Load(options.titleFile);

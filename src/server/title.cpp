@@ -20,6 +20,10 @@ std::optional<Title> Title::Load(const std::string& path) {
         Log::Error("{} is larger than {} bytes, and is not read.", path, LargestFile);
         return std::nullopt;
     }
+    if (file.fault != Files::Fault::None) {
+        Log::Error("{} {}.", path, Files::Describe(file.fault));
+        return std::nullopt;
+    }
     std::optional<Title> title = wire::FromJson<Title>(file.bytes);
     if (!title) Log::Error("{} is no JSON object with a \"catalog\" list and a \"data\" map.", path);
     return title;

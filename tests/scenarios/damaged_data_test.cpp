@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -13,12 +14,14 @@
 
 #include "core/stored_keys.h"
 #include "foundation/player_prefs_mgr.h"
+#include "netcode/rec_input_frame.h"
 #include "platform/accounts/device.h"
 #include "platform/base/application.h"
 #include "platform/base/files.h"
 #include "platform/base/strings.h"
 #include "platform/base/temp_folder.h"
 #include "platform/math/random.h"
+#include "platform/storage/notices.h"
 #include "platform/storage/settings.h"
 #include "screens/menus/store_notice_banner.h"
 #include "screens/story/unlock/character_unlock_controller.h"
@@ -47,6 +50,9 @@ struct Earned {
     std::string identity;
 };
 
+/// Seconds within which a launch reaches its end; one that waits on a file for ever is ended then.
+constexpr double LaunchLimit = 300;
+
 /// Runs a launch in a process of its own, which ends without the shutdown's save.
 bool InChild(const std::function<void()>& play, bool isUnprivileged = false) {
     const auto work = [&] {
@@ -55,7 +61,7 @@ bool InChild(const std::function<void()>& play, bool isUnprivileged = false) {
         std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
         return true;
     };
-    return isUnprivileged ? RunUnprivileged(work) : RunInChild(work);
+    return isUnprivileged ? RunUnprivileged(work) : ChildProcess(work).Finish(LaunchLimit);
 }
 
 DriverOptions Options(const std::string& folder) { return {.settings = {"debug.start=menu"}, .dataFolder = folder}; }
@@ -103,6 +109,10 @@ struct Expected {
     std::vector<std::string> told;
     /// Tries to save a change, for a folder that cannot take one.
     bool isSaving = false;
+    /// Leaves the banner unchecked, for a file that is not the stores' to tell of.
+    bool isBannerIgnored = false;
+    /// As on a file system that takes no hard links.
+    bool hasNoHardLinks = false;
 };
 
 void ExpectRecords(const Records& records) {
@@ -131,6 +141,7 @@ bool IsTelling(const std::vector<std::string>& pieces) {
 void Launch(const std::string& folder, const Expected& expected, bool isUnprivileged = false) {
     const bool isAsExpected = InChild(
         [&] {
+            Files::RefuseHardLinks(expected.hasNoHardLinks);
             GameDriver game(Options(folder));
             game.RunFrames(2);
             ExpectRecords(expected.records);
@@ -139,7 +150,9 @@ void Launch(const std::string& folder, const Expected& expected, bool isUnprivil
                 PlayerPrefsMgr::SetInt("Round_Timer", 1);
                 PlayerPrefsMgr::Save();
             }
-            if (expected.told.empty()) {
+            if (expected.isBannerIgnored) {
+                game.RunSeconds(1);
+            } else if (expected.told.empty()) {
                 game.RunSeconds(1);
                 EXPECT_EQ(StoreNoticeBanner::Shown(), "");
             } else {
@@ -215,8 +228,8 @@ TEST_F(DamagedData, EachDamageLosesOnlyWhatCannotBeReadAndIsToldOnScreen) {
         {"a flipped bit in the unlocks", "settings.txt", FlipValue(settings, "UnlockedCharacter"), true, true},
         {"CRLF line endings", "settings.txt", ReplaceAll(settings, "\n", "\r\n"), true, false},
         {"a value out of range", "settings.txt",
-         ReplaceAll(settings, fmt::format("\t{}\t{}\n", Kordo::UnlockDifficultKey, Difficulties),
-                    fmt::format("\t{}\t99999999999\n", Kordo::UnlockDifficultKey)),
+         ReplaceAll(settings, fmt::format("\t{}\t{}\t", Kordo::UnlockDifficultKey, Difficulties),
+                    fmt::format("\t{}\t99999999999\t", Kordo::UnlockDifficultKey)),
          true, true},
         {"a cut in the middle", "settings.txt",
          afterBestTime + settings.substr(afterBestTime.size(), (settings.size() - afterBestTime.size()) / 2), true,
@@ -294,11 +307,295 @@ TEST_F(DamagedData, FilesThatCannotBeOpenedAreLeftAsTheyAreAndComeBackWhenTheyCa
 TEST_F(DamagedData, AFolderThatCannotBeWrittenKeepsEverythingAndSaysSo) {
     const std::string copy = Fresh("unwritable");
     fs::permissions(copy, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
-    Expected expected = All({copy + "/settings.txt", CannotSave});
+    // Said of the folder, once for all of its files.
+    Expected expected = All({copy, CannotSave});
     expected.isSaving = true;
     Launch(copy, expected, /*isUnprivileged=*/true);
     fs::permissions(copy, fs::perms::all);
     EXPECT_EQ(Files::Read(copy + "/settings.txt"), settings);
+}
+
+/// What can stand where a stored file should be.
+enum class Damage {
+    Fifo,
+    Folder,
+    Link,
+    LinkToFifo,
+    Unreadable,
+    ByteOrderMarkAndCrlf,
+    DamagedCopy,
+    NoHardLinks,
+    ReadOnly
+};
+
+const char* NameOf(Damage damage) {
+    switch (damage) {
+        case Damage::Fifo: return "a FIFO";
+        case Damage::Folder: return "a folder";
+        case Damage::Link: return "a symbolic link";
+        case Damage::LinkToFifo: return "a symbolic link to a FIFO";
+        case Damage::Unreadable: return "a file that cannot be read";
+        case Damage::ByteOrderMarkAndCrlf: return "a byte-order mark and CRLF";
+        case Damage::DamagedCopy: return "a damaged copy";
+        case Damage::NoHardLinks: return "a folder without hard links";
+        case Damage::ReadOnly: return "a read-only folder";
+    }
+    return "";
+}
+
+/// What a file is, in terms that show whether it was written over.
+std::string Fingerprint(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) return "missing";
+    if (S_ISLNK(status.st_mode)) return "link to " + Files::Resolved(path);
+    if (!S_ISREG(status.st_mode)) return fmt::format("mode {:o}", status.st_mode & S_IFMT);
+    return Files::Read(path).value_or("unreadable");
+}
+
+// Japanese words of the notices: "cannot be opened", "nothing can be saved", "cannot be set aside".
+constexpr char CannotOpen[] = "開けません";
+constexpr char NothingSaved[] = "何も保存できません";
+constexpr char CannotSetAside[] = "保管できません";
+
+TEST_F(DamagedData, WhateverStandsInPlaceOfAStoredFileNothingHangsOrIsLostOrWrittenOverAndThePlayerIsTold) {
+    const std::string settingsCopy = Files::Read(pristine + "/settings.txt.backup").value_or("");
+    const std::string secretCopy = Files::Read(pristine + "/device-secret.backup").value_or("");
+    const std::string recording = GRecInputFrame::RecordingFile;
+    const struct {
+        const char* file;
+        Damage damage;
+    } cases[] = {
+        {"settings.txt", Damage::Fifo},
+        {"settings.txt", Damage::Folder},
+        {"settings.txt", Damage::Link},
+        {"settings.txt", Damage::Unreadable},
+        {"settings.txt", Damage::ByteOrderMarkAndCrlf},
+        {"settings.txt", Damage::DamagedCopy},
+        {"settings.txt", Damage::NoHardLinks},
+        {"settings.txt", Damage::ReadOnly},
+        {"settings.txt.backup", Damage::Fifo},
+        {"settings.txt.backup", Damage::Folder},
+        {"settings.txt.backup", Damage::Link},
+        {"settings.txt.backup", Damage::Unreadable},
+        {"settings.txt.backup", Damage::ByteOrderMarkAndCrlf},
+        {"device-secret", Damage::Fifo},
+        {"device-secret", Damage::Folder},
+        {"device-secret", Damage::Link},
+        {"device-secret", Damage::Unreadable},
+        {"device-secret", Damage::ByteOrderMarkAndCrlf},
+        {"device-secret", Damage::DamagedCopy},
+        {"device-secret", Damage::ReadOnly},
+        {"device-secret.backup", Damage::Fifo},
+        {"device-secret.backup", Damage::Folder},
+        {"device-secret.backup", Damage::Link},
+        {"device-secret.backup", Damage::Unreadable},
+        {"device-secret.backup", Damage::ByteOrderMarkAndCrlf},
+        {"kordo.yaml", Damage::Fifo},
+        {"kordo.yaml", Damage::Folder},
+        {"kordo.yaml", Damage::LinkToFifo},
+        {"kordo.yaml", Damage::Unreadable},
+        {recording.c_str(), Damage::Fifo},
+        {recording.c_str(), Damage::Folder},
+        {recording.c_str(), Damage::LinkToFifo},
+        {recording.c_str(), Damage::Unreadable},
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        const std::string file = c.file;
+        SCOPED_TRACE(fmt::format("{} as {}", NameOf(c.damage), file));
+        const std::string copy = Fresh("every" + std::to_string(++number));
+        const std::string path = copy + "/" + file;
+        const bool isSettings = file.starts_with("settings.txt");
+        const std::string elsewhere = copy + "/elsewhere";
+        fs::create_directories(elsewhere);
+        fs::permissions(elsewhere, fs::perms::all);
+
+        Expected expected = All();
+        bool isUnprivileged = false;
+        switch (c.damage) {
+            case Damage::Fifo:
+            case Damage::Folder:
+            case Damage::Unreadable:
+                fs::remove(path);
+                if (c.damage == Damage::Fifo) mkfifo(path.c_str(), 0666);
+                if (c.damage == Damage::Folder) fs::create_directory(path);
+                if (c.damage == Damage::Unreadable) Files::Replace(path, "# kept\n", 0);
+                isUnprivileged = c.damage == Damage::Unreadable;
+                // Without its settings the game speaks English.
+                if (file == "settings.txt")
+                    expected = {.identity = earned.identity, .told = {path, "cannot be opened"}};
+                if (file != "settings.txt") expected.told = {path, CannotOpen};
+                expected.isSaving = isSettings;
+                break;
+            case Damage::Link:
+                fs::rename(path, elsewhere + "/" + file);
+                fs::create_symlink("elsewhere/" + file, path);
+                expected.isSaving = true;
+                break;
+            case Damage::LinkToFifo:
+                ASSERT_EQ(mkfifo((elsewhere + "/fifo").c_str(), 0666), 0);
+                fs::create_symlink("elsewhere/fifo", path);
+                break;
+            case Damage::ByteOrderMarkAndCrlf: {
+                std::string text = "\xEF\xBB\xBF" + ReplaceAll(*Files::Read(path), "\n", "\r\n");
+                if (!text.ends_with("\r\n")) text += "\r\n";
+                ASSERT_TRUE(Files::Replace(path, text));
+                break;
+            }
+            case Damage::DamagedCopy:
+                if (isSettings) {
+                    // The file lost all after the language, and the copy's language line is damaged: each stands in
+                    // for what the other lost.
+                    const std::size_t language = settings.find("\tLanuageIndexKey_2\t");
+                    ASSERT_TRUE(Files::Replace(path, settings.substr(0, settings.find('\n', language) + 1)));
+                    ASSERT_TRUE(Files::Replace(path + ".backup", FlipValue(settingsCopy, "LanuageIndexKey_2")));
+                    expected.told = {path + ".damaged", KeptAside};
+                } else {
+                    ASSERT_TRUE(Files::Replace(path + ".backup", secretCopy.substr(0, 40)));
+                }
+                break;
+            case Damage::NoHardLinks:
+                expected.hasNoHardLinks = true;
+                expected.isSaving = true;
+                break;
+            case Damage::ReadOnly:
+                isUnprivileged = true;
+                if (isSettings) {
+                    expected.isSaving = true;
+                    expected.told = {copy, NothingSaved};
+                } else {
+                    // A damaged secret that cannot be set aside is not said to be kept aside.
+                    ASSERT_TRUE(Files::Replace(path, secret.substr(0, 40)));
+                    expected.told = {path, CannotSetAside};
+                }
+                fs::permissions(copy, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+                for (const auto& entry : fs::directory_iterator(copy)) fs::permissions(entry.path(), fs::perms::all);
+                break;
+        }
+        const bool isRefused = c.damage == Damage::Fifo || c.damage == Damage::Folder ||
+                               c.damage == Damage::Unreadable || c.damage == Damage::LinkToFifo;
+        const std::string before = Fingerprint(path);
+        if (file == "kordo.yaml") {
+            // Told by the settings of the deployment, not by the stores.
+            expected.isBannerIgnored = true;
+            expected.told.clear();
+            expected.isSaving = false;
+        }
+        if (file == recording) {
+            EXPECT_TRUE(InChild(
+                [&] {
+                    Application::dataFolder = copy;
+                    GRecInputFrame replay;
+                    FluxPlayerInputBuffer first;
+                    FluxPlayerInputBuffer second;
+                    EXPECT_FALSE(replay.DoReRec(first, second));
+                },
+                isUnprivileged));
+        } else {
+            Launch(copy, expected, isUnprivileged);
+        }
+        if (isRefused || c.damage == Damage::Link || c.damage == Damage::ReadOnly) {
+            EXPECT_EQ(Fingerprint(path), before) << "written over";
+        }
+        if (c.damage == Damage::Link && isSettings) {
+            // Saved through the link, with the last good copy kept as ever.
+            EXPECT_TRUE(Contains(Files::Read(copy + "/settings.txt").value_or(""), "Round_Timer"));
+            EXPECT_EQ(Files::Read(copy + "/settings.txt.backup"), settings);
+        }
+        if (c.damage == Damage::NoHardLinks) {
+            EXPECT_EQ(Files::Read(path + ".backup"), settings);
+        }
+        fs::permissions(copy, fs::perms::all);
+    }
+}
+
+// Japanese for "another game is using".
+constexpr char InUse[] = "別のゲームが";
+
+TEST_F(DamagedData, ASecondGameOnTheFolderIsToldAtOnceAndSavesNothing) {
+    const std::string copy = Fresh("shared");
+    const std::string running = folder.path + "/first is running";
+    ChildProcess first([&] {
+        GameDriver game(Options(copy));
+        game.RunFrames(2);
+        Files::Replace(running, "");
+        std::this_thread::sleep_for(std::chrono::seconds(600));
+        return true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!Files::Exists(running) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(Files::Exists(running));
+    const std::optional<std::string> before = Files::Read(copy + "/settings.txt");
+    Expected second = All({copy, InUse});
+    second.isSaving = true;
+    Launch(copy, second);
+    EXPECT_EQ(Files::Read(copy + "/settings.txt"), before);
+    first.Signal();
+    first.Finish();
+    // Once the first has quit, the folder is the next game's.
+    Launch(copy, {.records = earned.last, .identity = earned.identity, .isSaving = true});
+    EXPECT_NE(Files::Read(copy + "/settings.txt"), before);
+}
+
+TEST_F(DamagedData, NoSingleBitFlipOfTheStoredFilesLeavesAWrongValueOrIdentityUnsaid) {
+    // In memory where there is a file system for it, since each flip is mended with durable writes.
+    setenv("TMPDIR", fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp", 1);
+    const TempFolder memory;
+    unsetenv("TMPDIR");
+    const bool isKept = InChild([&] {
+        // A small progress file of the game's: the records that the first launch earned, saved as it saved them.
+        const auto save = [](SettingsStore& store, const Records& records) {
+            for (const auto& [key, value] : records) store.Set(key, value);
+            return store.Save();
+        };
+        const std::string small = memory.path + "/small/settings.txt";
+        SettingsStore written(small);
+        ASSERT_TRUE(save(written, earned.before) && save(written, earned.last));
+        const std::string file = Files::Read(small).value_or("");
+        const std::string copy = Files::Read(small + ".backup").value_or("");
+        for (std::size_t bit = 0; bit < file.size() * 8; ++bit) {
+            // A folder for each, so that each notice is a new one.
+            const std::string path = fmt::format("{}/{}/settings.txt", memory.path, bit);
+            std::string flipped = file;
+            flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << (bit % 8)));
+            ASSERT_TRUE(Files::Replace(path + ".backup", copy) && Files::Replace(path, flipped));
+            const SettingsStore store(path);
+            const bool isTold = !StoreNotices::Take().empty();
+            for (const auto& record : earned.last) {
+                const std::string& key = record.first;
+                std::visit(
+                    [&](const auto& saved) {
+                        using Kind = std::decay_t<decltype(saved)>;
+                        const auto older = earned.before.find(key);
+                        const bool isOlder = older != earned.before.end() && store.Has(key) &&
+                                             store.Get(key, Kind{}) == std::get<Kind>(older->second);
+                        // The record saved, or else the copy's or none, and the player is told.
+                        EXPECT_TRUE((store.Has(key) && store.Get(key, Kind{}) == saved) ||
+                                    (isTold && (isOlder || !store.Has(key))))
+                            << "bit " << bit << ", " << key;
+                    },
+                    record.second);
+            }
+            EXPECT_EQ(Files::Read(path + ".backup"), copy);
+        }
+    });
+    EXPECT_TRUE(isKept);
+
+    const std::string secretCopy = Files::Read(pristine + "/device-secret.backup").value_or("");
+    const bool isSame = InChild([&] {
+        for (std::size_t bit = 0; bit < secret.size() * 8; ++bit) {
+            Application::dataFolder = fmt::format("{}/secret{}", memory.path, bit);
+            std::string flipped = secret;
+            flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << (bit % 8)));
+            ASSERT_TRUE(Files::Replace(Application::dataFolder + "/device-secret", flipped));
+            ASSERT_TRUE(Files::Replace(Application::dataFolder + "/device-secret.backup", secretCopy));
+            EXPECT_EQ(Device::UniqueIdentifier(), earned.identity) << "bit " << bit;
+            EXPECT_FALSE(StoreNotices::Take().empty()) << "bit " << bit;
+        }
+    });
+    EXPECT_TRUE(isSame);
 }
 
 std::set<std::string> Drafts(const std::string& folder) {

@@ -1,8 +1,11 @@
 #include "platform/content/bundle.h"
 
-#include <filesystem>
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+
+#include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/content/library.h"
 #include "platform/scene/main_loop.h"
@@ -29,10 +32,15 @@ struct BundleRequest::Transfer {
 
     void ReadMore() {
         const std::size_t count = std::min(ShareOf(bytes.size()), bytes.size() - readCount);
-        if (!file.read(bytes.data() + readCount, static_cast<std::streamsize>(count))) {
-            error = "Cannot read " + path;
-            isNetworkError = true;
-            return;
+        for (std::size_t done = 0; done < count;) {
+            const ssize_t size = read(file, bytes.data() + readCount + done, count - done);
+            if (size < 0 && errno == EINTR) continue;
+            if (size <= 0) {
+                error = "Cannot read " + path;
+                isNetworkError = true;
+                return;
+            }
+            done += static_cast<std::size_t>(size);
         }
         readCount += count;
         if (readCount == bytes.size()) Unpack();
@@ -58,7 +66,7 @@ struct BundleRequest::Transfer {
     std::string error;
     bool isHttpError = false;
     bool isNetworkError = false;
-    std::ifstream file;
+    int file = -1;
     std::string bytes;
     std::size_t readCount = 0;
     bool isRead = false;
@@ -71,20 +79,23 @@ struct BundleRequest::Transfer {
 
 BundleRequest::BundleRequest(const std::string& path) : transfer(std::make_unique<Transfer>()) {
     transfer->path = path;
-    // Only a plain file is opened: opening a pipe would wait for a writer.
-    std::error_code failure;
-    if (std::filesystem::is_regular_file(path, failure)) transfer->file.open(path, std::ios::binary);
-    const std::uintmax_t size = transfer->file.is_open() ? std::filesystem::file_size(path, failure) : 0;
-    if (failure || !transfer->file.is_open()) {
-        transfer->error = "Cannot open " + path;
+    Files::Fault fault = Files::Fault::None;
+    transfer->file = Files::OpenForReading(path, fault);
+    struct stat status {};
+    if (transfer->file < 0 || fstat(transfer->file, &status) != 0) {
+        transfer->error = fmt::format("Cannot open {}: it {}", path,
+                                      Files::Describe(fault == Files::Fault::None ? Files::Fault::Failed : fault));
         transfer->isHttpError = true;
         return;
     }
-    transfer->bytes.resize(size);
+    transfer->bytes.resize(static_cast<std::size_t>(status.st_size));
     transfer->subscription = MainLoop::OnFrameBegin.Subscribe([this] { transfer->Advance(); });
 }
 
-BundleRequest::~BundleRequest() { MainLoop::OnFrameBegin.Unsubscribe(transfer->subscription); }
+BundleRequest::~BundleRequest() {
+    MainLoop::OnFrameBegin.Unsubscribe(transfer->subscription);
+    if (transfer->file >= 0) close(transfer->file);
+}
 
 const std::string& BundleRequest::Error() const { return transfer->error; }
 

@@ -18,18 +18,35 @@ enum class Kind {
     CannotOpen,
     /// The file cannot be written: what changes now lasts until the game quits.
     CannotSave,
+    /// The file is missing or damaged, and its last good copy, `keptAs`, cannot be opened: both are left as they
+    /// are, and nothing of the store is saved in this run.
+    CopyCannotOpen,
+    /// The file is damaged and cannot be set aside in its folder: what still read is used, nothing is saved.
+    CannotSetAside,
+    /// Nothing can be written in the folder `file`: what changes now lasts until the game quits.
+    FolderCannotSave,
+    /// Another game has the data folder `file`: this one saves nothing in it.
+    FolderInUse,
+    /// Words of the caller's own, the row `textRow` of the text table.
+    Other,
 };
 
 struct Notice {
     Kind kind = Kind::Mended;
+    /// The words' {0}.
     std::string file;
+    /// The words' {1}.
     std::string keptAs;
+    /// For `Kind::Other`.
+    int textRow = 0;
 
     bool operator==(const Notice&) const = default;
 };
 
 /// Adds a notice, unless the same one was given before in this run. Safe on any thread.
 void Report(Notice notice);
+/// Tells that the file could not be written: of its folder, when nothing at all can be written there.
+void ReportCannotSave(const std::string& file);
 /// The notices not taken yet, oldest first.
 std::vector<Notice> Take();
 

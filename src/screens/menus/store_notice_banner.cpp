@@ -12,13 +12,18 @@ namespace {
 constexpr char TemplateName[] = "UI/StoreNotices";
 
 /// Rows of the text table, by the kind of notice; each has the file as {0} and the copy kept aside as {1}.
-int TextRow(StoreNotices::Kind kind) {
-    switch (kind) {
+int TextRow(const StoreNotices::Notice& notice) {
+    switch (notice.kind) {
         case StoreNotices::Kind::Mended: return 395;
         case StoreNotices::Kind::NewIdentity: return 396;
         case StoreNotices::Kind::CannotOpen: return 397;
         case StoreNotices::Kind::CannotSave: return 398;
         case StoreNotices::Kind::Restored: return 399;
+        case StoreNotices::Kind::CopyCannotOpen: return 400;
+        case StoreNotices::Kind::CannotSetAside: return 401;
+        case StoreNotices::Kind::FolderCannotSave: return 402;
+        case StoreNotices::Kind::FolderInUse: return 403;
+        case StoreNotices::Kind::Other: return notice.textRow;
     }
     return 0;
 }
@@ -28,7 +33,7 @@ Handle<StoreNoticeBanner> banner;
 }  // namespace
 
 std::string StoreNoticeText(const StoreNotices::Notice& notice) {
-    return ReplaceAll(ReplaceAll(LocalizedString(TextRow(notice.kind)), "{0}", notice.file), "{1}", notice.keptAs);
+    return ReplaceAll(ReplaceAll(LocalizedString(TextRow(notice)), "{0}", notice.file), "{1}", notice.keptAs);
 }
 
 void StoreNoticeBanner::Open() {

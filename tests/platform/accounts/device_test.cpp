@@ -44,6 +44,8 @@ TEST_F(DeviceSecret, ReadsWhateverBlanksSurroundItAndKeepsADamagedOneAside) {
     } cases[] = {
         {secret + "\n", false, true, {}},
         {"  " + secret + "\r\n\t", false, true, {}},
+        {"\xEF\xBB\xBF" + secret + "\r\n", false, true, {}},
+        {std::string("\0\f\v", 3) + secret + std::string("\v\0\f\n", 4), false, true, {}},
         {secret.substr(0, 30), false, false, {Kind::NewIdentity}},
         {secret.substr(0, 63) + "\xff", false, false, {Kind::NewIdentity}},
         // With the copy that this game keeps, the secret outlasts damage, even damage that still looks like a secret.
@@ -95,11 +97,41 @@ TEST_F(DeviceSecret, OneThatCannotBeSavedOrOpenedHoldsUntilTheGameQuits) {
             }
         }
         const std::vector<Kind> told = Told();
-        return told == std::vector<Kind>{Kind::CannotSave, Kind::CannotOpen};
+        return told == std::vector<Kind>{Kind::FolderCannotSave, Kind::CannotOpen};
     }));
     EXPECT_FALSE(Files::Exists(unwritable + "/device-secret"));
     EXPECT_EQ(Files::Read(locked + "/device-secret"), secret);
     EXPECT_FALSE(Files::Exists(locked + "/device-secret.damaged"));
+}
+
+TEST_F(DeviceSecret, ACopyThatCannotBeReadIsNeverWrittenOverNorReplacedByANewIdentity) {
+    std::filesystem::permissions(dataFolder.path, std::filesystem::perms::all);
+    const struct {
+        const char* file;
+        bool hasSecret;
+        std::vector<Kind> told;
+    } cases[] = {
+        {"missing", false, {Kind::CannotOpen}},
+        {"whole", true, {Kind::CannotOpen}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string folder = Folder(c.file);
+        std::filesystem::permissions(folder, std::filesystem::perms::all);
+        const std::string copy = folder + "/device-secret.backup";
+        ASSERT_TRUE(Files::Replace(copy, "the copy, as it was", 0));
+        if (c.hasSecret) {
+            ASSERT_TRUE(Files::Replace(folder + "/device-secret", secret, 0666));
+        }
+        for (int launch = 0; launch < 2; ++launch) {
+            EXPECT_TRUE(RunUnprivileged([&] {
+                const std::string identity = Device::UniqueIdentifier();
+                return (identity == secret) == c.hasSecret && Told() == c.told;
+            }));
+        }
+        EXPECT_EQ(Files::Read(copy), "the copy, as it was");
+        EXPECT_EQ(Files::Exists(folder + "/device-secret"), c.hasSecret);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,8 +12,10 @@
 
 #include "platform/base/files.h"
 #include "platform/base/strings.h"
+#include "platform/base/temp_folder.h"
 #include "platform/math/math.h"
 #include "platform/scene/main_loop.h"
+#include "platform/storage/folder_claim.h"
 #include "platform/storage/notices.h"
 #include "sim/child_process.h"
 #include "support/runtime_fixture.h"
@@ -119,8 +122,8 @@ TEST_F(DamagedSettings, KeepWhatStillReadsAndTakeTheRestFromTheLastGoodCopy) {
             EXPECT_THAT(told, testing::IsEmpty());
         }
     }
-    // A file that was mended is saved again at once, in the form that every version of the game reads whole.
-    EXPECT_THAT(Files::Read(path).value_or(""), testing::StartsWith("kordo settings 1\n"));
+    // A file that was mended is saved again at once, with a check on every line.
+    EXPECT_THAT(Files::Read(path).value_or(""), testing::StartsWith("kordo settings 2\n"));
 }
 
 TEST_F(DamagedSettings, AMissingFileComesBackFromItsCopyAndTheCopyOutlivesTheNextSaves) {
@@ -297,6 +300,288 @@ TEST_F(Settings, AKillDuringASaveLeavesTheOldSettingsOrTheNew) {
     EXPECT_EQ(std::count_if(begin(entries), end(entries),
                             [](const auto& entry) { return entry.path().extension() == ".new"; }),
               0);
+}
+
+using Kind = StoreNotices::Kind;
+
+std::vector<Kind> ToldKinds() {
+    std::vector<Kind> kinds;
+    for (const StoreNotices::Notice& notice : StoreNotices::Take()) kinds.push_back(notice.kind);
+    return kinds;
+}
+
+/// A small progress file as the game saves it: the last save changed the best time and the name, so that its last
+/// good copy holds other values for them.
+class ProgressFile : public Settings {
+protected:
+    void SetUp() override {
+        SettingsStore store(path);
+        store.Set("LanuageIndexKey_2", 3);
+        store.Set("UnlockDifficult", 15);
+        store.Set("UnlockedCharacter", 0b10'0110'1011);
+        store.Set("P1JoyStick", std::string("Xbox360"));
+        store.Set("PlayerName", std::string("Kaxos"));
+        store.Set("Character0BestScore", 61.5f);
+        ASSERT_TRUE(store.Save());
+        store.Set("PlayerName", std::string("Mirelle"));
+        store.Set("Character0BestScore", 47.25f);
+        ASSERT_TRUE(store.Save());
+        file = Files::Read(path).value_or("");
+        copy = Files::Read(path + ".backup").value_or("");
+        StoreNotices::Take();
+    }
+
+    /// Each record as the store reads it, in the one kind that it was saved as.
+    static std::map<std::string, SettingsStore::Value> Records(const SettingsStore& store) {
+        std::map<std::string, SettingsStore::Value> records;
+        for (const char* key : {"LanuageIndexKey_2", "UnlockDifficult", "UnlockedCharacter"}) {
+            if (store.Has(key)) records[key] = store.Get(key, 0);
+        }
+        for (const char* key : {"P1JoyStick", "PlayerName"}) {
+            if (store.Has(key)) records[key] = store.Get(key, std::string());
+        }
+        if (store.Has("Character0BestScore")) records["Character0BestScore"] = store.Get("Character0BestScore", 0.0f);
+        return records;
+    }
+
+    void RemoveSetAside() const {
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.path)) {
+            if (Contains(entry.path().filename().string(), ".damaged")) std::filesystem::remove(entry.path());
+        }
+    }
+
+    std::string file;
+    std::string copy;
+};
+
+TEST_F(ProgressFile, NoSingleBitFlipLeavesAWrongValueUnsaid) {
+    const auto saved = Records(SettingsStore(path));
+    const auto older = Records(SettingsStore(path + ".backup"));
+    ASSERT_EQ(saved.size(), 6u);
+    // In memory where there is a file system for it, since each flip is mended with durable writes.
+    setenv("TMPDIR", std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp", 1);
+    const TempFolder folder;
+    unsetenv("TMPDIR");
+    const std::string flippedPath = folder.path + "/settings.txt";
+    ASSERT_TRUE(Files::Replace(flippedPath + ".backup", copy));
+    int fromCopy = 0;
+    for (std::size_t bit = 0; bit < file.size() * 8; ++bit) {
+        std::string flipped = file;
+        flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << (bit % 8)));
+        ASSERT_TRUE(Files::Replace(flippedPath, flipped));
+        const auto read = Records(SettingsStore(flippedPath));
+        // Each damaged file is kept aside under a name of its own, so each notice is a new one.
+        const bool isTold = !StoreNotices::Take().empty();
+        for (const auto& [key, value] : saved) {
+            const auto found = read.find(key);
+            const bool isSaved = found != read.end() && found->second == value;
+            const bool isOlder = found != read.end() && found->second == older.at(key);
+            // A record is the one saved, or else the copy's and the player is told.
+            EXPECT_TRUE(isSaved || (isOlder && isTold)) << "bit " << bit << ", " << key;
+            fromCopy += !isSaved;
+        }
+    }
+    EXPECT_EQ(Files::Read(flippedPath + ".backup"), copy);
+    // The flips that hit the changed records do bring back the copy's values.
+    EXPECT_GT(fromCopy, 0);
+}
+
+TEST_F(ProgressFile, FilesOfTheFormBeforeChecksStillReadWholeAndGetChecksAtTheNextSave) {
+    std::string old = "kordo settings 1\nint\tUnlockDifficult\t15\ntext\tPlayerName\tKaxos\nfloat\tMusicVolume\t0.25\n";
+    old += fmt::format("digest {:016x}\n", HashBytes(old));
+    ASSERT_TRUE(Files::Replace(path, old));
+    {
+        SettingsStore store(path);
+        EXPECT_EQ(store.Get("UnlockDifficult", 0), 15);
+        EXPECT_EQ(store.Get("PlayerName", std::string()), "Kaxos");
+        EXPECT_EQ(store.Get("MusicVolume", 0.0f), 0.25f);
+        EXPECT_THAT(StoreNotices::Take(), testing::IsEmpty());
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_EQ(Files::Read(path + ".backup"), old);
+    EXPECT_THAT(Files::Read(path).value_or(""), testing::StartsWith("kordo settings 2\n"));
+    EXPECT_EQ(SettingsStore(path).Get("PlayerName", std::string()), "Kaxos");
+}
+
+TEST_F(ProgressFile, AByteOrderMarkAndCarriageReturnsReadAsIfAbsent) {
+    const std::string crlf = ReplaceAll(file, "\n", "\r\n");
+    std::string damagedHeading = crlf;
+    damagedHeading[2] = 'X';
+    const struct {
+        const char* form;
+        std::string bytes;
+        bool isTold;
+    } cases[] = {
+        {"a byte-order mark with CRLF", "\xEF\xBB\xBF" + crlf, false},
+        {"a byte-order mark", "\xEF\xBB\xBF" + file, false},
+        {"CRLF with a damaged heading", damagedHeading, true},
+    };
+    const auto saved = Records(SettingsStore(path));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        ASSERT_TRUE(Files::Replace(path, c.bytes));
+        ASSERT_TRUE(Files::Replace(path + ".backup", "\xEF\xBB\xBF" + ReplaceAll(copy, "\n", "\r\n")));
+        EXPECT_EQ(Records(SettingsStore(path)), saved);
+        EXPECT_EQ(!StoreNotices::Take().empty(), c.isTold);
+        RemoveSetAside();
+    }
+}
+
+TEST_F(ProgressFile, ADamagedCopyStillGivesEveryRecordOfItsThatChecks) {
+    // The file lost its second half, and its copy the key of one record.
+    std::string damagedCopy = copy;
+    damagedCopy[copy.find("\tUnlockDifficult\t") + 3] ^= 0x01;
+    ASSERT_TRUE(Files::Replace(path, file.substr(0, file.find("\tPlayerName\t"))));
+    ASSERT_TRUE(Files::Replace(path + ".backup", damagedCopy));
+    const SettingsStore store(path);
+    EXPECT_FALSE(store.Has("UnlockDifficult"));
+    EXPECT_EQ(Records(store).size(), 5u);
+    EXPECT_EQ(store.Get("Character0BestScore", 0.0f), 47.25f);
+    EXPECT_EQ(store.Get("PlayerName", std::string()), "Kaxos");
+    EXPECT_EQ(store.Get("UnlockedCharacter", 0), 0b10'0110'1011);
+    EXPECT_THAT(ToldKinds(), testing::ElementsAre(Kind::Mended));
+}
+
+TEST_F(ProgressFile, WhatIsNoRegularFileIsNeverWrittenOverOrWaitedOn) {
+    const std::string fifo = dataFolder.path + "/fifo";
+    const struct {
+        const char* what;
+        bool isCopy;
+        bool isFolder;
+    } cases[] = {
+        {"a FIFO as the file", false, false},
+        {"a folder as the file", false, true},
+        {"a FIFO as the copy", true, false},
+        {"a folder as the copy", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string target = c.isCopy ? path + ".backup" : path;
+        ASSERT_TRUE(Files::Replace(path, file));
+        std::filesystem::remove_all(target);
+        ASSERT_TRUE(c.isFolder ? std::filesystem::create_directory(target) : mkfifo(target.c_str(), 0666) == 0);
+        // In a process of its own, so that a wait for a writer ends the test rather than hanging it.
+        ChildProcess launch([&] {
+            SettingsStore store(path);
+            store.Set("UnlockDifficult", 16);
+            const bool isSaved = store.Save();
+            const std::vector<Kind> told = ToldKinds();
+            // With its copy out of reach the file is still saved; the copy is left alone.
+            return c.isCopy ? isSaved && store.Get("PlayerName", std::string()) == "Mirelle" &&
+                                  told == std::vector{Kind::CannotOpen}
+                            : !isSaved && told == std::vector{Kind::CannotOpen};
+        });
+        EXPECT_TRUE(launch.Finish(10));
+        EXPECT_EQ(std::filesystem::is_directory(target), c.isFolder);
+        EXPECT_EQ(std::filesystem::is_fifo(target), !c.isFolder);
+        std::filesystem::remove_all(target);
+    }
+}
+
+TEST_F(ProgressFile, ACopyThatCannotBeReadIsNeverWrittenOverAndTheFileThatNeedsItSavesNothing) {
+    std::filesystem::permissions(dataFolder.path, std::filesystem::perms::all);
+    const struct {
+        const char* file;
+        std::optional<std::string> bytes;
+        std::vector<Kind> told;
+    } cases[] = {
+        {"missing", std::nullopt, {Kind::CopyCannotOpen}},
+        {"damaged", file.substr(0, file.size() - 3), {Kind::CopyCannotOpen}},
+        {"whole", file, {Kind::CannotOpen}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::filesystem::remove(path);
+        if (c.bytes) {
+            ASSERT_TRUE(Files::Replace(path, *c.bytes));
+            std::filesystem::permissions(path, std::filesystem::perms::all);
+        }
+        ASSERT_TRUE(Files::Replace(path + ".backup", copy, 0));
+        // Twice, as the launch after the one that found it would.
+        for (int launch = 0; launch < 2; ++launch) {
+            EXPECT_TRUE(RunUnprivileged([&] {
+                SettingsStore store(path);
+                store.Set("UnlockDifficult", 16 + launch);
+                const bool isSaved = store.Save();
+                return isSaved == (c.told == std::vector{Kind::CannotOpen}) && ToldKinds() == c.told;
+            }));
+        }
+        std::filesystem::permissions(path + ".backup", std::filesystem::perms::owner_read);
+        EXPECT_EQ(Files::Read(path + ".backup"), copy);
+        if (c.told != std::vector{Kind::CannotOpen}) {
+            EXPECT_EQ(Files::Read(path), c.bytes);
+        }
+        RemoveSetAside();
+    }
+}
+
+TEST_F(ProgressFile, WithoutHardLinksTheCopyIsWrittenAndADamagedFileMovedAside) {
+    Files::RefuseHardLinks(true);
+    {
+        SettingsStore store(path);
+        store.Set("UnlockDifficult", 16);
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(Files::Read(path + ".backup"), file);
+    const std::string cut = file.substr(0, file.size() / 2);
+    ASSERT_TRUE(Files::Replace(path, cut));
+    EXPECT_EQ(SettingsStore(path).Get("UnlockDifficult", 0), 15);
+    EXPECT_EQ(Files::Read(path + ".damaged"), cut);
+    EXPECT_THAT(ToldKinds(), testing::ElementsAre(Kind::Mended));
+    Files::RefuseHardLinks(false);
+}
+
+TEST_F(ProgressFile, AFolderWhereNothingCanBeSavedSaysSoOnceAndADamagedFileIsNotSaidToBeKeptAside) {
+    const std::string damaged = file.substr(0, file.size() - 3);
+    std::filesystem::permissions(dataFolder.path, std::filesystem::perms::owner_all |
+                                                      std::filesystem::perms::others_read |
+                                                      std::filesystem::perms::others_exec);
+    std::filesystem::permissions(path, std::filesystem::perms::all);
+    EXPECT_TRUE(RunUnprivileged([&] {
+        SettingsStore store(path);
+        SettingsStore other(dataFolder.path + "/statistics.txt");
+        for (SettingsStore* changed : {&store, &other, &store}) {
+            changed->Set("UnlockDifficult", 16);
+            if (changed->Save()) return false;
+        }
+        return ToldKinds() == std::vector{Kind::FolderCannotSave};
+    }));
+    ASSERT_TRUE(Files::Replace(path, damaged));
+    std::filesystem::permissions(path, std::filesystem::perms::all);
+    EXPECT_TRUE(RunUnprivileged([&] {
+        SettingsStore store(path);
+        store.Set("UnlockDifficult", 16);
+        return !store.Save() && store.Get("PlayerName", std::string()) == "Mirelle" &&
+               ToldKinds() == std::vector{Kind::CannotSetAside};
+    }));
+    EXPECT_EQ(Files::Read(path), damaged);
+}
+
+TEST_F(ProgressFile, ASecondGameOnTheFolderIsToldAndSavesNothing) {
+    // A folder that this process has not claimed, as a second launch finds it.
+    const std::string folder = dataFolder.path + "/shared";
+    const std::string shared = folder + "/settings.txt";
+    ASSERT_TRUE(Files::Replace(shared, file));
+    ChildProcess first([&] {
+        if (!FolderClaim::IsOurs(folder)) return false;
+        std::this_thread::sleep_for(std::chrono::seconds(60));
+        return true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    bool isHeld = false;
+    while (!isHeld && std::chrono::steady_clock::now() < deadline) {
+        isHeld = RunInChild([&] { return !FolderClaim::IsOurs(folder); });
+    }
+    ASSERT_TRUE(isHeld);
+    StoreNotices::Take();
+    SettingsStore second(shared);
+    EXPECT_EQ(second.Get("PlayerName", std::string()), "Mirelle");
+    second.Set("PlayerName", std::string("Kaxos"));
+    EXPECT_FALSE(second.Save());
+    EXPECT_THAT(ToldKinds(), testing::ElementsAre(Kind::FolderInUse));
+    EXPECT_EQ(Files::Read(shared), file);
+    first.Signal();
+    first.Finish();
 }
 
 }  // namespace
