@@ -5,8 +5,8 @@
 #include "netcode/flux_capacitor.h"
 #include "netcode/rollback/rollback_mgr.h"
 #include "netcode/rollback/spawn_snapshot.h"
-#include "sim/loop_access.h"
 #include "shared_fight.h"
+#include "sim/loop_access.h"
 
 namespace {
 

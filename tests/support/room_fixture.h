@@ -4,9 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "netcode/flux_capacitor.h"
-#include "sim/loop_access.h"
 #include "netcode/protocol/send_rev_message.h"
 #include "online/network_mgr.h"
+#include "sim/loop_access.h"
 #include "support/fake_room.h"
 #include "support/fight_fixture.h"
 

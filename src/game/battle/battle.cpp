@@ -103,8 +103,7 @@ void InitFighters() {
 void TellTheRoom() {
     if (isConnected()) SetCountDisconnect(MaxGameConnectTime);
     NetworkRoomManager::Ins().ChkRoomStatus();
-    const bool isLateSpectator =
-        isConnected() && NetworkMgr::Ins().IsSpectator() && fluxCapacitor->HasQueuedPhases();
+    const bool isLateSpectator = isConnected() && NetworkMgr::Ins().IsSpectator() && fluxCapacitor->HasQueuedPhases();
     if (isLateSpectator) fluxCapacitor->RequestIntroSkip();
 }
 

@@ -90,9 +90,7 @@ void VersusModeAfterBattleScreen::ShowMarker(int choice, int player) {
     }
 }
 
-void VersusModeAfterBattleScreen::LeaveOnlineMatch() {
-    Kordo::fluxCapacitor->LeaveOnlineMatch();
-}
+void VersusModeAfterBattleScreen::LeaveOnlineMatch() { Kordo::fluxCapacitor->LeaveOnlineMatch(); }
 
 void VersusModeAfterBattleScreen::DoSelectOption(int choice) {
     Kordo::PlaySound(selectSound);
