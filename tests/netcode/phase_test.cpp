@@ -85,6 +85,30 @@ TEST_F(RoomTest, ASpectatorQueuesTheRoundAndPlaysAHistoryLongerThanItsBuffers) {
     EXPECT_EQ(Buffer(1).Count() + Loop().GetPlayerRemoteButtonCount_num(0), TwentyMinutes + 3);
 }
 
+TEST_F(RoomTest, ASpectatorToldTheRoomsPhaseQueuesWhatItMustCatchUpWith) {
+    struct Case {
+        NetPlayerState phase;
+        std::vector<NetPlayerState> queued;
+        bool skipsIntro;
+    };
+    const std::vector<Case> cases{
+        {CharacterSelection, {}, false},
+        {LoadingBattleEnd, {}, false},
+        {CastNewRound, {CastNewRound}, true},
+        {GamePlaying, {CastNewRound}, true},
+        {VersusModeAfterBattle, {CastNewRound, VersusModeAfterBattle}, true},
+    };
+    BeginMatch(Watcher);
+    for (const Case& test : cases) {
+        service->Receive(First, {77});
+        service->Receive(First, {68, static_cast<std::uint8_t>(CastNewRound)});
+        Access::IsSkipIntro() = false;
+        service->Receive(First, {68, static_cast<std::uint8_t>(test.phase)});
+        EXPECT_THAT(Access::RemoteNetPlayerStateList(), testing::ElementsAreArray(test.queued)) << Name(test.phase);
+        EXPECT_EQ(Access::IsSkipIntro(), test.skipsIntro) << Name(test.phase);
+    }
+}
+
 TEST_F(RoomTest, ASpectatorWhoAsksBetweenTheTwoAnnouncementsStillFollows) {
     BeginMatch(Watcher);
     // The first fighter answers while it waits; the second has announced, and so committed, before it answers.
