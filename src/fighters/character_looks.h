@@ -28,13 +28,14 @@ struct SkinGroup {
     SingleSkinData ColorSkin;
     std::vector<SingleSkinData> ColorSkin2;
     SingleSkinData WeaponSkin;
-    /// The fighter's large picture and its portrait on the battle HUD in this colour, where they differ from the
-    /// character's own.
+    /// The fighter's large picture, its portrait on the battle HUD and its big portrait in this colour, where they
+    /// differ from the character's own.
     Ref<Texture> SelectBigPicture;
     Ref<Texture> BattlePicture;
+    Ref<Texture> ProfilePictureBig;
 
     KORDO_FIELDS(couldBeSelect, m_EditorDisplay, SkinName, ColorSkin, ColorSkin2, WeaponSkin, SelectBigPicture,
-                 BattlePicture)
+                 BattlePicture, ProfilePictureBig)
 };
 
 struct CustomSkinInfo {
@@ -47,6 +48,14 @@ struct CustomSkinInfo {
 
     KORDO_FIELDS(CharacherSkins, HasWeaponSkin, HasMultipleSkin, AdvancedSetting)
 };
+
+/// The colour's own picture of that kind, or `own` where the colour has none.
+inline Ref<Texture> PictureInColor(const CustomSkinInfo& skins, int color, Ref<Texture> SkinGroup::*picture,
+                                   const Ref<Texture>& own) {
+    const std::vector<SkinGroup>& groups = skins.CharacherSkins;
+    const bool hasOwn = color >= 0 && color < static_cast<int>(groups.size()) && groups[color].*picture;
+    return hasOwn ? groups[color].*picture : own;
+}
 
 /// Rotations are Euler degrees.
 struct MenuCharacterOffSet {

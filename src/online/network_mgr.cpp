@@ -44,8 +44,9 @@ NetworkMgr& NetworkMgr::Ins() {
 bool NetworkMgr::IsReady() { return instance != nullptr; }
 
 void NetworkMgr::DoUpdate() {
+    // A keeper behind the menu cannot declare ready, and the overlay limits its answer by itself: its side waits.
     if (StayInRoomTime <= 0 || !IsFighterSlot(PlayerNum) || MainNowNetPlayerState != NetPlayerState::Room ||
-        PlayerCount() < FighterCount) {
+        PlayerCount() < FighterCount || NetworkRoomManager::Ins().IsHaveRoom()) {
         return;
     }
     StayInRoomTime = std::max(0.0f, MaxStayInRoomTime - (Time::Real() - StartStayInRoomTime));

@@ -6,6 +6,7 @@
 #include "core/subsystems.h"
 #include "online/lobby/network_screen.h"
 #include "online/lobby/panels/network_room_status_screen.h"
+#include "online/lobby_access.h"
 #include "online/network_mgr.h"
 #include "online/online_operations.h"
 #include "platform/scene/instantiate.h"
@@ -57,16 +58,29 @@ void NetworkRoomManager::DestroyRoomStatusScreen() {
 bool NetworkRoomManager::ChkRoom() {
     NetworkScreen* lobby = NetworkScreen::Ins;
     if (!isHaveRoom || !lobby) return false;
-    SetIsHaveRoom(false);
-    if (!Kordo::isConnecting()) return false;
+    if (!Kordo::isConnecting()) {
+        SetIsHaveRoom(false);
+        return false;
+    }
 
     Kordo::ClearSynchronizedAction();
     lobby->QualityID = QualityID;
     lobby->Password = Password;
     lobby->IsLock = !Password.empty();
-    lobby->OnMatchCreated(match);
     lobby->SetScreenMode(NetworkScreenMode::Room);
+    lobby->OnMatchCreated(match);
+    if (IsRoomHavePlayer()) ResumeWithOpponent();
+    SetIsHaveRoom(false);
     return true;
+}
+
+// Taking the room as just created has begun a new frame loop, whose phases are none until both sides are paired in
+// the room again; the page shows whoever came while the host was away. The host is back as a newcomer is, with the
+// whole time to declare ready before its side goes to the next in line.
+void NetworkRoomManager::ResumeWithOpponent() {
+    Kordo::StartNetworkGame(ResumeFadeTime, KeeperPlayer, false, false);
+    NetworkMgr::Ins().InitStayInRoomTime();
+    RefreshRoomPage();
 }
 
 bool NetworkRoomManager::DoFixedUpdate(const InputTable& player1PreviousInputs, const InputTable& player1CurrentInputs,

@@ -53,6 +53,11 @@ public:
     void OnPhotonError() const;
 
 private:
+    /// Seconds; and the side on which the keeper resumes, as when it created the room.
+    static constexpr float ResumeFadeTime = 0.5f;
+    static constexpr int KeeperPlayer = 1;
+
+    void ResumeWithOpponent();
     void CreateRoomStatusScreen();
     void DestroyRoomStatusScreen();
 

@@ -9,6 +9,7 @@
 #include "online/lobby/panels/network_message_screen.h"
 #include "platform/content/content.h"
 #include "platform/scene/instantiate.h"
+#include "platform/store/store_client.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "sim/game_driver.h"
@@ -86,6 +87,20 @@ TEST_F(LobbyPanels, TheRoomListsCursorLeavesTheGridUpwardsBeforeItTurnsAPage) {
         list.CustomMoveCursor({.horizontal = move.horizontal, .vertical = move.vertical});
         EXPECT_EQ(list.SelectIndex, move.to) << move.from << " by " << move.horizontal << ", " << move.vertical;
     }
+}
+
+// Without the store's client and with no server to reach, a player is still called as it is online.
+TEST_F(LobbyPanels, ThePlayerHasOneNameOnEveryVisitWhetherOrNotTheServerIsThere) {
+    std::vector<std::string> names;
+    for (int visit = 0; visit < 2; ++visit) {
+        NetworkScreen& lobby = Make<NetworkScreen>("lobby");
+        lobby.OnShow();
+        names.push_back(lobby.SteamID);
+        lobby.Object().Destroy();
+        game.RunFrames(1);
+    }
+    EXPECT_THAT(names, testing::Each(Store::LocalName()));
+    EXPECT_THAT(Store::LocalName(), testing::StartsWith("Player "));
 }
 
 }  // namespace

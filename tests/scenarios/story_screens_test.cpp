@@ -7,6 +7,8 @@
 #include "foundation/player_prefs_mgr.h"
 #include "platform/base/strings.h"
 #include "platform/content/content.h"
+#include "platform/render/texture.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "screens/flow/process_control_config.h"
 #include "screens/starters.h"
@@ -92,6 +94,25 @@ TEST_F(StoryScreens, EachSpeakerIsNamedAsTheStoryNamesThemAndThePlateStandsOverT
         dialog.DoUpdateDialog();
         ++dialog.dialogDataIndex;
         game.RunFrames(1);
+    }
+}
+
+// The conversations and the offer to continue show the player's fighter in the colour that it fights in.
+TEST_F(StoryScreens, ThePlayerIsShownInTheChosenColour) {
+    constexpr int Mirelle = 5;
+    Kordo::SetPlayer1(Kordo::config->characters[Mirelle]);
+    for (const int color : {0, 1}) {
+        Kordo::P1SelectColor = color;
+        const Ref<Texture> picture = Content::Load<Texture>(color == 0 ? "characters/mirelle/pictures/story"
+                                                                       : "characters/mirelle/pictures/story1");
+        ASSERT_TRUE(picture);
+        for (const auto& [screen, path] : {std::pair{"conversations/kaxos", "Left/Player"}, {"continue", "Figure"}}) {
+            Show<KordoScreen>(screen);
+            game.RunFrames(2);
+            const SceneObject* figure = SceneObject::Find(path);
+            ASSERT_TRUE(figure) << screen;
+            EXPECT_EQ(figure->Get<Image>()->sprite, picture) << screen << " in colour " << color + 1;
+        }
     }
 }
 

@@ -5,12 +5,15 @@
 #include "core/game_time.h"
 #include "core/players.h"
 #include "fighters/character_info.h"
+#include "fighters/roster.h"
+#include "foundation/option_helper.h"
 #include "platform/audio/audio.h"
 #include "platform/base/lists.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "screens/battle/pause_screen.h"
 #include "screens/hud/default_battle_gui.h"
+#include "screens/hud/main_alert_control.h"
 #include "sim/player.h"
 #include "support/fight_fixture.h"
 
@@ -109,6 +112,38 @@ TEST_F(BattleHud, TheAnnouncerCallsAMatch) {
     Audio::OnVoiceStarted.Unsubscribe(listening);
     EXPECT_THAT(heard, testing::ElementsAre("Round1", "Fight", "KO", "Perfect", "Round2", "Fight", "TimeOver",
                                             "FinalRound", "Fight"));
+}
+
+// Against the computer as between two players, the banner names the fighter who took the match, in the player's
+// language; only the story's loss keeps its picture.
+TEST_F(BattleHud, TheBannerNamesTheWinnerInThePlayersLanguage) {
+    enum { SimplifiedChinese = 1, English, Japanese };
+    Launch({.p1 = 0, .p2 = 2, .settings = {"debug.p2Cpu=true"}});
+    MainAlertControl& banner = *Hud().mainAlertController;
+    const struct {
+        int language;
+        int number;
+        const char* shown;
+    } cases[] = {{English, 1, "ALDREN wins!"},
+                 {English, 2, "KAXOS wins!"},
+                 {Japanese, 3, "ALDRENの勝利！"},
+                 {SimplifiedChinese, 2, "KAXOS 获胜！"}};
+    for (const auto& c : cases) {
+        OptionHelper::SetLanuageValue(c.language);
+        const int player = c.number == MainAlertControl::StoryPlayer1 ? 1 : c.number;
+        banner.ShowPlayerWin(c.number, Kordo::ShownName(*Fighter(player).myInfo, " "));
+        EXPECT_EQ(banner.winnerName->text, c.shown);
+        EXPECT_TRUE(banner.winnerName->Object().IsActive());
+        EXPECT_FALSE(banner.winDisplay->IsEnabled()) << "no picture behind the name";
+    }
+    banner.ShowPlayerWin(MainAlertControl::StoryPlayer1 + 1, "KAXOS");
+    EXPECT_FALSE(banner.winnerName->Object().IsActiveSelf()) << "the story's loss";
+    EXPECT_TRUE(banner.winDisplay->IsEnabled());
+
+    OptionHelper::SetLanuageValue(English);
+    Player player(*game);
+    ASSERT_TRUE(player.WinMatch(2) && game->WaitFor("Announcer/Winner"));
+    EXPECT_EQ(banner.winnerName->text, "KAXOS wins!") << "the match's own call";
 }
 
 TEST_F(BattleHud, StartSkipsTheIntroAndPausesOnlyInARound) {

@@ -83,7 +83,8 @@ void NetworkScreen::OnShow() {
 
 void NetworkScreen::TakeIdentity() {
     const bool hasStore = SteamManager::Initialized();
-    SteamID = hasStore ? Store::LocalName() : RandomDisplayName();
+    // One name for the one identity, with or without the store's client and whether or not it reaches the server.
+    SteamID = Store::LocalName();
     ImgHeadData = hasStore ? EncodeAvatar(SteamManager::GetUserAvatar()->Pixels()) : Bytes();
     ImgHead = DecodeAvatar(ImgHeadData);
 }

@@ -6,8 +6,10 @@
 #include "platform/animation/animator.h"
 #include "platform/base/lists.h"
 #include "platform/base/log.h"
+#include "platform/base/strings.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "screens/widgets/show.h"
 
 namespace {
@@ -53,14 +55,20 @@ void MainAlertControl::ShowFight() {
     SetShown(fightFireFX, true);
 }
 
-void MainAlertControl::ShowPlayerWin(int player) {
+void MainAlertControl::ShowPlayerWin(int player, const std::string& winner) {
     DoResetStatus();
     const int number = player == 1 ? StoryPlayer1 : player;
-    if (!winDisplay || !HasIndex(winTexture, number - 1) || !winTexture[number - 1]) {
+    const bool isNamed = number <= StoryPlayer1 && winnerName && !winner.empty();
+    if (isNamed) {
+        winnerName->text = ReplaceAll(Kordo::LocalizedText(victoryText), "%character%", winner);
+    } else if (!winDisplay || !HasIndex(winTexture, number - 1) || !winTexture[number - 1]) {
         return Log::Error("Please Update Player Win Image!!");
+    } else {
+        winDisplay->sprite = winTexture[number - 1];
+        winDisplay->SetNativeSize();
     }
-    winDisplay->sprite = winTexture[number - 1];
-    winDisplay->SetNativeSize();
+    if (winDisplay) winDisplay->SetEnabled(!isNamed);
+    SetShown(winnerName, isNamed);
     if (number <= StoryPlayer1) SetShown(winBack, true);
     Announce(MainAlertStatus::ShowWin);
 }

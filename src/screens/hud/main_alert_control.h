@@ -1,6 +1,7 @@
 /// The big announcements in the middle of the battle HUD. One is up at a time; the HUD decides for how long.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/base/enum.h"
@@ -40,10 +41,14 @@ public:
     Handle<Image> winDisplay;
     /// Unused; player 2 wins; player 1 wins; the story's player loses.
     std::vector<Ref<Texture>> winTexture;
+    /// Names a winner in the player's language, by the text of that row with "%character%" for the winner's name, in
+    /// place of the first three pictures; the story's loss keeps its own.
+    Handle<Text> winnerName;
+    int victoryText = 0;
     Handle<SceneObject> koDisplay, fightDisplay, fightFireFX, perfectDisplay, timeOverDisplay, drawGameDisplay;
     KORDO_FIELDS(BackGroup, delayPlayBackAnime, roundGroup, roundImgae, finalRoundImage, roundNumText, roundActiveTime,
-                 roundFadeInSpeed, winBack, winDisplay, winTexture, koDisplay, fightDisplay, fightFireFX,
-                 perfectDisplay, timeOverDisplay, drawGameDisplay)
+                 roundFadeInSpeed, winBack, winDisplay, winTexture, winnerName, victoryText, koDisplay, fightDisplay,
+                 fightFireFX, perfectDisplay, timeOverDisplay, drawGameDisplay)
 
     /// The story's winners are numbered from here on.
     static constexpr int StoryPlayer1 = 3;
@@ -54,7 +59,8 @@ public:
     void ShowPerfect() { Announce(MainAlertStatus::Perfect); }
     void ShowTimeOver() { Announce(MainAlertStatus::TimeOver); }
     void ShowDrawGame() { Announce(MainAlertStatus::DrawGame); }
-    void ShowPlayerWin(int player);
+    /// `winner` is the winning fighter's name as the screens show it; without one the picture is shown.
+    void ShowPlayerWin(int player, const std::string& winner = "");
 
     /// Takes down whatever is up.
     void DoResetStatus();

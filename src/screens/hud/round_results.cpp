@@ -4,6 +4,7 @@
 #include "core/sound.h"
 #include "fighters/character_info.h"
 #include "fighters/controls_script.h"
+#include "fighters/roster.h"
 #include "input/mobile_input_display_controller.h"
 #include "netcode/protocol/send_rev_message.h"
 #include "online/network_mgr.h"
@@ -98,7 +99,9 @@ void DefaultBattleGUI::CelebrateMatch(int winner) {
     Speak(winner == 1 ? announcer.player1Wins : announcer.player2Wins);
     if (MainAlertControl* banner = mainAlertController) {
         const int number = isStory ? MainAlertControl::StoryPlayer1 + winner - 1 : winner;
-        Kordo::DelaySynchronizedAction(Action(banner, [banner, number] { banner->ShowPlayerWin(number); }),
+        const ControlsScript* fighter = Kordo::GetControlsScript(winner);
+        const std::string name = fighter ? Kordo::ShownName(*fighter->myInfo, " ") : "";
+        Kordo::DelaySynchronizedAction(Action(banner, [banner, number, name] { banner->ShowPlayerWin(number, name); }),
                                        rules.playerWinDisplayDelay);
     }
     mainAlertTimer = rules.playerWinDisplayTime;

@@ -11,8 +11,15 @@ void PlayerPortrait::OnEnable() {
     const Ref<CharacterInfo> fighter = Kordo::GetPlayer1();
     if (!fighter) return;
     SetText(Object().Get<Text>(), fighter->characterName);
-    if (auto* image = Object().Get<Image>()) {
-        const int index = Kordo::RosterIndexOf(fighter.get());
-        image->sprite = HasIndex(pictures, index) ? pictures[index] : fighter->profilePictureBig;
+    if (auto* image = Object().Get<Image>()) image->sprite = PictureOf(*fighter, Kordo::P1SelectColor);
+}
+
+Ref<Texture> PlayerPortrait::PictureOf(const CharacterInfo& fighter, int color) const {
+    const int index = Kordo::RosterIndexOf(&fighter);
+    for (const int shown : {color, 0}) {
+        if (HasIndex(pictures, shown) && HasIndex(pictures[shown], index) && pictures[shown][index]) {
+            return pictures[shown][index];
+        }
     }
+    return PictureInColor(fighter.customSkin, color, &SkinGroup::ProfilePictureBig, fighter.profilePictureBig);
 }

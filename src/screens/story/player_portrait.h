@@ -6,14 +6,20 @@
 #include "platform/content/asset.h"
 #include "platform/scene/component.h"
 
+class CharacterInfo;
 class Texture;
 
-/// Gives the image beside it the fighter's picture, or the text beside it the fighter's name.
+/// Gives the image beside it the fighter's picture in the colour that the player chose, or the text beside it the
+/// fighter's name.
 class PlayerPortrait : public Component {
 public:
-    /// In the roster's order. A fighter without one is shown by its big profile picture.
-    std::vector<Ref<Texture>> pictures;
+    /// One list for each colour, each in the roster's order. A colour without a picture of the fighter shows the
+    /// first colour's, and a fighter without any its big profile picture in the chosen colour.
+    std::vector<std::vector<Ref<Texture>>> pictures;
     KORDO_FIELDS(pictures)
 
     void OnEnable() override;
+
+private:
+    Ref<Texture> PictureOf(const CharacterInfo& fighter, int color) const;
 };

@@ -3,12 +3,14 @@
 #include "core/config.h"
 #include "core/game_time.h"
 #include "core/subsystems.h"
+#include "netcode/flux_capacitor.h"
 #include "netcode/protocol/send_rev_message.h"
 #include "online/friends/steam_lobby_controller.h"
 #include "online/network_mgr.h"
 #include "online/network_msg.h"
 #include "online/network_room_manager.h"
 #include "online/online_operations.h"
+#include "online/room_properties.h"
 #include "platform/rooms/photon_network.h"
 #include "platform/store/store_client.h"
 #include "platform/ui/text.h"
@@ -149,11 +151,37 @@ TEST_F(Lobby, AKeptRoomCallsItsHostBackAndKeepsItsRules) {
         ASSERT_TRUE(host.Choose("Question/Band/First") && host.AwaitRoom(2));
         EXPECT_EQ(Kordo::config->roundOptions.totalRounds, 3);
         EXPECT_FALSE(NetworkRoomManager::Ins().networkRoomStatusScreen);
+        const std::array inRoom{NetPlayerState::Room, NetPlayerState::Room};
+        EXPECT_EQ(Kordo::fluxCapacitor->MyNetPlayerState, inRoom) << "both sides are paired in the room again";
     });
     AddPlayer({}, [this](LobbyVisitor& guest) {
         ASSERT_TRUE(OpenRoomList(guest) && Heard(guest, "kept") && guest.ChooseFirstRoom() && guest.AwaitRoom(2));
         EXPECT_EQ(TextAt("Room/Facts/Rounds/Value"), "3");
         EXPECT_EQ(Room().ReadyState[1], 0) << "the press that joined must not also declare ready";
+    });
+    Finish();
+}
+
+// The host could not declare ready behind the menu: it keeps its side, and has the whole time from its return.
+TEST_F(Lobby, AHostWhoTakesItsRoomBackLateKeepsTheFirstSide) {
+    constexpr double LateAnswer = 20, PastTheArrivalsTime = 15;
+    AddPlayer({}, [this](LobbyVisitor& host) {
+        ASSERT_TRUE(OpenRoomList(host) && host.CreateRoom() && host.Choose("Room/Items/Menu") && host.AwaitMainMenu());
+        Tell("kept");
+        ASSERT_TRUE(host.AwaitText("Match Found"));
+        host.game.RunSeconds(LateAnswer);
+        EXPECT_EQ(Room().PlayerNum, 0) << "moved while away";
+        host.PressStart();
+        ASSERT_TRUE(host.Choose("Question/Band/First") && host.AwaitRoom(2));
+        host.game.RunSeconds(PastTheArrivalsTime);
+        EXPECT_EQ(Room().PlayerNum, 0) << "moved soon after coming back";
+        EXPECT_EQ(TextAt("Room/Fighter1/LblName"), DisplayName(Room().SteamID));
+        Tell("checked");
+    });
+    AddPlayer({}, [this](LobbyVisitor& guest) {
+        ASSERT_TRUE(OpenRoomList(guest) && Heard(guest, "kept") && guest.ChooseFirstRoom() && guest.AwaitRoom(2));
+        ASSERT_TRUE(Heard(guest, "checked"));
+        EXPECT_EQ(Room().PlayerNum, 1);
     });
     Finish();
 }

@@ -5,13 +5,16 @@
 #include "core/players.h"
 #include "core/scene_commands.h"
 #include "fighters/character_info.h"
+#include "fighters/controls_script.h"
 #include "input/player_controllers.h"
 #include "netcode/flux_capacitor.h"
 #include "online/network_mgr.h"
 #include "online/network_msg.h"
 #include "online/online_operations.h"
+#include "online/room_properties.h"
 #include "platform/rooms/photon_network.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/text.h"
 #include "server/server.h"
 #include "sim/player.h"
 #include "support/online_fixture.h"
@@ -275,6 +278,63 @@ TEST_F(OnlineMatch, AHostIsCalledOutOfAnOfflineFightIntoItsRoom) {
     AddPlayer({}, [this](LobbyVisitor& guest) {
         ASSERT_TRUE(Heard(guest, "offline") && Enter(guest, 1) && guest.AwaitRoom(2) && StartFight(guest));
         ASSERT_TRUE(AskForRematch(guest));
+    });
+    Finish();
+}
+
+/// What a participant's screens say of the sides: the room's 1P, the name over the left life bar, who stands on the
+/// left, and the wins on the left of the result.
+struct SidesSeen {
+    static std::string TextOf(const char* path) {
+        const SceneObject* object = SceneObject::Find(path);
+        const Text* text = object ? object->Get<Text>() : nullptr;
+        return text ? text->text : "";
+    }
+    static std::string RoomsFirst() {
+        const SceneObject* slot = SceneObject::Find("Room/Fighter1");
+        const SceneObject* name = slot ? slot->FindDescendant("LblName") : nullptr;
+        return name ? name->Get<Text>()->text : "";
+    }
+    static bool IsFirstOnTheLeft() {
+        return Kordo::p1ControlsScript->TPosition().x < Kordo::GetControlsScript(2)->TPosition().x;
+    }
+};
+
+TEST_F(OnlineMatch, TheRoomsFirstFighterStandsAndWinsOnTheLeftForEveryone) {
+    // The host passes its turn, so that a guest is 1P, a spectator 2P and the host watches.
+    const auto checkSides = [](LobbyVisitor& visitor, const std::function<bool(LobbyVisitor&)>& fight) {
+        ASSERT_TRUE(visitor.Await("the new order", [] { return Room().ActorList.front() != Room().ActorHostID; }) &&
+                    visitor.AwaitRoom(3));
+        const std::string first = SidesSeen::RoomsFirst();
+        EXPECT_EQ(first, DisplayName(Room().ActorName[Room().ActorList.front()]));
+        ASSERT_TRUE(fight(visitor));
+        EXPECT_EQ(SidesSeen::TextOf("Side1/Top/Who"), first);
+        EXPECT_TRUE(SidesSeen::IsFirstOnTheLeft());
+        if (Room().IsFighter()) {
+            EXPECT_EQ(Kordo::GetLocalPlayer(), Room().PlayerNum + 1);
+        }
+        ASSERT_TRUE(visitor.Await("the result", [] { return SceneObject::Find("Score1/Wins") != nullptr; }));
+        EXPECT_EQ(Room().PlayerWinNum, (std::array{1, 0}));
+        EXPECT_EQ(SidesSeen::TextOf("Score1/Wins"), "1");
+    };
+    const auto fightAndWin = [](LobbyVisitor& visitor) { return StartFight(visitor) && BeatOpponent(visitor); };
+    const auto fightAndLose = [](LobbyVisitor& visitor) {
+        return StartFight(visitor) && visitor.Await("the end", [] { return !IsFighting(); });
+    };
+    const auto watch = [](LobbyVisitor& visitor) {
+        return visitor.Await("the fight", IsFighting) && visitor.Await("the end", [] { return !IsFighting(); });
+    };
+    AddPlayer({}, [&](LobbyVisitor& host) {
+        ASSERT_TRUE(Enter(host, 0) && host.AwaitRoom(3) && host.Choose("Room/Items/Pass"));
+        checkSides(host, watch);
+    });
+    AddPlayer({}, [&](LobbyVisitor& guest) {
+        ASSERT_TRUE(Enter(guest, 1));
+        checkSides(guest, fightAndWin);
+    });
+    AddPlayer({}, [&](LobbyVisitor& spectator) {
+        ASSERT_TRUE(Enter(spectator, 2));
+        checkSides(spectator, fightAndLose);
     });
     Finish();
 }

@@ -115,6 +115,33 @@ void ShowCloth(Tour& tour, int index) {
     ShootTwice(tour, game, name + "-strike");
 }
 
+constexpr int Mirelle = 5;
+/// Degrees by which player 1's fighter turns from the side to the camera; player 2's turns the other way.
+constexpr float FacingTheCamera = 90;
+/// Close enough for the camera to come near.
+constexpr float CloseSpacing = 1.6f;
+
+/// A long gown over legs that bend: standing and crouching, turned to the camera, in both colours.
+void ShowGownFromTheFront(Tour& tour) {
+    GameDriver* launched = LaunchFight(tour, Mirelle, Mirelle);
+    if (!launched) return;
+    GameDriver& game = *launched;
+    SettleFighters(game, CloseSpacing);
+    const auto shootTurned = [&](const std::string& picture) {
+        for (const int player : {1, 2}) {
+            SceneObject& model = *Kordo::GetControlsScript(player)->character;
+            const float turn = player == 1 ? FacingTheCamera : -FacingTheCamera;
+            model.SetLocalRotation(model.LocalRotation() * Quaternion(Vector3(0, glm::radians(turn), 0)));
+        }
+        tour.Shoot(picture);
+    };
+    shootTurned("gown-mirelle-front-stand");
+    for (const KeyCode down : {KeyCode::S, KeyCode::DownArrow}) GameDriver::Hold(down);
+    game.RunFrames(40);
+    shootTurned("gown-mirelle-front-crouch");
+    for (const KeyCode down : {KeyCode::S, KeyCode::DownArrow}) GameDriver::Release(down);
+}
+
 /// The bowstring as the arrow is drawn, held and loosed.
 void ShowBowstring(Tour& tour) {
     GameDriver* launched = LaunchFight(tour, Ilmara, Ilmara);
@@ -170,4 +197,5 @@ void AddFighterLegs(TourLegList& legs) {
         legs.push_back({"motion-cloth-" + ToLower(name), [index](Tour& tour) { ShowCloth(tour, index); }});
     }
     legs.push_back({"motion-bow", ShowBowstring});
+    legs.push_back({"gown-mirelle", ShowGownFromTheFront});
 }

@@ -75,6 +75,8 @@ void WalkScenes(Tour& tour) {
     }
 }
 
+constexpr int SecondColourFighter = 5;
+
 void WalkConversations(Tour& tour) {
     GameDriver& game = LaunchWithFighter(tour);
     for (const FightsGroup& group : Kordo::config->storyMode.defaultStory->fightsGroups) {
@@ -93,6 +95,12 @@ void WalkConversations(Tour& tour) {
             }
         }
     }
+    // The player's fighter in the second colour, as it then fights.
+    Kordo::SetPlayer1(Kordo::config->characters[SecondColourFighter]);
+    Kordo::P1SelectColor = 1;
+    Show(Kordo::config->storyMode.defaultStory->fightsGroups.front().opponents.front().conversationBeforeBattle);
+    game.RunSeconds(1);
+    tour.Shoot("story_talk_second_colour");
 }
 
 void WalkReveals(Tour& tour) {

@@ -88,6 +88,15 @@ void WalkHud(Tour& tour) {
     ShootWhenShown(tour, game, "AfterBattle", "after_battle");
 }
 
+/// The computer takes the match, and the banner names it.
+void WalkComputerWin(Tour& tour) {
+    GameDriver& game =
+        tour.Launch({.settings = {"debug.start=versus", "debug.p2=2", "debug.p2Cpu=true", "debug.rounds=1"}});
+    if (!tour.Expect(Player(game).WaitForFight(), "the fight against the computer starts")) return;
+    Kordo::p1ControlsScript->DamageMe(2000);
+    ShootWhenShown(tour, game, "Announcer/Winner", "hud_winner_computer");
+}
+
 void WalkSelection(Tour& tour) {
     GameDriver& game = tour.Launch({.settings = {"debug.start=menu"}});
     Player player(game);
@@ -144,6 +153,7 @@ void AddVersusLegs(TourLegList& legs) {
     legs.push_back({"battle_loading", WalkBattleLoading});
     legs.push_back({"battle_loading_boss", WalkBossLoading});
     legs.push_back({"hud", WalkHud});
+    legs.push_back({"hud_computer_win", WalkComputerWin});
     legs.push_back({"selection", WalkSelection});
     legs.push_back({"selection_alone", WalkAlone});
 }

@@ -39,6 +39,7 @@ void PlayerMoveList::OnEnable() {
     const Ref<CharacterInfo> fighter = Kordo::GetPlayer1();
     if (!fighter) return Log::Warning("There is no fighter to show the moves of");
     ShowPicture(moveListImage, fighter->MoveListPicture);
-    ShowPicture(portrait, fighter->profilePictureBig);
+    ShowPicture(portrait, PictureInColor(fighter->customSkin, Kordo::P1SelectColor, &SkinGroup::ProfilePictureBig,
+                                         fighter->profilePictureBig));
     if (fighterName) fighterName->text = fighter->characterName;
 }
