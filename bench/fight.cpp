@@ -6,6 +6,7 @@
 #include "netcode/rollback/rollback_mgr.h"
 #include "netcode/rollback/spawn_snapshot.h"
 #include "shared_fight.h"
+#include "sim/loop_access.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void PlayFrames(int first, int count) {
 
 int StartRound(bool usesRollback) {
     BusyRound();
-    Kordo::fluxCapacitor->IsUseRollback = usesRollback;
+    FluxCapacitorTestAccess::IsUseRollback() = usesRollback;
     SteppedFight::Restart();
     PlayFrames(0, UnmeasuredFrames);
     SharedFight().Settle(UnmeasuredFrames - 1);

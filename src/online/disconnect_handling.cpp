@@ -30,10 +30,7 @@ void HideBattleGUI() {
 
 void OpenLobby() { Flow().MenuSelection(MenuOptions::Network); }
 
-void LeaveMatchFlow() {
-    fluxCapacitor->IsOnlineController = false;
-    IsChkConnect = false;
-}
+void LeaveMatchFlow() { fluxCapacitor->LeaveMatchFlow(); }
 
 void CloseMatchScreens() {
     HideBattleGUI();

@@ -89,13 +89,13 @@ bool isConnecting() {
     return api && api->IsConnected();
 }
 
-bool isConnected() { return fluxCapacitor && fluxCapacitor->IsOnlineController && isConnecting(); }
+bool isConnected() { return fluxCapacitor && fluxCapacitor->IsInOnlineMatch() && isConnecting(); }
 
 bool isNetworkMode() { return gameMode == GameMode::NetworkGame; }
 
 bool IsNetworkGame() { return fluxCapacitor && fluxCapacitor->IsNetworkGame(); }
 
-bool IsPlayerRomote(int player) { return fluxCapacitor && fluxCapacitor->PlayerManager.IsRemoteCharacter(player); }
+bool IsPlayerRomote(int player) { return fluxCapacitor && fluxCapacitor->GetPlayerManager().IsRemoteCharacter(player); }
 
 bool ChkOnlineObject() {
     if (onlineMultiplayerAPI) return false;

@@ -67,8 +67,8 @@ void NetworkMgr::EnterRoom(const std::string& name) {
     if (ActiveLobby()) SetRoomData();
     ClearActorName();
     AddActorName(MyActorID(), SteamID, ImgHeadData);
-    MainNowNetPlayerState = Kordo::fluxCapacitor->NowNetPlayerState = NetPlayerState::Room;
-    Kordo::fluxCapacitor->RemoteNetPlayerStateList.clear();
+    MainNowNetPlayerState = NetPlayerState::Room;
+    Kordo::fluxCapacitor->EnterRoom();
     SendRevMessage::NewInputSend();
 }
 

@@ -2,6 +2,7 @@
 #include "game/battle/battle.h"
 #include "netcode/flux_capacitor.h"
 #include "platform/base/lists.h"
+#include "sim/loop_access.h"
 #include "support/move_fixture.h"
 
 namespace {
@@ -128,8 +129,7 @@ TEST_F(Projectiles, NothingSpawnedOutlivesTheStartOfARoundButTheRageEffects) {
 
 TEST_F(Projectiles, UnderRollbackASpawnThatRecursInItsFrameTakesItsObjectBack) {
     const Template<> dust = Content::LoadTemplate("effects/dust");
-    FluxCapacitor& loop = *Kordo::fluxCapacitor;
-    loop.IsUseRollback = true;
+    FluxCapacitorTestAccess::IsUseRollback() = true;
     const auto spawnAgain = [&](float x) {
         SpawnedObjects::NowStackNo = 0;
         return SpawnedObjects::Spawn(dust, 1, {x, 0, 0}, {1, 0, 0, 0});
@@ -143,7 +143,7 @@ TEST_F(Projectiles, UnderRollbackASpawnThatRecursInItsFrameTakesItsObjectBack) {
     EXPECT_TRUE(first->IsActive() && first->Get<RObjStackData>()->IsLive());
     EXPECT_EQ(first->Position().x, 2);
 
-    ++loop.NowApplyFrame;
+    ++FluxCapacitorTestAccess::NowApplyFrame();
     EXPECT_NE(spawnAgain(2), first);
     EXPECT_TRUE(first->IsBeingDestroyed());
 }
@@ -154,7 +154,7 @@ TEST_F(Projectiles, ABlockImpactIsRegisteredForRollback) {
     Step(2);
     const auto projectile =
         Shoot(1, [](Projectile& p) { p.ImpactPrefabOnBlock = Content::LoadTemplate("effects/bounce"); });
-    Kordo::fluxCapacitor->IsUseRollback = true;
+    FluxCapacitorTestAccess::IsUseRollback() = true;
     for (int frame = 0; frame < 20 && !P2().state.blockStunned; ++frame) projectile->DoFixedUpdate();
     const auto& live = SpawnedObjects::AllObjStack;
     EXPECT_EQ(std::count_if(live.begin(), live.end(), [](SceneObject* object) { return object->name == "bounce"; }), 1);

@@ -48,10 +48,10 @@ protected:
         Seat(receiver);
         // The rules are sent to a newcomer, and no longer count once a match has begun.
         FakeRoom::BeginMatch();
-        Loop().IsOnlineController = message.empty() || message.front() != 56;
-        Loop().OpRealInputNum = 0;
-        Loop().RemoteWinLoseState = WinLoseState::Undecided;
-        Loop().IsSkipIntro = Room().IsGetStageInfo = false;
+        Access::IsOnlineController() = message.empty() || message.front() != 56;
+        Access::OpRealInputNum() = 0;
+        Access::RemoteWinLoseState() = WinLoseState::Undecided;
+        Access::IsSkipIntro() = Room().IsGetStageInfo = false;
         Room().currentRound = Room().RoomRule = Kordo::p1WinCounter = 0;
         const std::string before = Fingerprint();
         service->Receive(sender, message);
@@ -60,14 +60,13 @@ protected:
 
     std::string Fingerprint() const {
         const NetworkMgr& room = Room();
-        const FluxCapacitor& loop = Loop();
         return fmt::format(
             "{}", std::tuple(room.ActorList, room.ActorHostID, room.ActorName, room.ReadyState, room.RoomRule,
                              room.PlayerCharacterIndex, room.PlayerColorSelect, room.PlayerWinNum,
                              room.SelectStageIndex, room.SelectStageRandomSeed, room.currentRound, room.IsGetStageInfo,
-                             Name(room.MainNowNetPlayerState), Name(loop.MyNetPlayerState[0]),
-                             Name(loop.MyNetPlayerState[1]), loop.OpRealInputNum, loop.IsSkipIntro,
-                             loop.IsGetPlayerRemoteButton, static_cast<int>(loop.RemoteWinLoseState),
+                             Name(room.MainNowNetPlayerState), Name(Access::MyNetPlayerState()[0]),
+                             Name(Access::MyNetPlayerState()[1]), Access::OpRealInputNum(), Access::IsSkipIntro(),
+                             Access::IsGetPlayerRemoteButton(), static_cast<int>(Access::RemoteWinLoseState()),
                              Kordo::p1WinCounter, Kordo::config->roundOptions.totalRounds, service->sent.size()));
     }
 };
@@ -153,7 +152,7 @@ TEST_F(HostilePeerTest, AMessageThatArrivesWithNoInterfaceInUseIsDropped) {
     BeginRound();
     Kordo::lanMultiplayerAPI = nullptr;
     service->Receive(Second, {55, 4});
-    EXPECT_EQ(Loop().OpRealInputNum, FluxCapacitor::NoReportedLead);
+    EXPECT_EQ(Access::OpRealInputNum(), FluxCapacitor::NoReportedLead);
 }
 
 TEST_F(HostilePeerTest, ASpectatorCannotMakeAFighterFloodTheRoom) {

@@ -17,7 +17,7 @@ TEST_F(RoomTest, APhaseCommitsWhenBothHaveAnnouncedIt) {
     EXPECT_THAT(Room().PlayerCharacterIndex, ElementsAre(-1, -1));
     EXPECT_THAT(Room().PlayerWinNum, ElementsAre(1, 1));
     Announce(Second, CharacterSelection);
-    EXPECT_EQ(Loop().NowNetPlayerState, CharacterSelection);
+    EXPECT_EQ(Loop().GetNowNetPlayerState(), CharacterSelection);
     EXPECT_THAT(TakeSentKinds(), ElementsAre(5, 68));
 
     Announce(Second, StageSelection);
@@ -27,7 +27,7 @@ TEST_F(RoomTest, APhaseCommitsWhenBothHaveAnnouncedIt) {
     EXPECT_EQ(Kordo::currentFrame, 5) << "the second goes on until it gets there";
     Loop().SetLocalNetPlayerState(StageSelection);
     EXPECT_EQ(Room().MainNowNetPlayerState, StageSelection);
-    EXPECT_THAT(Loop().MyNetPlayerState, ElementsAre(None, None));
+    EXPECT_THAT(Access::MyNetPlayerState(), ElementsAre(None, None));
     EXPECT_EQ(Kordo::currentFrame, 0);
 }
 
@@ -41,7 +41,7 @@ TEST_F(RoomTest, APeerWhoLeavesARunningRoundBreaksTheMatch) {
 TEST_F(RoomTest, PeersWithDifferentWinnersPart) {
     BeginMatch(First);
     for (const std::uint8_t theirWinner : {1, 2}) {
-        Loop().LocalWinLoseState = WinLoseState::Player1;
+        Access::LocalWinLoseState() = WinLoseState::Player1;
         service->Receive(Second, {66, theirWinner});
         Announce(Second, VersusModeAfterBattle);
         Loop().SetLocalNetPlayerState(VersusModeAfterBattle);
@@ -52,13 +52,13 @@ TEST_F(RoomTest, PeersWithDifferentWinnersPart) {
 TEST_F(RoomTest, ARoundBeginsTheSameWhateverCameBefore) {
     BeginRound();
     const std::string fresh = StateDump::Take();
-    Loop().IsOnlineController = false;
+    Access::IsOnlineController() = false;
     Kordo::gameMode = GameMode::VersusMode;
     Step(150);
     Play("6*40 9*30 H 5*30 2 3 6L 5*12", "2*70 2M 5*20 8*10 H");
     Gauge(1) = Gauge(2) = 0.5f;
 
-    Loop().IsOnlineController = Loop().IsNotWaitInput = true;
+    Access::IsOnlineController() = Access::IsNotWaitInput() = true;
     Announce(Second, CastNewRound);
     Loop().SetLocalNetPlayerState(CastNewRound);
     EXPECT_EQ(StateDump::FirstDifference(fresh, StateDump::Take()), std::nullopt);
@@ -74,15 +74,39 @@ TEST_F(RoomTest, ASpectatorQueuesTheRoundAndPlaysAHistoryLongerThanItsBuffers) {
     service->Receive(First, {68, 7});
     for (const int fighter : {First, Second}) service->Receive(fighter, history);
     SendInputs(First, 2);
-    EXPECT_THAT(Loop().RemoteNetPlayerStateList, ElementsAre(CastNewRound));
+    EXPECT_THAT(Access::RemoteNetPlayerStateList(), ElementsAre(CastNewRound));
     EXPECT_FALSE(Loop().IsCanSee());
 
     Loop().SetLocalNetPlayerState(CastNewRound);
-    EXPECT_THAT(Loop().RemoteNetPlayerStateList, IsEmpty());
-    EXPECT_FALSE(Loop().IsUseRollback);
+    EXPECT_THAT(Access::RemoteNetPlayerStateList(), IsEmpty());
+    EXPECT_FALSE(Loop().UsesRollback());
     SendInputs(First, 1);
     EXPECT_TRUE(Kordo::isConnected());
     EXPECT_EQ(Buffer(1).Count() + Loop().GetPlayerRemoteButtonCount_num(0), TwentyMinutes + 3);
+}
+
+TEST_F(RoomTest, ASpectatorToldTheRoomsPhaseQueuesWhatItMustCatchUpWith) {
+    struct Case {
+        NetPlayerState phase;
+        std::vector<NetPlayerState> queued;
+        bool skipsIntro;
+    };
+    const std::vector<Case> cases{
+        {CharacterSelection, {}, false},
+        {LoadingBattleEnd, {}, false},
+        {CastNewRound, {CastNewRound}, true},
+        {GamePlaying, {CastNewRound}, true},
+        {VersusModeAfterBattle, {CastNewRound, VersusModeAfterBattle}, true},
+    };
+    BeginMatch(Watcher);
+    for (const Case& test : cases) {
+        service->Receive(First, {77});
+        service->Receive(First, {68, static_cast<std::uint8_t>(CastNewRound)});
+        Access::IsSkipIntro() = false;
+        service->Receive(First, {68, static_cast<std::uint8_t>(test.phase)});
+        EXPECT_THAT(Access::RemoteNetPlayerStateList(), testing::ElementsAreArray(test.queued)) << Name(test.phase);
+        EXPECT_EQ(Access::IsSkipIntro(), test.skipsIntro) << Name(test.phase);
+    }
 }
 
 TEST_F(RoomTest, ASpectatorWhoAsksBetweenTheTwoAnnouncementsStillFollows) {

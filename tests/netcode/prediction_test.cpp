@@ -29,8 +29,8 @@ protected:
 
 TEST_F(PredictionTest, ARightPredictionStandsAndAWrongOneIsUndone) {
     BeginCloseFight();
-    Loop().IsHasRecord = true;
-    const std::int64_t firstRecorded = Loop().playFrame;
+    Loop().StartRecording();
+    const std::int64_t firstRecorded = Loop().GetPlayFrame();
     const int restoresBefore = Rollback().restoreCount;
     Step(6);
     EXPECT_EQ(Rollback().PlayFrame, 200);
@@ -39,8 +39,8 @@ TEST_F(PredictionTest, ARightPredictionStandsAndAWrongOneIsUndone) {
     SendInputs(Second, 9);
     Step(3);
     EXPECT_EQ(Rollback().restoreCount, restoresBefore);
-    EXPECT_GT(Loop().playFrame, 205);
-    EXPECT_EQ(std::ssize(Loop().RecInputFrame.FPlayerInput1), Loop().playFrame - firstRecorded)
+    EXPECT_GT(Loop().GetPlayFrame(), 205);
+    EXPECT_EQ(std::ssize(Loop().GetRecInputFrame().FPlayerInput1), Loop().GetPlayFrame() - firstRecorded)
         << "accepted frames are recorded";
 
     Step(6);
@@ -79,7 +79,7 @@ TEST_F(PredictionTest, AConfirmedKOEndsTheRoundOnce) {
     SendInputs(Second, 40);
     Step(3);
     EXPECT_TRUE(Kordo::IsGameEnd);
-    EXPECT_FALSE(Loop().IsUseRollback);
+    EXPECT_FALSE(Loop().UsesRollback());
     EXPECT_THAT(TakeSentKinds(), testing::Contains(66).Times(1));
 }
 
@@ -118,7 +118,7 @@ TEST_F(PredictionTest, APauseUsesUpNoInput) {
     BeginRound();
     Kordo::PauseGame(true);
     StepInPace(20);
-    EXPECT_EQ(Loop().playFrame, 0);
+    EXPECT_EQ(Loop().GetPlayFrame(), 0);
     EXPECT_EQ(Buffer(2).Count(), 20);
 }
 

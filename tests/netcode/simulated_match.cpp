@@ -47,6 +47,15 @@ std::vector<Line> FromText(const std::string& text) {
 
 int TickOf(double seconds) { return static_cast<int>(seconds * TicksPerSecond); }
 
+/// Before then, the other fighter may not have begun, and the intro plays on.
+void SkipIntroInTime() {
+    if (Time::Now() > IntroSkipTime) {
+        Kordo::fluxCapacitor->RequestIntroSkip();
+    } else {
+        Kordo::fluxCapacitor->ForgetIntroSkip();
+    }
+}
+
 struct Link {
     TextPipe toHub;
     TextPipe toPeer;
@@ -103,9 +112,8 @@ private:
     }
 
     void RunFrame() {
-        FluxCapacitor& loop = *Kordo::fluxCapacitor;
         if (!hasBegun && NetworkMgr::Ins().PlayerCount() > std::max(index, 1)) Begin();
-        if (plan.skipsIntro && !Kordo::isIntroPlayed()) loop.IsSkipIntro = Time::Now() > IntroSkipTime;
+        if (plan.skipsIntro && !Kordo::isIntroPlayed()) SkipIntroInTime();
         // As the character selection does on a spectator.
         Kordo::P1SelectStance = std::max(NetworkMgr::Ins().PlayerSelectStance[0], 0);
         Kordo::P2SelectStance = std::max(NetworkMgr::Ins().PlayerSelectStance[1], 0);

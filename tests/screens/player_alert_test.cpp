@@ -3,6 +3,7 @@
 #include "netcode/flux_capacitor.h"
 #include "platform/ui/text.h"
 #include "screens/hud/player_alert_control.h"
+#include "sim/loop_access.h"
 #include "support/runtime_fixture.h"
 
 namespace {
@@ -41,7 +42,7 @@ TEST_F(PlayerAlerts, EachStaysForItsTimeAfterTheLatestHit) {
 
 TEST_F(PlayerAlerts, ARollbackTakesACounterBackAndDoesNotReplayItsEffect) {
     const PlayerAlertControl::State before = alerts->state;
-    Kordo::fluxCapacitor->NowApplyFrame = 10;
+    FluxCapacitorTestAccess::NowApplyFrame() = 10;
     alerts->ShowCounterHit();
     EXPECT_TRUE(alerts->CounterFX->IsActive());
     alerts->CounterFX->SetActive(false);

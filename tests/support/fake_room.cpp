@@ -53,8 +53,9 @@ void FakeRoom::BeginMatch() {
     room.FightPlayerNum = room.PlayerNum;
     Kordo::StartNetworkGame(0, room.PlayerNum + 1, false, true);
     Kordo::gameMode = GameMode::NetworkGame;
-    Kordo::fluxCapacitor->IsOnlineController = true;
-    room.MainNowNetPlayerState = Kordo::fluxCapacitor->NowNetPlayerState = NetPlayerState::LoadingBattleEnd;
+    Kordo::fluxCapacitor->EnterMatchFlow();
+    room.MainNowNetPlayerState = NetPlayerState::LoadingBattleEnd;
+    Kordo::fluxCapacitor->SkipToBattleLoaded();
 }
 
 bool FakeRoom::SendNetworkMessageTo(std::span<const int> actors, const Bytes& bytes) {

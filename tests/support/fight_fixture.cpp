@@ -46,7 +46,7 @@ void FightTest::Launch(const FightSetup& setup) {
     Kordo::OnNewAlert.Subscribe(&listener, [this](const std::string& text, Kordo::CharacterArg player) {
         alerts.push_back(player ? fmt::format("{}:{}", text, player->playerNum) : text);
     });
-    Kordo::fluxCapacitor->OnFightFrame.Subscribe(&listener, [this](std::int64_t) { NoteStartedMoves(); });
+    Kordo::fluxCapacitor->OnFightFrame().Subscribe(&listener, [this](std::int64_t) { NoteStartedMoves(); });
 }
 
 void FightTest::Start(const FightSetup& setup) {

@@ -6,6 +6,7 @@
 #include "netcode/flux_capacitor.h"
 #include "netcode/protocol/send_rev_message.h"
 #include "online/network_mgr.h"
+#include "sim/loop_access.h"
 #include "support/fake_room.h"
 #include "support/fight_fixture.h"
 
@@ -52,9 +53,11 @@ protected:
         return kinds;
     }
 
+    using Access = FluxCapacitorTestAccess;
+
     static FluxCapacitor& Loop() { return *Kordo::fluxCapacitor; }
     static NetworkMgr& Room() { return NetworkMgr::Ins(); }
-    static FluxPlayerInputBuffer& Buffer(int player) { return Loop().PlayerManager.GetPlayer(player)->inputBuffer; }
+    static FluxPlayerInputBuffer& Buffer(int player) { return Access::PlayerManager().GetPlayer(player)->inputBuffer; }
 
     FakeRoom* service = nullptr;
 };

@@ -103,15 +103,14 @@ void InitFighters() {
 void TellTheRoom() {
     if (isConnected()) SetCountDisconnect(MaxGameConnectTime);
     NetworkRoomManager::Ins().ChkRoomStatus();
-    const bool isLateSpectator =
-        isConnected() && NetworkMgr::Ins().IsSpectator() && !fluxCapacitor->RemoteNetPlayerStateList.empty();
-    if (isLateSpectator) fluxCapacitor->IsSkipIntro = true;
+    const bool isLateSpectator = isConnected() && NetworkMgr::Ins().IsSpectator() && fluxCapacitor->HasQueuedPhases();
+    if (isLateSpectator) fluxCapacitor->RequestIntroSkip();
 }
 
 }  // namespace
 
 void StartGame(float fadeTime, bool) {
-    if (fluxCapacitor && !isConnected()) fluxCapacitor->IsSkipIntro = false;
+    if (fluxCapacitor && !isConnected()) fluxCapacitor->ForgetIntroSkip();
     SetEventSystemEnabled(false);
     const float halfFade = fadeTime / 2;
     CameraFade::StartAlphaFade(config->gameGUI.gameFadeColor, false, halfFade, 0, [halfFade] {
@@ -165,7 +164,7 @@ void RepeatBattle() {
     StageController::Instance().DoStart(false);
     const SceneObject* elevator = SceneObject::Find("Elevator");
     if (auto* graph = elevator ? elevator->Get<StateGraph>() : nullptr) graph->SendEvent("Re");
-    if (fluxCapacitor) fluxCapacitor->IsSkipIntro = false;
+    if (fluxCapacitor) fluxCapacitor->ForgetIntroSkip();
 }
 
 MoveSetData* GetCurrentMoveSet(CharacterInfo& character) {

@@ -39,11 +39,7 @@ void BeginFight() { StartFight(false); }
 }  // namespace
 
 void CastNewRound(bool isNetSend) {
-    if (isConnected() && !isNetSend) {
-        fluxCapacitor->IsNotWaitInput = false;
-        fluxCapacitor->SetLocalNetPlayerState(NetPlayerState::CastNewRound);
-        return;
-    }
+    if (isConnected() && !isNetSend) return fluxCapacitor->AnnounceRoundCast();
     if (newRoundCasted || !isIntroPlayed()) return;
 
     HideScreen(currentScreen);
@@ -59,8 +55,7 @@ void CastNewRound(bool isNetSend) {
     DelaySynchronizedAction(BeginFight, isTraining ? TrainingStartDelay : config->roundOptions.roundStartDelay);
     newRoundCasted = true;
     IsGameEnd = false;
-    fluxCapacitor->IsSkipIntro = false;
-    if (fluxCapacitor->IsHasRecord) fluxCapacitor->DoClearRecInputFrame();
+    fluxCapacitor->ResetForNewRound();
 }
 
 void NewRoundClear() {

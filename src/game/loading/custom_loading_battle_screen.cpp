@@ -163,7 +163,7 @@ Routine AsyncLoadScene(std::shared_ptr<BattleLoad> load) {
     co_await FollowSceneLoad(scene, load, startTime);
     if (pausesTraffic) PhotonNetwork::LoadingEnd();
 
-    Kordo::fluxCapacitor->IsSkipIntro = false;
+    Kordo::fluxCapacitor->ForgetIntroSkip();
     if (isOnline) co_await WaitForPeers();
     FadeToStage(scene, isOnline);
 }

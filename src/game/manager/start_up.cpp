@@ -75,8 +75,7 @@ void SetPace() {
 void MuteLateSpectator() {
     if (!NetworkMgr::IsReady()) return;
     NetworkMgr& room = NetworkMgr::Ins();
-    room.IsMute =
-        isConnected() && !room.IsFighter() && !IsInMenuScene() && !fluxCapacitor->RemoteNetPlayerStateList.empty();
+    room.IsMute = isConnected() && !room.IsFighter() && !IsInMenuScene() && fluxCapacitor->HasQueuedPhases();
 }
 
 }  // namespace

@@ -74,8 +74,7 @@ void StoreCharacterChoice(int slot, const CharacterChoice& choice) {
 void FollowFightersToNewChoices() {
     StageController::Instance().Clear();
     Kordo::StopSounds();
-    Loop().InitCurrentFrame();
-    Loop().IsNotWaitInput = true;
+    Loop().RestartOutsideFightPhases();
     Kordo::LeaveBattleForCharacterSelection();
 }
 
@@ -152,7 +151,7 @@ void _RevStageInfo(WireReader& reader) {
     NetworkMgr& room = Room();
     for (const int slot : {0, 1}) StoreCharacterChoice(slot, choices[slot]);
     // To a spectator who follows this battle already, the message only brings the next round's stances.
-    if (Loop().IsGetPlayerRemoteButton.contains(SendActorID) && Kordo::isConnected() &&
+    if (Loop().HasHistoryOf(SendActorID) && Kordo::isConnected() &&
         room.MainNowNetPlayerState >= NetPlayerState::LoadingBattleStart) {
         return;
     }

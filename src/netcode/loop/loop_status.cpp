@@ -7,9 +7,9 @@ namespace {
 
 class FluxCapacitorAnswers final : public FrameLoopStatus {
 public:
-    std::int64_t NowApplyFrame() const override { return Loop() ? Loop()->NowApplyFrame : 0; }
-    bool IsTryMode() const override { return Loop() && Loop()->IsTryMode; }
-    bool IsUseRollback() const override { return Loop() && Loop()->IsUseRollback; }
+    std::int64_t NowApplyFrame() const override { return Loop() ? Loop()->GetNowApplyFrame() : 0; }
+    bool IsTryMode() const override { return Loop() && Loop()->IsInTryMode(); }
+    bool IsUseRollback() const override { return Loop() && Loop()->UsesRollback(); }
     bool IsCanSee() const override { return !Loop() || Loop()->IsCanSee(); }
 
 private:

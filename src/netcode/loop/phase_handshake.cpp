@@ -138,3 +138,56 @@ void FluxCapacitor::SetRoomNetPlayerState() {
     NowNetPlayerState = LocalNetPlayerState = NetPlayerState::Room;
     if (Kordo::Online().PlayerNum() == 0) Kordo::Room().SetMainNowNetPlayerState(NetPlayerState::Room);
 }
+
+void FluxCapacitor::ReceivePhase(int playerNum, int actorId, NetPlayerState state) {
+    if (Kordo::Online().IsFighter() || HasHistoryOf(actorId)) return SetRemotePlayerState(playerNum, state);
+    MyNetPlayerState[playerNum] = state;
+}
+
+void FluxCapacitor::EnterMatchFlow() {
+    IsOnlineController = true;
+    IsStateChange = false;
+}
+
+void FluxCapacitor::LeaveMatchFlow() {
+    IsOnlineController = false;
+    Kordo::Room().SetIsChkConnect(false);
+}
+
+void FluxCapacitor::LeaveOnlineMatch() {
+    LeaveMatchFlow();
+    InitCurrentFrame();
+}
+
+void FluxCapacitor::EnterRoom() {
+    NowNetPlayerState = NetPlayerState::Room;
+    RemoteNetPlayerStateList.clear();
+}
+
+void FluxCapacitor::CloseMatchForAll() {
+    NowNetPlayerState = NetPlayerState::Room;
+    SendRevMessage::SendNowNetPlayerState(SendTarget::All);
+}
+
+void FluxCapacitor::AnnounceRoundCast() {
+    IsNotWaitInput = false;
+    SetLocalNetPlayerState(NetPlayerState::CastNewRound);
+}
+
+void FluxCapacitor::ResetForNewRound() {
+    IsSkipIntro = false;
+    if (IsHasRecord) DoClearRecInputFrame();
+}
+
+void FluxCapacitor::SkipToBattleLoaded() { NowNetPlayerState = NetPlayerState::LoadingBattleEnd; }
+
+void FluxCapacitor::FollowToBattleLoaded() {
+    IsSkipIntro = false;
+    RemoteNetPlayerStateList.clear();
+    LocalNetPlayerState = NowNetPlayerState = NetPlayerState::LoadingBattleEnd;
+}
+
+void FluxCapacitor::RestartOutsideFightPhases() {
+    InitCurrentFrame();
+    IsNotWaitInput = true;
+}

@@ -118,7 +118,7 @@ void FluxCapacitor::StepFighters(std::int64_t frame) {
     StepSecondaryBones(frame);
     ChkPlayerDead();
     UpdateTimer();
-    OnFightFrame.Raise(frame);
+    fightFrames.Raise(frame);
 }
 
 void FluxCapacitor::CheckIntroSkip(std::int64_t frame) {

@@ -167,3 +167,19 @@ void FluxCapacitor::ReceiveHistory(int playerNum, std::deque<NetworkButtonPress>
         actors.size() > 1 && IsGetPlayerRemoteButton.contains(actors[0]) && IsGetPlayerRemoteButton.contains(actors[1]);
     if (IsFollowing(playerNum)) DoPlayerRemoteButton(playerNum);
 }
+
+void FluxCapacitor::CatchUpWithRunningPhase(NetPlayerState state) {
+    RemoteNetPlayerStateList.clear();
+    if (state >= NetPlayerState::CastNewRound) {
+        RemoteNetPlayerStateList.push_back(NetPlayerState::CastNewRound);
+        IsSkipIntro = true;
+    }
+    if (state == NetPlayerState::VersusModeAfterBattle) RemoteNetPlayerStateList.push_back(state);
+}
+
+void FluxCapacitor::DropQueuedRoundCasts() { std::erase(RemoteNetPlayerStateList, NetPlayerState::CastNewRound); }
+
+void FluxCapacitor::ForgetWatchedInputs() {
+    PlayerRemoteButton.clear();
+    IsGetPlayerRemoteButton.clear();
+}

@@ -17,12 +17,7 @@ void _RevMsg(WireReader& reader) {
     const bool hasPhase = reader.U8() == 1;
     const std::optional<NetPlayerState> state = EnumFromInt<NetPlayerState>(reader.U8());
     if (!reader.IsSound() || !hasPhase || !state) return;
-    FluxCapacitor& loop = *Kordo::fluxCapacitor;
-    if (Kordo::Online().IsFighter() || loop.IsGetPlayerRemoteButton.contains(SendActorID)) {
-        loop.SetRemotePlayerState(SendPlayerNum, *state);
-    } else {
-        loop.MyNetPlayerState[SendPlayerNum] = *state;
-    }
+    Kordo::fluxCapacitor->ReceivePhase(SendPlayerNum, SendActorID, *state);
 }
 
 void _RevInputMsg(WireReader& reader, NetworkMessageType aKind) {
@@ -38,17 +33,17 @@ void _RevInputMsg(WireReader& reader, NetworkMessageType aKind) {
 
 void _RevInputCount(WireReader& reader) {
     const int lead = reader.U8();
-    if (reader.IsSound()) Kordo::fluxCapacitor->OpRealInputNum = static_cast<float>(lead);
+    if (reader.IsSound()) Kordo::fluxCapacitor->TakeReportedLead(lead);
 }
 
 void _RevSkipIntro(WireReader& reader) {
-    if (reader.IsSound() && Kordo::fluxCapacitor->IsNetworkGame()) Kordo::fluxCapacitor->IsSkipIntro = true;
+    if (reader.IsSound() && Kordo::fluxCapacitor->IsNetworkGame()) Kordo::fluxCapacitor->RequestIntroSkip();
 }
 
 void _RevWinLoseState(WireReader& reader) {
     const auto state = static_cast<WinLoseState>(reader.U8());
     const bool isKnown = state <= WinLoseState::Player2 || state == WinLoseState::Undecided;
-    if (reader.IsSound() && isKnown) Kordo::fluxCapacitor->RemoteWinLoseState = state;
+    if (reader.IsSound() && isKnown) Kordo::fluxCapacitor->TakeRemoteWinLoseState(state);
 }
 
 void _RevInputAllMsg(WireReader& reader) {

@@ -104,8 +104,8 @@ void InstallReader(NetworkMessageType kind, MessageReader reader) {
 }
 
 void RevMsg(std::span<const std::uint8_t> serializedNetworkMessage) {
-    SendActorID = Kordo::fluxCapacitor->SendActorID;
-    SendPlayerNum = Kordo::fluxCapacitor->SendPlayerNum;
+    SendActorID = Kordo::fluxCapacitor->GetSendActorID();
+    SendPlayerNum = Kordo::fluxCapacitor->GetSendPlayerNum();
     WireReader reader(serializedNetworkMessage);
     const auto kind = static_cast<Kind>(reader.U8());
     if (IsInputRecord(kind)) {

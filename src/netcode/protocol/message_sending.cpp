@@ -138,7 +138,7 @@ void SendSkipIntro() { SendEmpty(Kind::SkipIntro, SendTarget::OtherFighter); }
 
 void SendWinLoseState() {
     if (!Kordo::Online().IsFighter()) return;
-    SendByte(Kind::WinLoseState, static_cast<int>(Kordo::fluxCapacitor->LocalWinLoseState), SendTarget::All);
+    SendByte(Kind::WinLoseState, static_cast<int>(Kordo::fluxCapacitor->GetLocalWinLoseState()), SendTarget::All);
 }
 
 void SendAfterBattleSelect(int ActorID, int aSelect) { SendByte(Kind::AfterBattleSelect, aSelect, ActorID); }
@@ -150,7 +150,7 @@ void SendRepeatBattle(int ActorID) {
 }
 
 void SendNowNetPlayerState(int ActorID) {
-    SendByte(Kind::NowNetPlayerState, static_cast<int>(Kordo::fluxCapacitor->NowNetPlayerState), ActorID);
+    SendByte(Kind::NowNetPlayerState, static_cast<int>(Kordo::fluxCapacitor->GetNowNetPlayerState()), ActorID);
 }
 
 void SendGetStageInfo(int ActorID) {

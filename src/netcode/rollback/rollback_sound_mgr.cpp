@@ -20,10 +20,10 @@ RollbackSoundMgr& RollbackSoundMgr::Ins() {
 
 bool RollbackSoundMgr::ChkAndAddSound(const std::string& aName, RollbackSoundData*& rSoundData) {
     const FluxCapacitor& loop = *Kordo::fluxCapacitor;
-    const auto [entry, isNew] = SoundDict[loop.NowApplyFrame].try_emplace(aName);
+    const auto [entry, isNew] = SoundDict[loop.GetNowApplyFrame()].try_emplace(aName);
     rSoundData = &entry->second;
     rSoundData->Name = aName;
-    rSoundData->IsFake = loop.IsFake;
+    rSoundData->IsFake = loop.IsPredictedFrame();
     rSoundData->isUndone = false;
     return isNew;
 }

@@ -120,7 +120,7 @@ void NetworkScreen::DoFixedUpdate(const InputTable& player1PreviousInputs, const
                                   const InputTable& player2PreviousInputs, const InputTable& player2CurrentInputs) {
     ChkPing();
     // Entering a room restarts the frame loop, and in its first frame a button that is still held looks newly pressed.
-    if (Kordo::fluxCapacitor->NowApplyFrame == 0) return;
+    if (Kordo::fluxCapacitor->GetNowApplyFrame() == 0) return;
     if (KordoScreen* receiver = InputReceiver()) {
         receiver->DoFixedUpdate(player1PreviousInputs, player1CurrentInputs, player2PreviousInputs,
                                 player2CurrentInputs);

@@ -168,8 +168,7 @@ void NetworkScreen::SetCharacterSelect() {
     Kordo::IsChkConnect = true;
     Kordo::chkConnectTime = 0;
     Kordo::gameMode = GameMode::NetworkGame;
-    Kordo::fluxCapacitor->IsOnlineController = true;
-    Kordo::fluxCapacitor->IsStateChange = false;
+    Kordo::fluxCapacitor->EnterMatchFlow();
     Kordo::Flow().SetFightMode(FightMode::PVP);
     Kordo::Flow().DoCancel();
     Kordo::Flow().StartCharacterSelectionScreen(SelectionFadeTime);

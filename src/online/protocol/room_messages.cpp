@@ -34,8 +34,7 @@ void SendStageInfoWith(int target, const std::array<int, NetworkMgr::FighterCoun
 
 /// As of the round's cast, since a spectator plays the round from there and credits its end itself.
 int RoundsWon(int player) {
-    const FluxCapacitor& loop = *Kordo::fluxCapacitor;
-    if (std::max(loop.NowNetPlayerState, loop.MyNetPlayerState[0]) >= NetPlayerState::CastNewRound) {
+    if (Kordo::fluxCapacitor->GetLeadingPhase() >= NetPlayerState::CastNewRound) {
         return player == 1 ? Room().P1RoundsWon : Room().P2RoundsWon;
     }
     const ControlsScript* fighter = Kordo::GetControlsScript(player);

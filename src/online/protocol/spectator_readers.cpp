@@ -36,8 +36,7 @@ void FollowFightersToRematch() {
         StageController::Instance().Clear();
         Kordo::StopSounds();
         Kordo::RepeatBattle();
-        loop.InitCurrentFrame();
-        loop.IsNotWaitInput = true;
+        loop.RestartOutsideFightPhases();
     }
     for (const int player : {1, 2}) {
         ControlsScript* fighter = Kordo::GetControlsScript(player);
@@ -45,25 +44,16 @@ void FollowFightersToRematch() {
         fighter->myInfo->state.currentGaugePoints = 0;
         fighter->state.roundsWon = 0;
     }
-    loop.IsSkipIntro = false;
-    loop.RemoteNetPlayerStateList.clear();
-    loop.LocalNetPlayerState = loop.NowNetPlayerState = NetPlayerState::LoadingBattleEnd;
+    loop.FollowToBattleLoaded();
 }
 
 void QueueRunningPhase(NetPlayerState state) {
-    FluxCapacitor& loop = Loop();
-    loop.RemoteNetPlayerStateList.clear();
-    if (state == NetPlayerState::CharacterSelection || state == NetPlayerState::StageSelection) {
-        if (NetworkRoomScreen* page = RoomPage()) {
-            NetworkScreen::PlaySelectAudio();
-            page->ShowWaitPlayerSelect();
-        }
+    Loop().CatchUpWithRunningPhase(state);
+    if (state != NetPlayerState::CharacterSelection && state != NetPlayerState::StageSelection) return;
+    if (NetworkRoomScreen* page = RoomPage()) {
+        NetworkScreen::PlaySelectAudio();
+        page->ShowWaitPlayerSelect();
     }
-    if (state >= NetPlayerState::CastNewRound) {
-        loop.RemoteNetPlayerStateList.push_back(NetPlayerState::CastNewRound);
-        loop.IsSkipIntro = true;
-    }
-    if (state == NetPlayerState::VersusModeAfterBattle) loop.RemoteNetPlayerStateList.push_back(state);
 }
 
 }  // namespace
@@ -71,9 +61,9 @@ void QueueRunningPhase(NetPlayerState state) {
 void _RevGetStageInfo(WireReader& reader) {
     const NetworkMgr& room = Room();
     if (!reader.IsSound() || !NetworkMgr::IsFighterSlot(room.PlayerNum) || !MayAnswerNow()) return;
-    const NetPlayerState phase = Loop().NowNetPlayerState;
+    const NetPlayerState phase = Loop().GetNowNetPlayerState();
     if (room.PlayerNum == 0) SendStageInfoStart(SendActorID);
-    const bool isStageSettled = std::max(phase, Loop().MyNetPlayerState[0]) > NetPlayerState::StageSelection;
+    const bool isStageSettled = Loop().GetLeadingPhase() > NetPlayerState::StageSelection;
     if (room.FightPlayerNum == 0 && room.SelectStageIndex != -1 && isStageSettled) {
         SendRoundWon(SendActorID);
         SendRunningStageInfo(SendActorID);
@@ -102,7 +92,7 @@ void _RevRoundWon(WireReader& reader) {
     // The round's number has no such bound, since a draw can be played again.
     if (!reader.IsSound() || std::max(roundsWon[0], roundsWon[1]) > MaxTotalRounds) return;
     // An earlier round that is still queued cannot be played from these values.
-    std::erase(Loop().RemoteNetPlayerStateList, NetPlayerState::CastNewRound);
+    Loop().DropQueuedRoundCasts();
     NetworkMgr& room = Room();
     room.PlayerWinNum = wins;
     room.P1RoundsWon = roundsWon[0];
@@ -119,9 +109,7 @@ void _RevNowNetPlayerState(WireReader& reader) {
     if (!IsInformedSpectator()) return;
     if (state != NetPlayerState::Room) return QueueRunningPhase(*state);
     if (!Kordo::IsInMenuScene()) return;
-    Loop().IsOnlineController = false;
-    Kordo::IsChkConnect = false;
-    Loop().InitCurrentFrame();
+    Loop().LeaveOnlineMatch();
 }
 
 void _RevRepeatBattle(WireReader& reader) {

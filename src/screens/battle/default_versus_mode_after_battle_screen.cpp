@@ -26,8 +26,7 @@ constexpr float SecondsBeforeReturn = 5;
 /// The room's first fighter ends the set for everybody: the loser gives up its slot.
 void ReopenRoom() {
     NetworkMgr& room = NetworkMgr::Ins();
-    Kordo::fluxCapacitor->NowNetPlayerState = NetPlayerState::Room;
-    SendRevMessage::SendNowNetPlayerState(SendTarget::All);
+    Kordo::fluxCapacitor->CloseMatchForAll();
     const int loser = room.PlayerWinNum[1] >= room.RoomRule ? 0 : 1;
     if (HasIndex(room.ActorList, loser)) room.MoveToLastIndex(room.ActorList[loser]);
     room.SendPlayerInfo(SendTarget::All, false);

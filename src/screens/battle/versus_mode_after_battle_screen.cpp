@@ -19,15 +19,15 @@ namespace {
 
 void SendEveryoneToRoom() {
     SendRevMessage::SendAfterBattleSelect(SendTarget::Spectators, VersusModeAfterBattleScreen::MainMenuChoice);
-    Kordo::fluxCapacitor->NowNetPlayerState = NetworkMgr::Ins().MainNowNetPlayerState = NetPlayerState::Room;
-    SendRevMessage::SendNowNetPlayerState(SendTarget::All);
+    NetworkMgr::Ins().MainNowNetPlayerState = NetPlayerState::Room;
+    Kordo::fluxCapacitor->CloseMatchForAll();
 }
 
 void PrepareNextOnlineBattle() {
     NetworkMgr& room = NetworkMgr::Ins();
     SendRevMessage::NewInputSend();
     room.P1CurrentGaugePoints = room.P2CurrentGaugePoints = 0;
-    Kordo::fluxCapacitor->NowNetPlayerState = NetPlayerState::LoadingBattleEnd;
+    Kordo::fluxCapacitor->SkipToBattleLoaded();
 }
 
 }  // namespace
@@ -90,11 +90,7 @@ void VersusModeAfterBattleScreen::ShowMarker(int choice, int player) {
     }
 }
 
-void VersusModeAfterBattleScreen::LeaveOnlineMatch() {
-    Kordo::fluxCapacitor->IsOnlineController = false;
-    Kordo::IsChkConnect = false;
-    Kordo::fluxCapacitor->InitCurrentFrame();
-}
+void VersusModeAfterBattleScreen::LeaveOnlineMatch() { Kordo::fluxCapacitor->LeaveOnlineMatch(); }
 
 void VersusModeAfterBattleScreen::DoSelectOption(int choice) {
     Kordo::PlaySound(selectSound);

@@ -18,7 +18,7 @@ SceneObject* ObjectOf(const Text* text) { return text ? &text->Object() : nullpt
 
 /// During an online round only the state changes at once, and the objects follow after the batch of frames.
 void ShowUnlessPredicting(SceneObject* object, bool visible) {
-    if (!Kordo::isConnected() || Kordo::fluxCapacitor->IsNotWaitInput) SetShown(object, visible);
+    if (!Kordo::isConnected() || Kordo::fluxCapacitor->IsOutsideFightPhases()) SetShown(object, visible);
 }
 
 void StepAlert(float& timer, bool& active, SceneObject* object) {
@@ -51,7 +51,7 @@ void PlayerAlertControl::ShowFirstHit() {
 }
 
 void PlayerAlertControl::ShowCounterHit() {
-    if (const std::int64_t frame = Kordo::fluxCapacitor->NowApplyFrame; MaxCounterFrame < frame) {
+    if (const std::int64_t frame = Kordo::fluxCapacitor->GetNowApplyFrame(); MaxCounterFrame < frame) {
         ShowAgain(CounterHit);
         ShowAgain(CounterFX);
         MaxCounterFrame = frame;
@@ -63,7 +63,7 @@ void PlayerAlertControl::ShowCounterHit() {
 void PlayerAlertControl::StartCombo(int combos) {
     SetShown(Hits, true);
     SetShown(HitsFx, true);
-    const std::int64_t frame = Kordo::fluxCapacitor->NowApplyFrame;
+    const std::int64_t frame = Kordo::fluxCapacitor->GetNowApplyFrame();
     if (!Kordo::isConnected() || Combos_Playframe < frame || Combos_Playframe - frame > CounterRestartGap) {
         SetShown(Combos, false);
         Combos_Playframe = frame;

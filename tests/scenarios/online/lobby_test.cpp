@@ -15,6 +15,7 @@
 #include "platform/store/store_client.h"
 #include "platform/ui/text.h"
 #include "server/server.h"
+#include "sim/loop_access.h"
 #include "support/online_fixture.h"
 
 namespace {
@@ -152,7 +153,7 @@ TEST_F(Lobby, AKeptRoomCallsItsHostBackAndKeepsItsRules) {
         EXPECT_EQ(Kordo::config->roundOptions.totalRounds, 3);
         EXPECT_FALSE(NetworkRoomManager::Ins().networkRoomStatusScreen);
         const std::array inRoom{NetPlayerState::Room, NetPlayerState::Room};
-        EXPECT_EQ(Kordo::fluxCapacitor->MyNetPlayerState, inRoom) << "both sides are paired in the room again";
+        EXPECT_EQ(FluxCapacitorTestAccess::MyNetPlayerState(), inRoom) << "both sides are paired in the room again";
     });
     AddPlayer({}, [this](LobbyVisitor& guest) {
         ASSERT_TRUE(OpenRoomList(guest) && Heard(guest, "kept") && guest.ChooseFirstRoom() && guest.AwaitRoom(2));

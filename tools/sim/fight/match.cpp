@@ -38,7 +38,7 @@ std::optional<MatchResult> PlayMatch(const MatchOptions& options) {
 
     MatchResult result;
     const Tracked listener;
-    Kordo::fluxCapacitor->OnFightFrame.Subscribe(&listener, [&](std::int64_t) { ++result.frames; });
+    Kordo::fluxCapacitor->OnFightFrame().Subscribe(&listener, [&](std::int64_t) { ++result.frames; });
     Kordo::OnRoundBegins.Subscribe(&listener, [&](int) { ++result.rounds; });
     Kordo::OnGameEnds.Subscribe(&listener, [&](Kordo::CharacterArg winner, Kordo::CharacterArg) {
         result.winner = winner->playerNum;

@@ -24,9 +24,9 @@ std::shared_ptr<BattleOptions> DeclareBattleInFolder(CLI::App& command) {
 
 /// A recording lasts as long as it is, at the speed of this replay.
 bool PlayToEnd(GameDriver& driver, const FluxCapacitor& loop) {
-    const double frames = static_cast<double>(loop.PlayerManager.player1.inputBuffer.Count());
-    const double seconds = frames * Time::FixedStep() / std::max(1, loop.RecSpeed) + ReplayMarginSeconds;
-    if (driver.RunUntil([&] { return !loop.IsPlayRecording; }, seconds)) return true;
+    const double frames = static_cast<double>(loop.GetPlayerManager().player1.inputBuffer.Count());
+    const double seconds = frames * Time::FixedStep() / std::max(1, loop.GetRecSpeed()) + ReplayMarginSeconds;
+    if (driver.RunUntil([&] { return !loop.IsReplaying(); }, seconds)) return true;
     Log::Error("The replay of {} frames had not ended after {:.0f} seconds", frames, seconds);
     return false;
 }
@@ -45,7 +45,7 @@ SimAction RecordCommand(CLI::App& command) {
         if (!RunToFirstRound(driver, *options)) return EXIT_FAILURE;
         for (const int player : {1, 2}) ScriptedController::Install(player, Random::FreshSeed());
         FluxCapacitor& loop = *Kordo::fluxCapacitor;
-        loop.IsHasRecord = true;
+        loop.StartRecording();
         loop.DoClearRecInputFrame();
         driver.RunUntil([] { return Kordo::IsGameEnd; }, LongestRoundSeconds);
         return Report(loop.DoRec(), driver, GRecInputFrame::RecordingFile);

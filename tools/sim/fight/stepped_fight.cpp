@@ -14,6 +14,7 @@
 #include "platform/render/window.h"
 #include "platform/scene/main_loop.h"
 #include "sim/commands.h"
+#include "sim/loop_access.h"
 
 void BattleOptions::Declare(CLI::App& command) {
     command.add_option("--p1", p1, "Player 1's character, by its index in the roster")->check(WholeNumber(0));
@@ -32,7 +33,7 @@ DriverOptions BattleOptions::Launch(std::vector<std::string> settings) const {
 
 bool RunToFirstRound(GameDriver& driver) {
     const bool hasStarted = driver.RunUntil([] {
-        if (Kordo::p1ControlsScript && Kordo::IsGameEnd) Kordo::fluxCapacitor->IsSkipIntro = true;
+        if (Kordo::p1ControlsScript && Kordo::IsGameEnd) Kordo::fluxCapacitor->RequestIntroSkip();
         return !Kordo::IsGameEnd;
     });
     if (!hasStarted) Log::Error("The battle did not start");
@@ -68,7 +69,7 @@ InputPair ScriptedPair::Next() {
 SteppedFight::SteppedFight(const BattleOptions& options, bool reportsBadOptions)
     : driver(options.Launch({"debug.rounds=999"})) {
     if (!RunToFirstRound(driver, options, reportsBadOptions)) std::exit(EXIT_FAILURE);
-    Kordo::fluxCapacitor->IsStopAllUpdate = true;
+    Kordo::fluxCapacitor->StopAllUpdate();
     // An off-screen window draws only when it is asked to.
     if (options.driver.drawn) MainLoop::OnDraw.Subscribe([] { Window::Capture(); });
     Restart();
@@ -88,17 +89,16 @@ void SteppedFight::FillGauges() {
 }
 
 void SteppedFight::Apply(std::int64_t frame, const InputPair& inputs) {
-    FluxCapacitor& loop = *Kordo::fluxCapacitor;
     for (const int player : {1, 2}) {
         FrameInput input(inputs[player - 1], FrameInput::NullSelectedOption);
         input.time = OnlineFrameTime(frame);
-        loop.PlayerManager.TrySetConfirmedInput(player, frame, input);
+        FluxCapacitorTestAccess::PlayerManager().TrySetConfirmedInput(player, frame, input);
     }
-    loop.ApplyInputs(frame);
+    Kordo::fluxCapacitor->ApplyInputs(frame);
 }
 
 void SteppedFight::Settle(std::int64_t frame) {
-    FluxPlayerManager& players = Kordo::fluxCapacitor->PlayerManager;
+    FluxPlayerManager& players = FluxCapacitorTestAccess::PlayerManager();
     players.player1.inputBuffer.RemoveInputsUntilFrame(frame);
     players.player2.inputBuffer.RemoveInputsUntilFrame(frame);
     driver.RunFrames();

@@ -13,6 +13,7 @@
 #include "platform/base/value_checks.h"
 #include "sim/child_process.h"
 #include "sim/commands.h"
+#include "sim/loop_access.h"
 #include "sim/text_pipe.h"
 
 namespace {
@@ -48,25 +49,25 @@ bool PlayStraight(const SyncTestOptions& options, TextPipe& dumps) {
 /// As in a real match, one side's input is usually right, so that the same spawns recur.
 void PlayWrongFramesAndUndo(std::int64_t firstFrame, int count, ScriptedPair right, ScriptedPair& wrong,
                             int rightSide) {
-    FluxCapacitor& loop = *Kordo::fluxCapacitor;
+    using Access = FluxCapacitorTestAccess;
     RollbackMgr::Ins().DoAction(RollbackMgr::SaveBase);
-    loop.IsFake = true;
-    loop.IsFakeGameEnd = false;
-    for (int played = 0; played < count && !loop.IsFakeGameEnd; ++played) {
+    Access::IsFake() = true;
+    Access::IsFakeGameEnd() = false;
+    for (int played = 0; played < count && !Access::IsFakeGameEnd(); ++played) {
         InputPair inputs = wrong.Next();
         if (rightSide >= 0) inputs[rightSide] = right.Next()[rightSide];
         SteppedFight::Apply(firstFrame + played, inputs);
     }
-    loop.IsFake = false;
+    Access::IsFake() = false;
     RollbackMgr::Ins().DoAction(RollbackMgr::RestoreBase);
 }
 
 void CountActivity(const Tracked& owner, SyncTestResult& result) {
     Kordo::OnMove.Subscribe(&owner, [&result](Kordo::MoveArg move, Kordo::CharacterArg) {
-        if (move && !Kordo::fluxCapacitor->IsFake) result.moves.insert(move->moveName);
+        if (move && !Kordo::fluxCapacitor->IsPredictedFrame()) result.moves.insert(move->moveName);
     });
     Kordo::OnHit.Subscribe(&owner, [&result](const HitBox*, Kordo::MoveArg, Kordo::CharacterArg) {
-        if (!Kordo::fluxCapacitor->IsFake) ++result.hits;
+        if (!Kordo::fluxCapacitor->IsPredictedFrame()) ++result.hits;
     });
 }
 
@@ -78,7 +79,6 @@ SyncTestResult RunSyncTest(const SyncTestOptions& options) {
     dumps.CloseWritingEnd();
 
     SteppedFight fight(options.battle);
-    FluxCapacitor& loop = *Kordo::fluxCapacitor;
     const std::uint64_t seed = options.battle.driver.seed;
     ScriptedPair right(seed);
     ScriptedPair wrong(~seed);
@@ -89,8 +89,8 @@ SyncTestResult RunSyncTest(const SyncTestOptions& options) {
 
     for (int frame = 0; frame < options.frames && !result.difference; ++frame) {
         // Online, rollback lasts from a round's cast to its end.
-        loop.IsUseRollback = !Kordo::IsGameEnd;
-        if (loop.IsUseRollback) {
+        FluxCapacitorTestAccess::IsUseRollback() = !Kordo::IsGameEnd;
+        if (FluxCapacitorTestAccess::IsUseRollback()) {
             const int count = random.Range(1, options.depth + 1);
             PlayWrongFramesAndUndo(frame, count, right, wrong, random.Range(-1, 2));
             if (options.afterRestore) options.afterRestore();

@@ -60,11 +60,11 @@ Verdict Compare(const std::vector<Testimony>& testimonies) {
 }
 
 FightWitness::FightWitness(std::string dumpPrefix) : dumpPrefix(std::move(dumpPrefix)) {
-    Kordo::fluxCapacitor->OnFightFrame.Subscribe(this, &FightWitness::OnFightFrame);
+    Kordo::fluxCapacitor->OnFightFrame().Subscribe(this, &FightWitness::OnFightFrame);
     Audio::OnVoiceStarted.Subscribe(this, [this](const AudioClip& clip, Voice) {
         const FluxCapacitor& loop = *Kordo::fluxCapacitor;
-        if (round.empty() || !loop.IsUseRollback) return;
-        if (!soundsOfRound.emplace(loop.NowApplyFrame, clip.name).second) ++testimony.doubledSounds;
+        if (round.empty() || !loop.UsesRollback()) return;
+        if (!soundsOfRound.emplace(loop.GetNowApplyFrame(), clip.name).second) ++testimony.doubledSounds;
     });
     Kordo::OnTimeOver.Subscribe(this, [this] { ++testimony.endingsShown; });
     Kordo::OnNewAlert.Subscribe(this, [this](const std::string& alert, Kordo::CharacterArg) {
@@ -88,7 +88,7 @@ void FightWitness::OnFightFrame(std::int64_t frame) {
     std::vector<std::uint64_t>& hashes = testimony.rounds[round];
     hashes.resize(static_cast<std::size_t>(frame));
     hashes.push_back(HashBytes(dump));
-    if (!loop.IsFake) NoteSights(frame == 0);
+    if (!loop.IsPredictedFrame()) NoteSights(frame == 0);
     if (!Kordo::IsGameEnd) return;
     round.clear();
     ++testimony.roundsEnded;
@@ -115,7 +115,7 @@ Testimony FightWitness::Testify() const {
     account.rollbacks = RollbackMgr::Ins().restoreCount;
     if (!round.empty()) {
         std::vector<std::uint64_t>& hashes = account.rounds[round];
-        hashes.resize(std::min(hashes.size(), static_cast<std::size_t>(Kordo::fluxCapacitor->playFrame)));
+        hashes.resize(std::min(hashes.size(), static_cast<std::size_t>(Kordo::fluxCapacitor->GetPlayFrame())));
     }
     return account;
 }

@@ -109,7 +109,7 @@ private:
     bool Fight() {
         ScriptedController::Install(1, Random::FreshSeed());
         if (!DeclareReady() || !ChooseCharacter() || !ChooseStage()) return false;
-        if (!Await("the first round", [] { return Loop().IsUseRollback; })) return false;
+        if (!Await("the first round", [] { return Loop().UsesRollback(); })) return false;
         if (place.index == 0) Files::Replace(place.roundMarker, "");
         if (place.index == 1 && Await("its stall", [] { return Kordo::currentFrame >= StallFrame; })) {
             std::this_thread::sleep_for(std::chrono::duration<double>(options.stall));

@@ -50,8 +50,7 @@ const std::string* NameAt(int index) {
 bool IsHostAt(int index) { return HasIndex(Room().ActorList, index) && Room().ActorList[index] == Room().ActorHostID; }
 
 void ForgetWatchedMatch() {
-    Kordo::fluxCapacitor->PlayerRemoteButton.clear();
-    Kordo::fluxCapacitor->IsGetPlayerRemoteButton.clear();
+    Kordo::fluxCapacitor->ForgetWatchedInputs();
     Room().IsGetStageInfo = false;
 }
 
@@ -231,7 +230,7 @@ void NetworkRoomScreen::CountDownToStageRequest() {
     GetStageInfoTime = std::max(0.0f, GetStageInfoTime - Kordo::fixedUnscaledDeltaTime());
     if (GetStageInfoTime > 0) return;
     ForgetWatchedMatch();
-    Kordo::fluxCapacitor->IsGetPlayerRemoteReady = false;
+    Kordo::fluxCapacitor->ForgetHistoriesReady();
     Room().FightPlayerNum = Room().PlayerNum;
     SendRevMessage::SendGetStageInfo(SendTarget::Fighters);
 }
