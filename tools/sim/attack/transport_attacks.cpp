@@ -1,0 +1,3 @@
+#include "sim/attack/attack_tools.h"
+
+std::vector<Attack> TransportAttacks() { return {}; }
