@@ -95,6 +95,7 @@ bool Gate::Greet(PeerId peer, const wire::Hello& hello) {
     visitor.player = PlayerOf(hello);
     if (!visitor.player.empty()) players[visitor.player] = peer;
     ++playerCount;
+    transport.Trust(peer);
     rooms.Admit(peer, hello);
     return true;
 }
@@ -131,6 +132,7 @@ bool Gate::Greet(PeerId peer, const wire::StoreHello& hello) {
         Refuse(peer, Refusal::NotAuthenticated);
     } else {
         visitors[peer].role = Role::StoreClient;
+        transport.Trust(peer);
         friendLobbies.Admit(peer, given.playerId, hello.name);
     }
     return true;

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 
 #include <cstring>
+#include <span>
 #include <thread>
 
 #include "platform/wire/transport.h"
@@ -38,7 +39,35 @@ std::optional<std::uint32_t> FetchCookie(ENetSocket socket, const ENetAddress& s
     return std::nullopt;
 }
 
+/// Whether a datagram from the server, which always carries the time it was sent, holds a hang-up.
+bool HasDisconnect(std::span<const enet_uint8> datagram) {
+    for (std::size_t at = sizeof(ENetProtocolHeader); at + sizeof(ENetProtocolCommandHeader) <= datagram.size();) {
+        const auto* command = reinterpret_cast<const ENetProtocol*>(datagram.data() + at);
+        switch (command->header.command & ENET_PROTOCOL_COMMAND_MASK) {
+            case ENET_PROTOCOL_COMMAND_DISCONNECT: return true;
+            case ENET_PROTOCOL_COMMAND_ACKNOWLEDGE: at += sizeof(ENetProtocolAcknowledge); break;
+            case ENET_PROTOCOL_COMMAND_PING: at += sizeof(ENetProtocolPing); break;
+            case ENET_PROTOCOL_COMMAND_SEND_RELIABLE:
+                at += sizeof(ENetProtocolSendReliable) + ntohs(command->sendReliable.dataLength);
+                break;
+            case ENET_PROTOCOL_COMMAND_SEND_FRAGMENT:
+                at += sizeof(ENetProtocolSendFragment) + ntohs(command->sendFragment.dataLength);
+                break;
+            case ENET_PROTOCOL_COMMAND_BANDWIDTH_LIMIT: at += sizeof(ENetProtocolBandwidthLimit); break;
+            case ENET_PROTOCOL_COMMAND_THROTTLE_CONFIGURE: at += sizeof(ENetProtocolThrottleConfigure); break;
+            default: return false;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+std::optional<std::uint32_t> FetchCookie(int socket, int port) {
+    ENetAddress server{.port = static_cast<enet_uint16>(port)};
+    enet_address_set_host_ip(&server, "127.0.0.1");
+    return FetchCookie(static_cast<ENetSocket>(socket), server);
+}
 
 RawPeer::RawPeer(int port, const std::string& from) {
     static const bool isReady = enet_initialize() == 0;
@@ -62,6 +91,8 @@ bool RawPeer::AwaitConnection(Clock::time_point deadline) {
         if (enet_host_service(host, &event, 1) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE)
             enet_packet_destroy(event.packet);
     }
+    // The acknowledgement that ends the handshake at the server.
+    if (IsConnected()) enet_host_flush(host);
     return IsConnected();
 }
 
@@ -93,9 +124,9 @@ void RawPeer::Ignore() {
     if (!host) return;
     std::array<enet_uint8, ENET_PROTOCOL_MAXIMUM_MTU> bytes{};
     ENetAddress from{};
-    for (ENetBuffer into{.data = bytes.data(), .dataLength = bytes.size()};
-         enet_socket_receive(host->socket, &from, &into, 1) > 0;) {
-    }
+    ENetBuffer into{.data = bytes.data(), .dataLength = bytes.size()};
+    for (int size; (size = enet_socket_receive(host->socket, &from, &into, 1)) > 0;)
+        isToldToGo |= HasDisconnect(std::span(bytes.data(), static_cast<std::size_t>(size)));
 }
 
 std::string RawPeer::Header() const {

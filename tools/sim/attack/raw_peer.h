@@ -36,8 +36,9 @@ public:
     }
     /// Acknowledges and reads what has come, without waiting, and throws it away.
     void Service();
-    /// Reads the socket and throws all away without acknowledging anything.
+    /// Reads the socket and throws all away without acknowledging anything; notes whether the server hung up.
     void Ignore();
+    bool HasBeenToldToGo() const { return isToldToGo; }
 
     /// A datagram of these commands with the connection's header.
     void SendCommands(const std::string& commands);
@@ -45,8 +46,11 @@ public:
     void SendBareHeader();
 
     bool IsConnected() const { return peer && peer->state == ENET_PEER_STATE_CONNECTED; }
-    const ENetAddress& Server() const { return server; }
-    ENetSocket Socket() const { return host->socket; }
+    const ENetPeer& Peer() const { return *peer; }
+    /// The reliable sequence number that the server waits for next from this peer's messages.
+    std::uint16_t NextSequence() const {
+        return static_cast<std::uint16_t>(peer->channels[0].outgoingReliableSequenceNumber + 1);
+    }
 
 private:
     std::optional<wire::ServerMessage> Receive();
@@ -55,7 +59,11 @@ private:
     ENetHost* host = nullptr;
     ENetPeer* peer = nullptr;
     ENetAddress server{};
+    bool isToldToGo = false;
 };
+
+/// Asks the server on that port for a cookie from that socket; nothing when it does not answer.
+std::optional<std::uint32_t> FetchCookie(int socket, int port);
 
 /// Commands, in network order, for `RawPeer::SendCommands`.
 std::string FragmentCommand(std::uint16_t sequence, std::uint16_t start, std::uint32_t count, std::uint32_t number,
