@@ -155,7 +155,7 @@ TEST(DatagramCheck, TellsWhatTheLibraryWillKeepAndWhetherThePeerIsThere) {
 // -----------------------------------------------------------------------------------------------
 
 TEST(Admission, AnAllowanceRefillsAndManySendersDoNotTakeAnother) {
-    Allowances allowances(3, 2, 16);
+    Allowances allowances(3, 2, 256);
     const auto start = Stopwatch::now();
     const std::uint32_t honest = 7;
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(allowances.Take(honest, start));

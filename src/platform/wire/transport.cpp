@@ -53,6 +53,10 @@ constexpr std::size_t MaxKeptBytes = MaxMessageBytes + (256 << 10);
 constexpr enet_uint32 LongestHandshakeRetransmissionMilliseconds = 500;
 /// From the first packet of a connection to its end of the handshake.
 constexpr auto HandshakeLimit = 5s;
+/// Strangers pushed out for newcomers of other networks: at most this many at once, and then each second as many as
+/// strangers may hold places. A flood of requests must not push out a handshake that waits for a datagram lost in
+/// the flood, which is sent again within half a second.
+constexpr double EvictionBurst = 64;
 
 /// A cookie is good for one or two of these.
 constexpr auto CookiePeriod = 10s;
@@ -61,8 +65,8 @@ constexpr auto RequestInterval = 200ms;
 constexpr std::size_t AllowanceRows = 4096;
 /// Before any cookie is made or checked: what one address, and one network, may ask for. A client asks for a cookie
 /// every 200 ms until it has one.
-constexpr double CookieBurst = 16;
-constexpr double CookiesPerSecond = 8;
+constexpr double CookieBurst = 4;
+constexpr double CookiesPerSecond = 2;
 constexpr double NetworkCookieBurst = 64;
 constexpr double NetworkCookiesPerSecond = 32;
 constexpr double RequestBurst = 32;
@@ -128,6 +132,8 @@ struct Transport::Host {
         std::size_t cost = 0;
         bool isFragment = false;
     };
+    /// A slot and the connection in it.
+    using Stranger = std::pair<PeerId, enet_uint32>;
     /// How a slot is counted among the connections by address and network.
     struct Counted {
         bool isCounted = false;
@@ -188,6 +194,7 @@ struct Transport::Host {
           networkRequestAllowances(NetworkRequestBurst, NetworkRequestsPerSecond, listens ? AllowanceRows : 1),
           attempts(given.attemptBurst, given.attemptsPerSecond, listens ? AllowanceRows : 1),
           networkAttempts(given.networkAttemptBurst, given.networkAttemptsPerSecond, listens ? AllowanceRows : 1),
+          evictions(EvictionBurst, std::max(1.0, given.strangerShare * given.maxPeers), 1),
           enet(opened, enet_host_destroy) {}
     ~Host() {
         for (PeerId peer = 0; peer < PeerCount(); ++peer) ReleaseHeld(peer);
@@ -282,7 +289,11 @@ struct Transport::Host {
         if (!HasRoomFor(from.host, network)) return false;
         if (!attempts.Take(from.host, now) || !networkAttempts.Take(network, now)) return false;
         arrivals.push_back(from.host);
-        if (StrangerCount() > StrangerPlaces() || OccupiedCount() >= PeerCount()) GiveWayToNewcomer();
+        const bool isFull = StrangerCount() > StrangerPlaces() || OccupiedCount() >= PeerCount();
+        if (isFull && !GiveWayToNewcomer(network)) {
+            arrivals.pop_back();
+            return false;
+        }
         return true;
     }
 
@@ -304,24 +315,55 @@ struct Transport::Host {
     int StrangerCount() const { return strangerCount + static_cast<int>(arrivals.size()); }
     int OccupiedCount() const { return occupiedCount + static_cast<int>(arrivals.size()); }
 
-    /// The stranger that has been there longest goes, at once, so that its place is free for the request being read.
-    void GiveWayToNewcomer() {
-        while (!strangers.empty()) {
-            const auto [id, connectId] = strangers.front();
-            strangers.pop_front();
-            const PeerRecord& record = peers[id];
-
-            if (IsFree(*Peer(id)) || record.isTrusted || record.isCondemned || Peer(id)->connectID != connectId)
-                continue;
-            // One that is connected is told, and one whose handshake is under way finds out for itself.
-            if (Peer(id)->state == ENET_PEER_STATE_CONNECTED) {
-                Drop(id);
-            } else {
-                enet_peer_reset(Peer(id));
-                Forget(id);
+    /// A stranger goes at once, so that its place is free for a request from that network: the oldest of that network's
+    /// own, so that a crowd of networks that each hold some push out only their own; or else, for the network's first
+    /// newcomer since the last look at the slots, of all, the oldest whose
+    /// handshake is still under way, which an honest client finishes in a round trip; or else the oldest. False when
+    /// none may go, and the newcomer is turned away.
+    bool GiveWayToNewcomer(std::uint32_t network) {
+        constexpr int MostLooked = 64;
+        if (const auto own = strangersByNetwork.find(network); own != strangersByNetwork.end()) {
+            std::deque<Stranger>& ownStrangers = own->second;
+            while (!ownStrangers.empty() && !IsStranger(ownStrangers.front())) ownStrangers.pop_front();
+            if (!ownStrangers.empty()) {
+                Evict(ownStrangers.front().first);
+                return true;
             }
-            return;
+            strangersByNetwork.erase(own);
         }
+        // Newcomers of one network make no room for each other.
+        const bool isAlreadyArriving = std::count_if(arrivals.begin(), arrivals.end(), [&](std::uint32_t arrival) {
+                                           return NetworkOf(arrival) == network;
+                                       }) > 1;
+        if (isAlreadyArriving || !evictions.Take(0, Stopwatch::now())) return false;
+        while (!strangers.empty() && !IsStranger(strangers.front())) strangers.pop_front();
+        std::optional<PeerId> chosen;
+        int looked = 0;
+        for (const Stranger& stranger : strangers) {
+            if (!IsStranger(stranger)) continue;
+            if (IsConnecting(*Peer(stranger.first))) {
+                chosen = stranger.first;
+                break;
+            }
+            if (!chosen) chosen = stranger.first;
+            if (++looked == MostLooked) break;
+        }
+        if (!chosen) return false;
+        Evict(*chosen);
+        return true;
+    }
+
+    /// One that is connected is told.
+    void Evict(PeerId id) {
+        if (!IsConnecting(*Peer(id))) return Drop(id);
+        enet_peer_reset(Peer(id));
+        Forget(id);
+    }
+
+    bool IsStranger(const Stranger& stranger) const {
+        const auto [id, connectId] = stranger;
+        const PeerRecord& record = peers[id];
+        return !IsFree(*Peer(id)) && !record.isTrusted && !record.isCondemned && Peer(id)->connectID == connectId;
     }
 
     static int InterceptAtClient(ENetHost* enet, ENetEvent* /*event*/) {
@@ -507,7 +549,9 @@ struct Transport::Host {
         record.connectId = Peer(id)->connectID;
         record.firstHeard = record.lastHeard = record.lastAcknowledged = now;
         record.delivered = record.deliveredSeen = 0;
-        if (isServer) strangers.emplace_back(id, record.connectId);
+        if (!isServer) return;
+        strangers.emplace_back(id, record.connectId);
+        strangersByNetwork[NetworkOf(Peer(id)->address.host)].emplace_back(id, record.connectId);
     }
 
     /// The slot is free, or about to be.
@@ -590,10 +634,10 @@ struct Transport::Host {
 
     /// The strangers that are no longer in their slot, or no longer strangers.
     void ForgetStaleStrangers() {
-        std::erase_if(strangers, [this](const auto& stranger) {
-            const auto [id, connectId] = stranger;
-            return IsFree(*Peer(id)) || peers[id].isTrusted || Peer(id)->connectID != connectId;
-        });
+        const auto isStale = [this](const Stranger& stranger) { return !IsStranger(stranger); };
+        std::erase_if(strangers, isStale);
+        for (auto& [network, ownStrangers] : strangersByNetwork) std::erase_if(ownStrangers, isStale);
+        std::erase_if(strangersByNetwork, [](const auto& network) { return network.second.empty(); });
     }
 
     /// ENet doubles the wait before each retransmission without end; this keeps it near the round trip while the peer
@@ -767,9 +811,12 @@ struct Transport::Host {
     /// As of the last look at the slots, and the addresses of the requests let through since.
     int occupiedCount = 0;
     int strangerCount = 0;
+    /// Of strangers for newcomers of other networks; all are one sender.
+    Allowances evictions;
     std::vector<std::uint32_t> arrivals;
     /// Slots and connections in the order in which they came; some have since gone or been trusted.
-    std::deque<std::pair<PeerId, enet_uint32>> strangers;
+    std::deque<Stranger> strangers;
+    std::unordered_map<std::uint32_t, std::deque<Stranger>> strangersByNetwork;
     /// Peers to be dropped once the library is done reading, with the reason, and what they are charged.
     std::vector<std::pair<PeerId, const char*>> condemned;
     std::size_t condemnedBytes = 0;

@@ -44,11 +44,11 @@ struct TransportLimits {
     /// Connections that one IP address may begin at once, and then each second; and one network.
     int attemptBurst = 32;
     double attemptsPerSecond = 4;
-    int networkAttemptBurst = 64;
-    double networkAttemptsPerSecond = 16;
+    int networkAttemptBurst = 16;
+    double networkAttemptsPerSecond = 8;
     /// The part of the connections that may belong to peers that have not been trusted yet. Beyond it, the oldest of
     /// them gives way to a new one.
-    double strangerShare = 0.25;
+    double strangerShare = 0.5;
     /// Bytes queued for one peer and not yet acknowledged by it; beyond that it is dropped.
     std::size_t maxQueuedBytes = 4 << 20;
     /// Bytes queued for all peers together, a message sent to many counted once. Beyond that, the peer that is the
