@@ -31,13 +31,15 @@ wire::Hello HelloOf(const AttackTarget& target, const std::string& player) {
 std::list<WireClient> Arrive(int port, int count, const std::function<wire::Hello(int)>& hello, int* admitted) {
     std::list<WireClient> clients;
     for (int i = 0; i < count; ++i) clients.emplace_back(port);
-    const Clock::time_point deadline = Clock::now() + AttackSetup;
-    for (WireClient& client : clients) client.AwaitConnection(deadline);
+    const Clock::time_point connected = Clock::now() + AttackSetup;
+    for (WireClient& client : clients) client.AwaitConnection(connected);
     int i = 0;
     for (WireClient& client : clients) client.Send(hello(i++));
-    int welcomed = 0;
-    for (WireClient& client : clients) welcomed += client.Await<wire::Welcome>(deadline) ? 1 : 0;
-    if (admitted) *admitted = welcomed;
+    // The server may have turned some away, which then used up the first wait.
+    const Clock::time_point greeted = Clock::now() + AttackSetup;
+    clients.remove_if(
+        [&](WireClient& client) { return !client.IsConnected() || !client.Await<wire::Welcome>(greeted); });
+    if (admitted) *admitted = static_cast<int>(clients.size());
     return clients;
 }
 
@@ -46,6 +48,19 @@ void PollAll(std::list<WireClient>& clients) {
         client.Poll();
         client.inbox.clear();
     }
+}
+
+KeepPolling::KeepPolling(std::list<WireClient>& clients)
+    : thread([this, &clients] {
+          while (!stop) {
+              PollAll(clients);
+              std::this_thread::sleep_for(2ms);
+          }
+      }) {}
+
+KeepPolling::~KeepPolling() {
+    stop = true;
+    thread.join();
 }
 
 std::string ConnectRequest(std::uint32_t connectId, std::uint16_t peer, std::uint32_t cookie) {

@@ -1,11 +1,13 @@
 /// What the attacks have in common: clients of every kind, from the addresses of an attack's spread.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <list>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/wire/messages.h"
@@ -24,11 +26,26 @@ double SecondsSince(AttackClock::time_point since);
 /// A room client's greeting as that player, with a token signed by the stolen key.
 wire::Hello HelloOf(const AttackTarget& target, const std::string& player);
 
-/// Connects `count` room clients through `port` and greets the server with `hello(i)`. Those that it lets in are kept.
+/// Connects `count` room clients through `port` and greets the server with `hello(i)`. Only those that it lets in are
+/// kept.
 std::list<WireClient> Arrive(int port, int count, const std::function<wire::Hello(int)>& hello,
                              int* admitted = nullptr);
 /// Handles what has arrived for each, and forgets it.
 void PollAll(std::list<WireClient>& clients);
+
+/// Polls the clients on a thread of its own while it lives, so that they keep acknowledging what they are sent while
+/// the attack sets up others. Nothing else may touch them meanwhile.
+class KeepPolling {
+public:
+    explicit KeepPolling(std::list<WireClient>& clients);
+    ~KeepPolling();
+    KeepPolling(const KeepPolling&) = delete;
+    KeepPolling& operator=(const KeepPolling&) = delete;
+
+private:
+    std::atomic<bool> stop = false;
+    std::thread thread;
+};
 
 // Raw datagrams
 // --------------------------------------------------------------------------------------------------------

@@ -155,8 +155,11 @@ AttackOutcome LongRoomLists(const AttackTarget& target) {
             }
         }
     }
-    std::list<WireClient> watchers =
-        Arrive(relay.Port(), 8, [&](int w) { return HelloOf(target, fmt::format("watcher{}", w)); });
+    std::list<WireClient> watchers;
+    {
+        const KeepPolling reading(hosts);
+        watchers = Arrive(relay.Port(), 8, [&](int w) { return HelloOf(target, fmt::format("watcher{}", w)); });
+    }
     target.ready();
     // A watcher is sent every change, so it gets the whole list again only by going into a room and out.
     const std::function<wire::ClientMessage(int)> cycle[] = {
@@ -178,7 +181,7 @@ AttackOutcome LongRoomLists(const AttackTarget& target) {
     }
     const int lists = static_cast<int>(watchers.size()) * ((requests + 2) / 3);
     return {lists / Seconds(start),
-            {{"rooms", Rooms - static_cast<int>(refused.size())}, {"longListsTaken", longListsTaken}}};
+            {{"rooms", static_cast<int>(hosts.size() - refused.size())}, {"longListsTaken", longListsTaken}}};
 }
 
 AttackOutcome RoomChurn(const AttackTarget& target) {
@@ -266,12 +269,17 @@ AttackOutcome NonReadingMembers(const AttackTarget& target) {
         sender.Send(wire::CreateRoom{fmt::format("flood {}", room++)});
         sender.Await<wire::EnteredRoom>(Clock::now() + Setup);
     }
-    std::list<WireClient> sleepers = Arrive(relay.Port(), Senders * ReadersPerRoom,
-                                            [&](int i) { return HelloOf(target, fmt::format("sleeper{}", i)); });
-    int i = 0;
-    for (WireClient& sleeper : sleepers) sleeper.Send(wire::JoinRoom{fmt::format("flood {}", i++ / ReadersPerRoom)});
-    const Clock::time_point joined = Clock::now() + Setup;
-    for (WireClient& sleeper : sleepers) sleeper.Await<wire::EnteredRoom>(joined);
+    std::list<WireClient> sleepers;
+    {
+        const KeepPolling reading(senders);
+        sleepers = Arrive(relay.Port(), Senders * ReadersPerRoom,
+                          [&](int i) { return HelloOf(target, fmt::format("sleeper{}", i)); });
+        int i = 0;
+        for (WireClient& sleeper : sleepers)
+            sleeper.Send(wire::JoinRoom{fmt::format("flood {}", i++ / ReadersPerRoom)});
+        const Clock::time_point joined = Clock::now() + Setup;
+        for (WireClient& sleeper : sleepers) sleeper.Await<wire::EnteredRoom>(joined);
+    }
     target.ready();
     const std::string event = FloodEvent();
     std::vector<EventAllowance> allowances(senders.size());
