@@ -63,10 +63,11 @@ constexpr auto CookiePeriod = 10s;
 constexpr auto RequestInterval = 200ms;
 /// Rows of each table of allowances, four senders to a row.
 constexpr std::size_t AllowanceRows = 4096;
-/// Before any cookie is made or checked: what one address, and one network, may ask for. A client asks for a cookie
-/// every 200 ms until it has one.
-constexpr double CookieBurst = 4;
-constexpr double CookiesPerSecond = 2;
+/// Before any cookie is made or checked: what one address, and one network, may ask for at least. A client asks for a
+/// cookie every 200 ms until it has one; where more connections may be begun, as many cookies and twice as many
+/// requests may be asked for.
+constexpr double CookieBurst = 16;
+constexpr double CookiesPerSecond = 8;
 constexpr double NetworkCookieBurst = 64;
 constexpr double NetworkCookiesPerSecond = 32;
 constexpr double RequestBurst = 32;
@@ -188,10 +189,16 @@ struct Transport::Host {
         : limits(given),
           isServer(listens),
           peers(given.maxPeers),
-          cookieAllowances(CookieBurst, CookiesPerSecond, listens ? AllowanceRows : 1),
-          networkCookieAllowances(NetworkCookieBurst, NetworkCookiesPerSecond, listens ? AllowanceRows : 1),
-          requestAllowances(RequestBurst, RequestsPerSecond, listens ? AllowanceRows : 1),
-          networkRequestAllowances(NetworkRequestBurst, NetworkRequestsPerSecond, listens ? AllowanceRows : 1),
+          cookieAllowances(std::max<double>(CookieBurst, given.attemptBurst),
+                           std::max(CookiesPerSecond, 2 * given.attemptsPerSecond), listens ? AllowanceRows : 1),
+          networkCookieAllowances(std::max<double>(NetworkCookieBurst, given.networkAttemptBurst),
+                                  std::max(NetworkCookiesPerSecond, 2 * given.networkAttemptsPerSecond),
+                                  listens ? AllowanceRows : 1),
+          requestAllowances(std::max<double>(RequestBurst, 2 * given.attemptBurst),
+                            std::max(RequestsPerSecond, 4 * given.attemptsPerSecond), listens ? AllowanceRows : 1),
+          networkRequestAllowances(std::max<double>(NetworkRequestBurst, 2 * given.networkAttemptBurst),
+                                   std::max(NetworkRequestsPerSecond, 4 * given.networkAttemptsPerSecond),
+                                   listens ? AllowanceRows : 1),
           attempts(given.attemptBurst, given.attemptsPerSecond, listens ? AllowanceRows : 1),
           networkAttempts(given.networkAttemptBurst, given.networkAttemptsPerSecond, listens ? AllowanceRows : 1),
           evictions(EvictionBurst, std::max(1.0, given.strangerShare * given.maxPeers), 1),
