@@ -156,7 +156,7 @@ private:
         if (!ahead) return false;
         if (*ahead > 0) {
             // Besides the message, the library keeps a bit for each fragment.
-            const std::size_t marks = (count + 31) / 32 * 4;
+            const std::size_t marks = (std::size_t{count} + 31) / 32 * 4;
             Keep({.ahead = *ahead,
                   .span = count,
                   .length = length,

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <enet/enet.h>
+#include <fmt/core.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -99,6 +100,7 @@ int UdpSocketAt(const std::string& host) {
 
 std::vector<int> UdpSockets(const AddressSpread& spread) {
     std::vector<int> sockets;
+    sockets.reserve(static_cast<std::size_t>(spread.addresses));
     for (int i = 0; i < spread.addresses; ++i) sockets.push_back(UdpSocketAt(spread.Address(i)));
     return sockets;
 }

@@ -215,12 +215,19 @@ AttackOutcome HeldConnections(const AttackTarget& target) {
     return {0, {{"admitted", admitted}}};
 }
 
+/// A cookie for each socket, 0 where the server did not answer.
+std::vector<std::uint32_t> CookiesOf(const std::vector<int>& sockets, int port) {
+    std::vector<std::uint32_t> cookies;
+    cookies.reserve(sockets.size());
+    for (const int socket : sockets) cookies.push_back(FetchCookie(socket, port).value_or(0));
+    return cookies;
+}
+
 /// Connection requests that bring the sender's own good cookie again and again, each for a new connection whose
 /// handshake is never finished.
 AttackOutcome HalfOpenConnects(const AttackTarget& target) {
     const std::vector<int> sockets = UdpSockets(target.spread);
-    std::vector<std::uint32_t> cookies;
-    for (const int socket : sockets) cookies.push_back(FetchCookie(socket, target.port).value_or(0));
+    const std::vector<std::uint32_t> cookies = CookiesOf(sockets, target.port);
     Random random(3);
     target.ready();
     const Clock::time_point start = Clock::now();
@@ -273,8 +280,7 @@ AttackOutcome ForgedCookies(const AttackTarget& target) {
 
 AttackOutcome ReplayedCookies(const AttackTarget& target) {
     const std::vector<int> sockets = UdpSockets(target.spread);
-    std::vector<std::uint32_t> cookies;
-    for (const int socket : sockets) cookies.push_back(FetchCookie(socket, target.port).value_or(0));
+    const std::vector<std::uint32_t> cookies = CookiesOf(sockets, target.port);
     return Blast(target, sockets, CheapFloodRate, [&](std::size_t socket, std::uint64_t i) {
         return ConnectRequest(static_cast<std::uint32_t>(i), static_cast<std::uint16_t>(i), cookies[socket]);
     });
