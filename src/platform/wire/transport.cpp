@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -182,6 +183,7 @@ struct Transport::Host {
         auto host = std::unique_ptr<Host>(new Host(limits, enet, address != nullptr));
         const std::lock_guard lock(OwnersGuard());
         Owners()[enet] = host.get();
+        ++OwnersChanged();
         return host;
     }
 
@@ -207,6 +209,7 @@ struct Transport::Host {
         for (PeerId peer = 0; peer < PeerCount(); ++peer) ReleaseHeld(peer);
         const std::lock_guard lock(OwnersGuard());
         Owners().erase(enet.get());
+        ++OwnersChanged();
     }
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
@@ -220,14 +223,21 @@ struct Transport::Host {
         static std::mutex guard;
         return guard;
     }
-    /// Asked for every datagram, so the last answer is kept at hand.
+    /// Counts the changes of owners, since a host made later may have the address of one destroyed.
+    static std::atomic<unsigned>& OwnersChanged() {
+        static std::atomic<unsigned> changes = 0;
+        return changes;
+    }
+    /// Asked for every datagram, so the last answer is kept at hand until the owners change.
     static Host& OwnerOf(const ENetHost* enet) {
         thread_local const ENetHost* lastHost = nullptr;
         thread_local Host* lastOwner = nullptr;
-        if (enet != lastHost) {
+        thread_local unsigned lastChanges = 0;
+        if (enet != lastHost || OwnersChanged() != lastChanges) {
             const std::lock_guard lock(OwnersGuard());
             lastOwner = Owners().at(enet);
             lastHost = enet;
+            lastChanges = OwnersChanged();
         }
         return *lastOwner;
     }
