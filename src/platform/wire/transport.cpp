@@ -45,8 +45,9 @@ constexpr enet_uint32 LongestRetransmissionMilliseconds = 1500;
 /// resent to no more often than the longest wait above, and one that is not heard from is left to back off, so that
 /// resending to it costs little.
 constexpr auto BoundedRetransmissionSilence = 1s;
-/// A peer that leaves all that it was sent unacknowledged for this long is given up, however much else it says.
-constexpr auto AcknowledgementSilenceLimit = 8s;
+/// A peer that leaves all that it was sent unacknowledged for this long is given up, however much else it says. As
+/// long as the silence above, since a game that stalls for a few seconds does not acknowledge either.
+constexpr auto AcknowledgementSilenceLimit = SilenceLimit;
 /// What the library may keep of one peer's messages on their way in: the largest message, and the small ones that come
 /// after it while it is not whole.
 constexpr std::size_t MaxKeptBytes = MaxMessageBytes + (256 << 10);
