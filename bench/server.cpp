@@ -66,7 +66,9 @@ Load LoadServer() {
         options.rules.allowGuests = true;
         // All the fighters come from one address.
         options.rules.connections.maxPeersPerAddress = FighterCount;
+        options.rules.connections.maxPeersPerNetwork = FighterCount;
         options.rules.connections.attemptBurst = FighterCount;
+        options.rules.connections.networkAttemptBurst = FighterCount;
     });
     std::list<RawClient> fighters;
     for (int i = 0; i < FighterCount; ++i) {

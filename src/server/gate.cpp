@@ -108,6 +108,7 @@ bool Gate::Greet(PeerId peer, const wire::Hello& hello) {
     visitor.player = PlayerOf(hello);
     if (!visitor.player.empty()) players[visitor.player] = peer;
     ++playerCount;
+    transport.Trust(peer);
     rooms.Admit(peer, hello);
     return true;
 }
@@ -145,6 +146,7 @@ bool Gate::Greet(PeerId peer, const wire::StoreHello& hello) {
     } else {
         visitors[peer].role = Role::StoreClient;
         visitors[peer].token = given.token;
+        transport.Trust(peer);
         friendLobbies.Admit(peer, given.playerId, hello.name);
     }
     return true;

@@ -5,15 +5,18 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
 
 #include "platform/base/log.h"
+#include "platform/wire/admission.h"
+#include "platform/wire/datagram_check.h"
 #include "platform/wire/messages.h"
-#include "platform/wire/secrets.h"
 
 namespace wire {
 namespace {
@@ -39,19 +42,41 @@ constexpr enet_uint32 AcknowledgementLimitMilliseconds = 60'000;
 constexpr enet_uint32 RetransmissionRoundTrips = 2;
 constexpr enet_uint32 ShortestRetransmissionMilliseconds = 100;
 constexpr enet_uint32 LongestRetransmissionMilliseconds = 1500;
-/// Only for a peer heard from this recently: one that has gone quiet, or never reads, is left to back off, so that
+/// Only for a peer that has acknowledged something this recently. One that is heard from but acknowledges nothing is
+/// resent to no more often than the longest wait above, and one that is not heard from is left to back off, so that
 /// resending to it costs little.
 constexpr auto BoundedRetransmissionSilence = 1s;
+/// A peer that leaves all that it was sent unacknowledged for this long is given up, however much else it says. As
+/// long as the silence above, since a game that stalls for a few seconds does not acknowledge either.
+constexpr auto AcknowledgementSilenceLimit = SilenceLimit;
+/// What the library may keep of one peer's messages on their way in: the largest message, and the small ones that come
+/// after it while it is not whole.
+constexpr std::size_t MaxKeptBytes = MaxMessageBytes + (256 << 10);
 /// Before the first round trip is known.
 constexpr enet_uint32 LongestHandshakeRetransmissionMilliseconds = 500;
 /// From the first packet of a connection to its end of the handshake.
 constexpr auto HandshakeLimit = 5s;
+/// Strangers pushed out for newcomers of other networks: at most this many at once, and then each second as many as
+/// strangers may hold places. A flood of requests must not push out a handshake that waits for a datagram lost in
+/// the flood, which is sent again within half a second.
+constexpr double EvictionBurst = 64;
 
 /// A cookie is good for one or two of these.
 constexpr auto CookiePeriod = 10s;
 constexpr auto RequestInterval = 200ms;
-/// Addresses of which the attempts are counted; beyond that the longest quiet ones are forgotten.
-constexpr std::size_t MostCountedAddresses = 4096;
+/// Rows of each table of allowances, four senders to a row.
+constexpr std::size_t AllowanceRows = 4096;
+/// Before any cookie is made or checked: what one address, and one network, may ask for at least. A client asks for a
+/// cookie every 200 ms until it has one; where more connections may be begun, as many cookies and twice as many
+/// requests may be asked for.
+constexpr double CookieBurst = 16;
+constexpr double CookiesPerSecond = 8;
+constexpr double NetworkCookieBurst = 64;
+constexpr double NetworkCookiesPerSecond = 32;
+constexpr double RequestBurst = 32;
+constexpr double RequestsPerSecond = 16;
+constexpr double NetworkRequestBurst = 128;
+constexpr double NetworkRequestsPerSecond = 64;
 
 std::optional<ENetAddress> Resolve(const Address& address) {
     static const bool isReady = enet_initialize() == 0;
@@ -80,6 +105,20 @@ bool IsConnecting(const ENetPeer& peer) {
            peer.state == ENET_PEER_STATE_CONNECTION_SUCCEEDED;
 }
 
+bool IsFree(const ENetPeer& peer) { return peer.state == ENET_PEER_STATE_DISCONNECTED; }
+
+/// Counts of connections by address or network.
+using Counts = std::unordered_map<std::uint32_t, int>;
+
+void Count(Counts& counts, std::uint32_t key, int change) {
+    if ((counts[key] += change) <= 0) counts.erase(key);
+}
+
+int CountOf(const Counts& counts, std::uint32_t key) {
+    const auto found = counts.find(key);
+    return found == counts.end() ? 0 : found->second;
+}
+
 }  // namespace
 
 struct Transport::Host {
@@ -89,9 +128,21 @@ struct Transport::Host {
         SharedBytes* shared;
         bool isHanded = false;
     };
-    struct Attempts {
-        double allowance = 0;
-        Stopwatch::time_point counted;
+    /// Something that the library keeps of a peer's messages on their way in, by the sequence number at which it
+    /// begins, counted without going round.
+    struct Kept {
+        std::uint32_t span = 1;
+        std::uint32_t length = 0;
+        std::size_t cost = 0;
+        bool isFragment = false;
+    };
+    /// A slot and the connection in it.
+    using Stranger = std::pair<PeerId, enet_uint32>;
+    /// How a slot is counted among the connections by address and network.
+    struct Counted {
+        bool isCounted = false;
+        bool isHandshake = false;
+        std::uint32_t address = 0;
     };
     struct PeerRecord {
         std::size_t queuedBytes = 0;
@@ -101,9 +152,25 @@ struct Transport::Host {
         std::deque<ENetPacket*> held;
         Stopwatch::time_point firstHeard;
         Stopwatch::time_point lastHeard;
+        Stopwatch::time_point lastAcknowledged;
+        /// Since when something that we sent has been waiting for its acknowledgement.
+        Stopwatch::time_point awaitedSince;
+        bool isAwaiting = false;
         /// Of the connection that the times above belong to; another one in the same slot starts again.
         enet_uint32 connectId = 0;
         bool isKnown = false;
+        bool isTrusted = false;
+        /// To be dropped once the library is done reading; nothing more of it is read.
+        bool isCondemned = false;
+        /// The messages on their way in that the library keeps, and what they cost.
+        std::map<std::uint32_t, Kept> kept;
+        std::size_t keptBytes = 0;
+        /// The last delivered message, counted without going round, and as the library counts it.
+        std::uint32_t delivered = 0;
+        enet_uint16 deliveredSeen = 0;
+        Counted counted;
+
+        std::size_t Charged() const { return queuedBytes + keptBytes; }
     };
 
     static std::unique_ptr<Host> Open(const ENetAddress* address, const TransportLimits& limits) {
@@ -118,6 +185,7 @@ struct Transport::Host {
         auto host = std::unique_ptr<Host>(new Host(limits, enet, address != nullptr));
         const std::lock_guard lock(OwnersGuard());
         Owners()[enet] = host.get();
+        ++OwnersChanged();
         return host;
     }
 
@@ -125,12 +193,25 @@ struct Transport::Host {
         : limits(given),
           isServer(listens),
           peers(given.maxPeers),
-          cookieKey(listens ? RandomHex(32) : ""),
+          cookieAllowances(std::max<double>(CookieBurst, given.attemptBurst),
+                           std::max(CookiesPerSecond, 2 * given.attemptsPerSecond), listens ? AllowanceRows : 1),
+          networkCookieAllowances(std::max<double>(NetworkCookieBurst, given.networkAttemptBurst),
+                                  std::max(NetworkCookiesPerSecond, 2 * given.networkAttemptsPerSecond),
+                                  listens ? AllowanceRows : 1),
+          requestAllowances(std::max<double>(RequestBurst, 2 * given.attemptBurst),
+                            std::max(RequestsPerSecond, 4 * given.attemptsPerSecond), listens ? AllowanceRows : 1),
+          networkRequestAllowances(std::max<double>(NetworkRequestBurst, 2 * given.networkAttemptBurst),
+                                   std::max(NetworkRequestsPerSecond, 4 * given.networkAttemptsPerSecond),
+                                   listens ? AllowanceRows : 1),
+          attempts(given.attemptBurst, given.attemptsPerSecond, listens ? AllowanceRows : 1),
+          networkAttempts(given.networkAttemptBurst, given.networkAttemptsPerSecond, listens ? AllowanceRows : 1),
+          evictions(EvictionBurst, std::max(1.0, given.strangerShare * given.maxPeers), 1),
           enet(opened, enet_host_destroy) {}
     ~Host() {
         for (PeerId peer = 0; peer < PeerCount(); ++peer) ReleaseHeld(peer);
         const std::lock_guard lock(OwnersGuard());
         Owners().erase(enet.get());
+        ++OwnersChanged();
     }
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
@@ -144,9 +225,23 @@ struct Transport::Host {
         static std::mutex guard;
         return guard;
     }
+    /// Counts the changes of owners, since a host made later may have the address of one destroyed.
+    static std::atomic<unsigned>& OwnersChanged() {
+        static std::atomic<unsigned> changes = 0;
+        return changes;
+    }
+    /// Asked for every datagram, so the last answer is kept at hand until the owners change.
     static Host& OwnerOf(const ENetHost* enet) {
-        const std::lock_guard lock(OwnersGuard());
-        return *Owners().at(enet);
+        thread_local const ENetHost* lastHost = nullptr;
+        thread_local Host* lastOwner = nullptr;
+        thread_local unsigned lastChanges = 0;
+        if (enet != lastHost || OwnersChanged() != lastChanges) {
+            const std::lock_guard lock(OwnersGuard());
+            lastOwner = Owners().at(enet);
+            lastHost = enet;
+            lastChanges = OwnersChanged();
+        }
+        return *lastOwner;
     }
 
     ENetPeer* Peer(PeerId peer) const { return &enet->peers[peer]; }
@@ -155,8 +250,7 @@ struct Transport::Host {
     // Connecting ------------------------------------------------------------------------------------------------------
 
     enet_uint32 CookieFor(const ENetAddress& address, std::int64_t period) const {
-        const std::string text = fmt::format("{}:{}:{}", address.host, address.port, period);
-        return static_cast<enet_uint32>(std::stoul(KeyedDigest(cookieKey, text).substr(0, 8), nullptr, 16));
+        return cookies.For(address.host, address.port, period);
     }
 
     static std::int64_t CookiePeriodNow() {
@@ -170,16 +264,21 @@ struct Transport::Host {
             if (bytes.size() == CookieRequestBytes) host.AnswerRequest();
             return 1;
         }
-        const int peerBits = bytes.size() >= 2 ? (bytes[0] << 8 | bytes[1]) : 0;
-        if ((peerBits & ENET_PROTOCOL_MAXIMUM_PEER_ID) != ENET_PROTOCOL_MAXIMUM_PEER_ID) {
-            host.NoteHeard(peerBits & ENET_PROTOCOL_MAXIMUM_PEER_ID);
-            return 0;
-        }
+        if (bytes.size() < 2) return 1;
+        const int peerBits = bytes[0] << 8 | bytes[1];
+        const int peer = peerBits & ENET_PROTOCOL_MAXIMUM_PEER_ID;
+        if (peer != ENET_PROTOCOL_MAXIMUM_PEER_ID) return host.IsFromPeer(peer, peerBits, bytes) ? 0 : 1;
         // The peer number of a sender who has none yet: it may only ask to connect.
         return host.IsWelcomeRequest(bytes, peerBits) ? 0 : 1;
     }
 
+    /// The sender and its network have cookies left to ask for.
+    bool MayHaveCookie(const ENetAddress& from, Stopwatch::time_point now) {
+        return cookieAllowances.Take(from.host, now) && networkCookieAllowances.Take(NetworkOf(from.host), now);
+    }
+
     void AnswerRequest() {
+        if (!MayHaveCookie(enet->receivedAddress, Stopwatch::now())) return;
         std::array<enet_uint8, CookieAnswerBytes> answer{};
         std::memcpy(answer.data(), CookieMark.data(), CookieMark.size());
         const enet_uint32 cookie = ENET_HOST_TO_NET_32(CookieFor(enet->receivedAddress, CookiePeriodNow()));
@@ -188,7 +287,8 @@ struct Transport::Host {
         enet_socket_send(enet->socket, &enet->receivedAddress, &buffer, 1);
     }
 
-    /// A lone connection request that brings a fresh cookie for its address, from an address that has room left.
+    /// A lone connection request that brings a fresh cookie for its address, from an address and network that have
+    /// room left. The cheap tests come first, and the sender's allowance before the cookie.
     bool IsWelcomeRequest(std::span<const enet_uint8> bytes, int peerBits) {
         const std::size_t headerSize =
             (peerBits & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) ? sizeof(ENetProtocolHeader) : sizeof(enet_uint16);
@@ -197,43 +297,92 @@ struct Transport::Host {
             return false;
         const enet_uint8* command = bytes.data() + headerSize;
         if ((command[0] & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) return false;
-        const enet_uint32 connectId = ReadBigEndian32(command + offsetof(ENetProtocolConnect, connectID));
         const enet_uint32 cookie = ReadBigEndian32(command + offsetof(ENetProtocolConnect, data));
+        if (cookie == 0) return false;
         const ENetAddress& from = enet->receivedAddress;
+        const std::uint32_t network = NetworkOf(from.host);
+        const Stopwatch::time_point now = Stopwatch::now();
+        if (!requestAllowances.Take(from.host, now) || !networkRequestAllowances.Take(network, now)) return false;
         const std::int64_t period = CookiePeriodNow();
         if (cookie != CookieFor(from, period) && cookie != CookieFor(from, period - 1)) return false;
-        int fromThere = 0;
-        for (std::size_t i = 0; i < enet->peerCount; ++i) {
-            const ENetPeer& peer = enet->peers[i];
-            if (peer.state == ENET_PEER_STATE_DISCONNECTED || peer.address.host != from.host) continue;
-            // A repeated request of a connection under way costs nothing more.
-            if (peer.address.port == from.port && peer.connectID == ENET_NET_TO_HOST_32(connectId)) return true;
-            ++fromThere;
+        if (!HasRoomFor(from.host, network)) return false;
+        if (!attempts.Take(from.host, now) || !networkAttempts.Take(network, now)) return false;
+        arrivals.push_back(from.host);
+        const bool isFull = StrangerCount() > StrangerPlaces() || OccupiedCount() >= PeerCount();
+        if (isFull && !GiveWayToNewcomer(network)) {
+            arrivals.pop_back();
+            return false;
         }
-        return fromThere < limits.maxPeersPerAddress && CountAttempt(from.host);
-    }
-
-    bool CountAttempt(enet_uint32 address) {
-        const Stopwatch::time_point now = Stopwatch::now();
-        if (attempts.size() >= MostCountedAddresses && !attempts.contains(address)) ForgetQuietAddresses(now);
-        Attempts& counted = attempts.try_emplace(address, Attempts{double(limits.attemptBurst), now}).first->second;
-        const std::chrono::duration<double> passed = now - counted.counted;
-        counted.allowance =
-            std::min(double(limits.attemptBurst), counted.allowance + passed.count() * limits.attemptsPerSecond);
-        counted.counted = now;
-        if (counted.allowance < 1) return false;
-        counted.allowance -= 1;
         return true;
     }
 
-    /// Those whose allowance is whole again are like new; when all are still counting, the oldest goes.
-    void ForgetQuietAddresses(Stopwatch::time_point now) {
-        const auto refill = std::chrono::duration<double>(limits.attemptBurst / limits.attemptsPerSecond);
-        std::erase_if(attempts, [&](const auto& entry) { return now - entry.second.counted > refill; });
-        if (attempts.size() < MostCountedAddresses) return;
-        attempts.erase(std::min_element(attempts.begin(), attempts.end(), [](const auto& a, const auto& b) {
-            return a.second.counted < b.second.counted;
-        }));
+    /// The connections from the address and its network, open and opening, leave room for one more.
+    bool HasRoomFor(std::uint32_t address, std::uint32_t network) const {
+        int fromAddress = 0;
+        int fromNetwork = 0;
+        for (const std::uint32_t arrival : arrivals) {
+            fromAddress += arrival == address ? 1 : 0;
+            fromNetwork += NetworkOf(arrival) == network ? 1 : 0;
+        }
+        return CountOf(connectionsByAddress, address) + fromAddress < limits.maxPeersPerAddress &&
+               CountOf(connectionsByNetwork, network) + fromNetwork < limits.maxPeersPerNetwork &&
+               CountOf(handshakesByAddress, address) + fromAddress < limits.maxHandshakesPerAddress &&
+               CountOf(handshakesByNetwork, network) + fromNetwork < limits.maxHandshakesPerNetwork;
+    }
+
+    int StrangerPlaces() const { return std::max(1, static_cast<int>(limits.strangerShare * PeerCount())); }
+    int StrangerCount() const { return strangerCount + static_cast<int>(arrivals.size()); }
+    int OccupiedCount() const { return occupiedCount + static_cast<int>(arrivals.size()); }
+
+    /// A stranger goes at once, so that its place is free for a request from that network: the oldest of that network's
+    /// own, so that a crowd of networks that each hold some push out only their own; or else, for the network's first
+    /// newcomer since the last look at the slots, of all, the oldest whose
+    /// handshake is still under way, which an honest client finishes in a round trip; or else the oldest. False when
+    /// none may go, and the newcomer is turned away.
+    bool GiveWayToNewcomer(std::uint32_t network) {
+        constexpr int MostLooked = 64;
+        if (const auto own = strangersByNetwork.find(network); own != strangersByNetwork.end()) {
+            std::deque<Stranger>& ownStrangers = own->second;
+            while (!ownStrangers.empty() && !IsStranger(ownStrangers.front())) ownStrangers.pop_front();
+            if (!ownStrangers.empty()) {
+                Evict(ownStrangers.front().first);
+                return true;
+            }
+            strangersByNetwork.erase(own);
+        }
+        // Newcomers of one network make no room for each other.
+        const bool isAlreadyArriving = std::count_if(arrivals.begin(), arrivals.end(), [&](std::uint32_t arrival) {
+                                           return NetworkOf(arrival) == network;
+                                       }) > 1;
+        if (isAlreadyArriving || !evictions.Take(0, Stopwatch::now())) return false;
+        while (!strangers.empty() && !IsStranger(strangers.front())) strangers.pop_front();
+        std::optional<PeerId> chosen;
+        int looked = 0;
+        for (const Stranger& stranger : strangers) {
+            if (!IsStranger(stranger)) continue;
+            if (IsConnecting(*Peer(stranger.first))) {
+                chosen = stranger.first;
+                break;
+            }
+            if (!chosen) chosen = stranger.first;
+            if (++looked == MostLooked) break;
+        }
+        if (!chosen) return false;
+        Evict(*chosen);
+        return true;
+    }
+
+    /// One that is connected is told.
+    void Evict(PeerId id) {
+        if (!IsConnecting(*Peer(id))) return Drop(id);
+        enet_peer_reset(Peer(id));
+        Forget(id);
+    }
+
+    bool IsStranger(const Stranger& stranger) const {
+        const auto [id, connectId] = stranger;
+        const PeerRecord& record = peers[id];
+        return !IsFree(*Peer(id)) && !record.isTrusted && !record.isCondemned && Peer(id)->connectID == connectId;
     }
 
     static int InterceptAtClient(ENetHost* enet, ENetEvent* /*event*/) {
@@ -271,14 +420,139 @@ struct Transport::Host {
 
     // Keeping track of peers ------------------------------------------------------------------------------------------
 
-    /// For a packet that names that peer; ENet checks the rest.
+    /// For the client, whose only peer is the server: anything from the server shows that it is there.
     void NoteHeard(int peer) {
-        if (peer >= PeerCount()) return;
-        const ENetPeer& enetPeer = enet->peers[peer];
-        if (enetPeer.state == ENET_PEER_STATE_DISCONNECTED || enetPeer.address.host != enet->receivedAddress.host ||
-            enetPeer.address.port != enet->receivedAddress.port)
-            return;
-        peers[peer].lastHeard = Stopwatch::now();
+        if (peer >= PeerCount() || IsFree(*Peer(peer))) return;
+        peers[peer].lastHeard = peers[peer].lastAcknowledged = Stopwatch::now();
+    }
+
+    /// A datagram that names a connection: passed on when it comes from that connection's peer and holds only what our
+    /// clients send. One that holds something else condemns its sender.
+    bool IsFromPeer(int id, int peerBits, std::span<const enet_uint8> bytes) {
+        if (id >= PeerCount()) return false;
+        const ENetPeer& peer = *Peer(id);
+        PeerRecord& record = peers[id];
+        const ENetAddress& from = enet->receivedAddress;
+        const int session = (peerBits & ENET_PROTOCOL_HEADER_SESSION_MASK) >> ENET_PROTOCOL_HEADER_SESSION_SHIFT;
+        if (IsFree(peer) || peer.state == ENET_PEER_STATE_ZOMBIE || record.isCondemned ||
+            peer.address.host != from.host || peer.address.port != from.port || session != peer.incomingSessionID ||
+            peer.channelCount == 0)
+            return false;
+        const ENetChannel& channel = peer.channels[0];
+        const DatagramVerdict verdict = CheckDatagram(bytes, {.delivered = channel.incomingReliableSequenceNumber,
+                                                              .sent = channel.outgoingReliableSequenceNumber,
+                                                              .sentOwn = peer.outgoingReliableSequenceNumber});
+        if (verdict.kind == DatagramVerdict::Kind::Refuse) {
+            Condemn(id, "it sends what no client of ours sends");
+            return false;
+        }
+        if (verdict.kind == DatagramVerdict::Kind::Ignore) return false;
+        const Stopwatch::time_point now = Stopwatch::now();
+        // Its first datagrams may come before the library tells of the connection.
+        Know(id, now);
+        record.lastHeard = now;
+        if (verdict.acknowledges) record.lastAcknowledged = now;
+        return Keep(id, std::span(verdict.keeping.data(), verdict.keepingCount));
+    }
+
+    // Charging what is kept on its way in ---------------------------------------------------------------------------
+
+    /// Charges what the library will keep of the datagram's messages to the peer and to the total. False, with the
+    /// peer condemned, when a fragment contradicts the message that it belongs to or the peer is owed too much.
+    bool Keep(PeerId id, std::span<const Keeping> keeping) {
+        PeerRecord& record = peers[id];
+        const std::uint32_t delivered = Delivered(id);
+        for (const Keeping& next : keeping) {
+            const std::uint32_t start = delivered + next.ahead;
+            const auto [found, isNew] =
+                record.kept.try_emplace(start, Kept{next.span, next.length, next.cost, next.isFragment});
+            if (!isNew) {
+                const Kept& known = found->second;
+                if (known.isFragment != next.isFragment || known.span != next.span || known.length != next.length) {
+                    Condemn(id, "its fragments contradict each other");
+                    return false;
+                }
+                continue;
+            }
+            record.keptBytes += next.cost;
+            totalQueuedBytes += next.cost;
+            if (record.keptBytes > MaxKeptBytes) {
+                Condemn(id, "it sends too much at once");
+                return false;
+            }
+            MakeRoomInside();
+            if (record.isCondemned) return false;
+        }
+        return true;
+    }
+
+    /// The peer's last delivered message as the library now counts it, without going round.
+    std::uint32_t Delivered(PeerId id) const {
+        const PeerRecord& record = peers[id];
+        const enet_uint16 now = Peer(id)->channelCount ? Peer(id)->channels[0].incomingReliableSequenceNumber : 0;
+        return record.delivered + static_cast<enet_uint16>(now - record.deliveredSeen);
+    }
+
+    /// Releases what the library has delivered since.
+    void ReleaseDelivered(PeerId id) {
+        PeerRecord& record = peers[id];
+        record.delivered = Delivered(id);
+        record.deliveredSeen = static_cast<enet_uint16>(record.delivered);
+        while (!record.kept.empty()) {
+            const auto& [start, kept] = *record.kept.begin();
+            if (start + kept.span - 1 > record.delivered) break;
+            Uncharge(record, kept.cost);
+            record.kept.erase(record.kept.begin());
+        }
+    }
+
+    void ReleaseKept(PeerRecord& record) {
+        for (const auto& [start, kept] : std::exchange(record.kept, {})) Uncharge(record, kept.cost);
+    }
+
+    void Uncharge(PeerRecord& record, std::size_t cost) {
+        record.keptBytes -= cost;
+        totalQueuedBytes -= cost;
+    }
+
+    /// While the library reads: condemns the peers that are the furthest behind until the total fits again.
+    void MakeRoomInside() {
+        while (totalQueuedBytes - condemnedBytes > limits.maxTotalQueuedBytes) {
+            const PeerId furthest = Furthest();
+            if (furthest < 0) return;
+            Condemn(furthest, "it is furthest behind when the server is full");
+        }
+    }
+
+    /// Of the peers not condemned yet, the one charged most; -1 when none is charged anything.
+    PeerId Furthest() const {
+        PeerId furthest = -1;
+        std::size_t most = 0;
+        for (PeerId id = 0; id < PeerCount(); ++id) {
+            if (!peers[id].isCondemned && peers[id].Charged() > most) {
+                most = peers[id].Charged();
+                furthest = id;
+            }
+        }
+        return furthest;
+    }
+
+    void Condemn(PeerId id, const char* reason) {
+        PeerRecord& record = peers[id];
+        if (record.isCondemned) return;
+        record.isCondemned = true;
+        condemnedBytes += record.Charged();
+        condemned.emplace_back(id, reason);
+    }
+
+    /// Once the library is done reading.
+    void DropCondemned() {
+        for (const auto& [id, reason] : std::exchange(condemned, {})) {
+            Log::Info("Dropping connection {}: {}.", id, reason);
+            Drop(id);
+            peers[id].isCondemned = false;
+        }
+        condemnedBytes = 0;
     }
 
     int PeerCount() const { return static_cast<int>(peers.size()); }
@@ -287,28 +561,102 @@ struct Transport::Host {
     void Know(PeerId id, Stopwatch::time_point now) {
         PeerRecord& record = peers[id];
         if (record.isKnown && record.connectId == Peer(id)->connectID) return;
+        ReleaseKept(record);
         record.isKnown = true;
+        record.isTrusted = false;
+        record.isAwaiting = false;
         record.connectId = Peer(id)->connectID;
-        record.firstHeard = record.lastHeard = now;
+        record.firstHeard = record.lastHeard = record.lastAcknowledged = now;
+        record.delivered = record.deliveredSeen = 0;
+        if (!isServer) return;
+        strangers.emplace_back(id, record.connectId);
+        strangersByNetwork[NetworkOf(Peer(id)->address.host)].emplace_back(id, record.connectId);
+    }
+
+    /// The slot is free, or about to be.
+    void Forget(PeerId id) {
+        PeerRecord& record = peers[id];
+        ReleaseKept(record);
+        record.isKnown = false;
+        record.isTrusted = false;
+        Recount(id);
+    }
+
+    /// Counts the slot's connection by its address and network as it now is.
+    void Recount(PeerId id) {
+        const ENetPeer& peer = *Peer(id);
+        Counted& counted = peers[id].counted;
+        const Counted now{!IsFree(peer), IsConnecting(peer), peer.address.host};
+        if (now.isCounted == counted.isCounted && now.isHandshake == counted.isHandshake &&
+            now.address == counted.address)
+            return;
+        Tally(counted, -1);
+        Tally(now, 1);
+        counted = now;
+    }
+
+    void Tally(const Counted& counted, int change) {
+        if (!counted.isCounted) return;
+        Count(connectionsByAddress, counted.address, change);
+        Count(connectionsByNetwork, NetworkOf(counted.address), change);
+        if (!counted.isHandshake) return;
+        Count(handshakesByAddress, counted.address, change);
+        Count(handshakesByNetwork, NetworkOf(counted.address), change);
     }
 
     /// Starts the clocks of new connections, and ends those that are silent or never finish their handshake.
     void Watch(const Handlers& handlers) {
         const Stopwatch::time_point now = Stopwatch::now();
+        arrivals.clear();
+        occupiedCount = strangerCount = 0;
         for (PeerId id = 0; id < PeerCount(); ++id) {
             ENetPeer& peer = *Peer(id);
             PeerRecord& record = peers[id];
-            if (peer.state == ENET_PEER_STATE_DISCONNECTED) continue;
+            if (IsFree(peer)) {
+                if (record.isKnown || record.counted.isCounted) Forget(id);
+                continue;
+            }
             Know(id, now);
+            if (!record.kept.empty()) ReleaseDelivered(id);
             // A client has its own deadline for connecting.
             if (isServer && IsConnecting(peer) && now - record.firstHeard > HandshakeLimit) {
                 enet_peer_reset(&peer);
-                record.isKnown = false;
-            } else if (peer.state == ENET_PEER_STATE_CONNECTED && now - record.lastHeard > SilenceLimit) {
-                Drop(id);
+                Forget(id);
+                continue;
             }
+            if (peer.state == ENET_PEER_STATE_CONNECTED && IsGivenUp(id, now)) {
+                Drop(id);
+                continue;
+            }
+            Recount(id);
+            ++occupiedCount;
+            strangerCount += record.isTrusted ? 0 : 1;
         }
+        if (strangers.size() > 2 * peers.size()) ForgetStaleStrangers();
         ReportDropped(handlers);
+    }
+
+    /// Silent, or leaving what it was sent unacknowledged, for too long.
+    bool IsGivenUp(PeerId id, Stopwatch::time_point now) {
+        PeerRecord& record = peers[id];
+        if (now - record.lastHeard > SilenceLimit) return true;
+        const ENetPeer& peer = *Peer(id);
+        const bool isAwaiting = !enet_list_empty(&peer.sentReliableCommands) || !record.held.empty();
+        if (isAwaiting && !record.isAwaiting) record.awaitedSince = now;
+        record.isAwaiting = isAwaiting;
+        if (!isServer || !isAwaiting) return false;
+        const Stopwatch::time_point lastProgress = std::max(record.awaitedSince, record.lastAcknowledged);
+        if (now - lastProgress <= AcknowledgementSilenceLimit) return false;
+        Log::Info("Dropping connection {}: it acknowledges nothing that it is sent.", id);
+        return true;
+    }
+
+    /// The strangers that are no longer in their slot, or no longer strangers.
+    void ForgetStaleStrangers() {
+        const auto isStale = [this](const Stranger& stranger) { return !IsStranger(stranger); };
+        std::erase_if(strangers, isStale);
+        for (auto& [network, ownStrangers] : strangersByNetwork) std::erase_if(ownStrangers, isStale);
+        std::erase_if(strangersByNetwork, [](const auto& network) { return network.second.empty(); });
     }
 
     /// ENet doubles the wait before each retransmission without end; this keeps it near the round trip while the peer
@@ -320,9 +668,11 @@ struct Transport::Host {
             if (peer.state == ENET_PEER_STATE_DISCONNECTED || enet_list_empty(&peer.sentReliableCommands)) continue;
             const PeerRecord& record = peers[i];
             if (record.isKnown && now - record.lastHeard > BoundedRetransmissionSilence) continue;
+            const bool acknowledges = !record.isKnown || now - record.lastAcknowledged <= BoundedRetransmissionSilence;
             const enet_uint32 longest =
-                peer.state != ENET_PEER_STATE_CONNECTED
-                    ? LongestHandshakeRetransmissionMilliseconds
+                peer.state != ENET_PEER_STATE_CONNECTED ? LongestHandshakeRetransmissionMilliseconds
+                : !acknowledges
+                    ? LongestRetransmissionMilliseconds
                     : std::clamp(RetransmissionRoundTrips * (peer.roundTripTime + 4 * peer.roundTripTimeVariance),
                                  ShortestRetransmissionMilliseconds, LongestRetransmissionMilliseconds);
             for (ENetListIterator command = enet_list_begin(&peer.sentReliableCommands);
@@ -336,6 +686,11 @@ struct Transport::Host {
     void Handle(const ENetEvent& event, const Handlers& handlers) {
         const PeerId peer = IdOf(event.peer);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            // The slot's earlier connection was given up while this one was read; it ends first.
+            if (const auto earlier = std::find(dropped.begin(), dropped.end(), peer); earlier != dropped.end()) {
+                dropped.erase(earlier);
+                handlers.onDisconnected(peer);
+            }
             Know(peer, Stopwatch::now());
             enet_peer_timeout(event.peer, AcknowledgementLimitMilliseconds, AcknowledgementLimitMilliseconds,
                               AcknowledgementLimitMilliseconds);
@@ -348,7 +703,7 @@ struct Transport::Host {
             handlers.onMessage(peer, {reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength});
             enet_packet_destroy(event.packet);
         } else {
-            peers[peer].isKnown = false;
+            Forget(peer);
             ReleaseHeld(peer);
             handlers.onDisconnected(peer);
         }
@@ -423,12 +778,10 @@ struct Transport::Host {
     /// Drops the peers that are the furthest behind until a copy of that size fits in the total.
     void MakeRoom(std::size_t size) {
         while (totalQueuedBytes + size > limits.maxTotalQueuedBytes) {
-            const auto furthest = std::max_element(
-                peers.begin(), peers.end(), [](const auto& a, const auto& b) { return a.queuedBytes < b.queuedBytes; });
-            if (furthest->queuedBytes == 0) return;
-            const PeerId peer = static_cast<PeerId>(furthest - peers.begin());
-            // Its packets go at once, which lowers the total.
-            Drop(peer);
+            const PeerId furthest = Furthest();
+            if (furthest < 0) return;
+            // What it is sent and what is kept of it go at once, which lowers the total.
+            Drop(furthest);
         }
     }
 
@@ -449,10 +802,10 @@ struct Transport::Host {
     }
 
     void Drop(PeerId peer) {
-        if (Peer(peer)->state == ENET_PEER_STATE_DISCONNECTED) return;
+        if (IsFree(*Peer(peer))) return;
         enet_peer_disconnect_now(Peer(peer), 0);
         ReleaseHeld(peer);
-        peers[peer].isKnown = false;
+        Forget(peer);
         dropped.push_back(peer);
     }
 
@@ -463,8 +816,29 @@ struct Transport::Host {
     std::size_t totalQueuedBytes = 0;
     std::vector<PeerId> dropped;
     /// At a server.
-    const std::string cookieKey;
-    std::unordered_map<enet_uint32, Attempts> attempts;
+    const Cookies cookies;
+    Allowances cookieAllowances;
+    Allowances networkCookieAllowances;
+    Allowances requestAllowances;
+    Allowances networkRequestAllowances;
+    Allowances attempts;
+    Allowances networkAttempts;
+    Counts connectionsByAddress;
+    Counts connectionsByNetwork;
+    Counts handshakesByAddress;
+    Counts handshakesByNetwork;
+    /// As of the last look at the slots, and the addresses of the requests let through since.
+    int occupiedCount = 0;
+    int strangerCount = 0;
+    /// Of strangers for newcomers of other networks; all are one sender.
+    Allowances evictions;
+    std::vector<std::uint32_t> arrivals;
+    /// Slots and connections in the order in which they came; some have since gone or been trusted.
+    std::deque<Stranger> strangers;
+    std::unordered_map<std::uint32_t, std::deque<Stranger>> strangersByNetwork;
+    /// Peers to be dropped once the library is done reading, with the reason, and what they are charged.
+    std::vector<std::pair<PeerId, const char*>> condemned;
+    std::size_t condemnedBytes = 0;
     /// At a client.
     ENetAddress server{};
     std::optional<enet_uint32> cookie;
@@ -504,6 +878,7 @@ void Transport::Poll(const Handlers& handlers, int waitMilliseconds) {
     ENetEvent event;
     int found = enet_host_service(host->enet.get(), &event, waitMilliseconds);
     for (; found > 0; found = enet_host_check_events(host->enet.get(), &event)) host->Handle(event, handlers);
+    host->DropCondemned();
     host->Challenge();
     host->Watch(handlers);
 }
@@ -524,6 +899,8 @@ void Transport::Close(PeerId peer) {
 }
 
 void Transport::Drop(PeerId peer) { host->Drop(peer); }
+
+void Transport::Trust(PeerId peer) { host->peers[peer].isTrusted = true; }
 
 int Transport::Port() const { return host->enet->address.port; }
 

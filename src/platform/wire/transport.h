@@ -1,8 +1,10 @@
 /// Reliable, ordered messages over UDP, between a server and its clients. One thread at a time.
 ///
 /// A client first asks the server for a cookie bound to its address and brings it in its connection request, so the
-/// server keeps nothing for a sender that cannot receive at the address it claims. A peer is given up only once nothing
-/// at all has come from it for a while: retransmissions that back off under loss do not count as silence.
+/// server keeps nothing for a sender that cannot receive at the address it claims. Every datagram of a connected peer
+/// is read before the library sees it, and one that no client of ours would send drops its sender; what the library
+/// keeps for a peer, on its way in or out, is charged to it. A peer is heard from when it sends a command; one that is
+/// not heard from for a while, or leaves what it is sent unacknowledged for a while, is given up.
 #pragma once
 
 #include <array>
@@ -30,14 +32,23 @@ static_assert(CookieAnswerBytes < CookieRequestBytes);
 /// Names a connection while it lasts; a later one may get the same number.
 using PeerId = int;
 
-/// What a listening transport grants its peers.
+/// What a listening transport grants its peers. A network is the first 24 bits of an address.
 struct TransportLimits {
     int maxPeers = 1;
-    /// Open and opening connections from one IP address.
+    /// Open and opening connections from one IP address, and from one network.
     int maxPeersPerAddress = 16;
-    /// Connections that one IP address may begin at once, and then each second.
+    int maxPeersPerNetwork = 64;
+    /// Connections whose handshake is under way, from one address and from one network.
+    int maxHandshakesPerAddress = 8;
+    int maxHandshakesPerNetwork = 32;
+    /// Connections that one IP address may begin at once, and then each second; and one network.
     int attemptBurst = 32;
     double attemptsPerSecond = 4;
+    int networkAttemptBurst = 16;
+    double networkAttemptsPerSecond = 8;
+    /// The part of the connections that may belong to peers that have not been trusted yet. Beyond it, the oldest of
+    /// them gives way to a new one.
+    double strangerShare = 0.5;
     /// Bytes queued for one peer and not yet acknowledged by it; beyond that it is dropped.
     std::size_t maxQueuedBytes = 4 << 20;
     /// Bytes queued for all peers together, a message sent to many counted once. Beyond that, the peer that is the
@@ -75,12 +86,14 @@ public:
     void Close(PeerId peer);
     /// Disconnects at once; nothing more is heard of the peer but the notice at the end of the next Poll.
     void Drop(PeerId peer);
+    /// The peer has shown who it is, and no longer gives way to newcomers.
+    void Trust(PeerId peer);
 
     int Port() const;
     int RoundTripMilliseconds(PeerId peer) const;
     /// When the first packet of the peer's connection arrived.
     Stopwatch::time_point FirstHeard(PeerId peer) const;
-    /// When the last packet of any kind arrived from the peer.
+    /// When the last datagram with a command in it arrived from the peer.
     Stopwatch::time_point LastHeard(PeerId peer) const;
     /// The peer's IP address, as text.
     std::string AddressOf(PeerId peer) const;

@@ -26,6 +26,10 @@ constexpr auto SetupLimit = 120s;
 // What the honest players and the server must keep up under every attack.
 constexpr double MemoryTarget = 300;
 
+/// Every attack comes from a few networks; those that hold places without logging in also from a network each.
+constexpr AddressSpread FewNetworks{64, 4};
+constexpr AddressSpread ManyNetworks{1000, 1000};
+
 struct AttackOptions {
     double seconds = 10;
     std::vector<std::string> only;
@@ -55,20 +59,23 @@ std::string ReadLine(int pipe, Clock::time_point deadline) {
     return line;
 }
 
-/// Runs one attack against a server of its own while the honest players play. True when they did not notice.
-bool Run(const Attack& attack, const AttackOptions& options) {
+/// Runs one attack from that spread against a server of its own while the honest players play. True when they did
+/// not notice.
+bool Run(const Attack& attack, const AddressSpread& spread, const AttackOptions& options) {
     ServerProcess server([](server::Options& serverOptions) {
         serverOptions.tokenKeyFile = serverOptions.dataFolder + "/key";
         serverOptions.rules.maxPlayers = 1000;
         Files::Replace(serverOptions.tokenKeyFile, TokenKey, 0600);
     });
-    if (server.Port() == 0) return false;
+    const bool isAtLogins = (attack.traits & AimsAtLogins) != 0;
+    HonestPlayers honestPlayers(server.Port(), isAtLogins);
+    if (server.Port() == 0 || (isAtLogins && !honestPlayers.Register())) return false;
     const auto length = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds));
     std::array<int, 2> pipe{};
     if (::pipe(pipe.data()) != 0) return false;
     ChildProcess attacker([&] {
         close(pipe[0]);
-        AttackTarget target{server.Port(), TokenKey, Clock::now() + SetupLimit + length};
+        AttackTarget target{server.Port(), TokenKey, Clock::now() + SetupLimit + length, {}, spread};
         target.ready = [&target, &pipe, length] {
             target.until = Clock::now() + length;
             return write(pipe[1], "\n", 1) == 1;
@@ -82,14 +89,14 @@ bool Run(const Attack& attack, const AttackOptions& options) {
     });
     close(pipe[1]);
     ReadLine(pipe[0], Clock::now() + SetupLimit);
-    const HonestReport honest = HonestPlayers(server.Port()).PlayUntil(Clock::now() + length);
+    const HonestReport honest = honestPlayers.PlayUntil(Clock::now() + length);
     const std::string seenText = ReadLine(pipe[0], Clock::now() + length + 30s);
     close(pipe[0]);
     attacker.Finish(10);
 
     const bool alive = !server.Process().HasEnded();
     const double peak = alive ? PeakMegabytes(server.Process().Id()) : 0;
-    nlohmann::json line = {{"attack", attack.name}};
+    nlohmann::json line = {{"attack", attack.name}, {"addresses", spread.addresses}, {"prefixes", spread.prefixes}};
     const nlohmann::json seen = nlohmann::json::parse(seenText, nullptr, false);
     line["rate"] = seen.is_object() && seen.contains("rate") ? seen["rate"] : nlohmann::json(nullptr);
     line["connectSeconds"] = std::round(honest.connectSeconds * 1000) / 1000;
@@ -99,6 +106,8 @@ bool Run(const Attack& attack, const AttackOptions& options) {
     line["alive"] = alive;
     line["honestRounds"] = honest.rounds;
     line["honestFailures"] = honest.failures;
+    if (isAtLogins)
+        line["passwordLogins"] = fmt::format("{}/{}", honest.passwordLoginsAnswered, honest.passwordLoginsAsked);
     if (seen.is_object()) {
         for (const auto& [name, value] : seen.items()) {
             if (name != "rate") line[name] = value;
@@ -106,7 +115,8 @@ bool Run(const Attack& attack, const AttackOptions& options) {
     }
     fmt::print("{}\n", line.dump());
     std::fflush(stdout);
-    return alive && honest.failures == 0 && honest.connectSeconds < options.connectTarget &&
+    return alive && honest.failures == 0 && honest.passwordLoginsAnswered == honest.passwordLoginsAsked &&
+           honest.connectSeconds < options.connectTarget &&
            honest.p95Milliseconds.value_or(options.roundTripTarget) < options.roundTripTarget && peak < MemoryTarget;
 }
 
@@ -139,7 +149,8 @@ SimAction AttackCommand(CLI::App& command) {
         for (const Attack& attack : Attacks()) {
             if (options->only.empty() ||
                 std::find(options->only.begin(), options->only.end(), attack.name) != options->only.end()) {
-                held = Run(attack, *options) && held;
+                held = Run(attack, FewNetworks, *options) && held;
+                if (attack.traits & HoldsSlots) held = Run(attack, ManyNetworks, *options) && held;
             }
         }
         return options->strict && !held ? EXIT_FAILURE : EXIT_SUCCESS;

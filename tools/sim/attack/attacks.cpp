@@ -1,154 +1,48 @@
 #include "sim/attack/attacks.h"
 
-#include <arpa/inet.h>
-#include <enet/enet.h>
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <list>
 #include <thread>
 
 #include "platform/math/random.h"
 #include "platform/wire/account_records.h"
 #include "platform/wire/json.h"
 #include "server/tokens.h"
+#include "sim/attack/attack_tools.h"
 #include "sim/attack/honest_player.h"
 #include "sim/attack/login_attacks.h"
 #include "sim/attack/spread_relay.h"
-#include "sim/attack/wire_client.h"
 #include "sim/online/lossy_relay.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
-
-// Each kind of attack comes from a block of loopback addresses of its own, none of them the honest players'.
-constexpr int UdpBlock = 1;
-constexpr int TcpBlock = 10;
-constexpr auto Setup = 5s;
-/// The largest request but an event that the server reads.
-constexpr std::size_t MaxRequestBytes = 2 * wire::MaxChatBytes;
-
-double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
-
-wire::Hello HelloOf(const AttackTarget& target, const std::string& player) {
-    return {wire::ProtocolVersion,
-            AttackApplication,
-            "1",
-            CloudRegionCode::eu,
-            {player, server::Tokens(target.tokenKey).IssueRoomToken(player, AttackApplication)}};
-}
-
-/// Connects `count` room clients through the relay and greets the server with `hello(i)`. Those that it lets in are
-/// kept.
-std::list<WireClient> Arrive(int port, int count, const std::function<wire::Hello(int)>& hello,
-                             int* admitted = nullptr) {
-    std::list<WireClient> clients;
-    for (int i = 0; i < count; ++i) clients.emplace_back(port);
-    const Clock::time_point deadline = Clock::now() + Setup;
-    for (WireClient& client : clients) client.AwaitConnection(deadline);
-    int i = 0;
-    for (WireClient& client : clients) client.Send(hello(i++));
-    int welcomed = 0;
-    for (WireClient& client : clients) welcomed += client.Await<wire::Welcome>(deadline) ? 1 : 0;
-    if (admitted) *admitted = welcomed;
-    return clients;
-}
-
-void PollAll(std::list<WireClient>& clients) {
-    for (WireClient& client : clients) {
-        client.Poll();
-        client.inbox.clear();
-    }
-}
-
-// Forged connection attempts: what a spoofing sender can do, from many addresses, without ever answering.
-
-std::string ForgedConnect(std::uint32_t connectId, std::uint16_t peer) {
-    struct [[gnu::packed]] {
-        ENetProtocolHeader header;
-        ENetProtocolConnect connect;
-    } packet{};
-    packet.header.peerID = htons(
-        static_cast<std::uint16_t>(int{ENET_PROTOCOL_MAXIMUM_PEER_ID} | int{ENET_PROTOCOL_HEADER_FLAG_SENT_TIME}));
-    packet.header.sentTime = htons(1);
-    packet.connect.header.command =
-        static_cast<std::uint8_t>(int{ENET_PROTOCOL_COMMAND_CONNECT} | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE});
-    packet.connect.header.channelID = 0xFF;
-    packet.connect.header.reliableSequenceNumber = htons(1);
-    packet.connect.outgoingPeerID = htons(peer);
-    packet.connect.incomingSessionID = 0xFF;
-    packet.connect.outgoingSessionID = 0xFF;
-    packet.connect.mtu = htonl(ENET_HOST_DEFAULT_MTU);
-    packet.connect.windowSize = htonl(ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE);
-    packet.connect.channelCount = htonl(2);
-    packet.connect.packetThrottleInterval = htonl(ENET_PEER_PACKET_THROTTLE_INTERVAL);
-    packet.connect.packetThrottleAcceleration = htonl(ENET_PEER_PACKET_THROTTLE_ACCELERATION);
-    packet.connect.packetThrottleDeceleration = htonl(ENET_PEER_PACKET_THROTTLE_DECELERATION);
-    packet.connect.connectID = connectId;
-    return {reinterpret_cast<const char*>(&packet), sizeof packet};
-}
-
-int UdpSocketAt(const std::string& host) {
-    const int opened = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET};
-    inet_pton(AF_INET, host.c_str(), &address.sin_addr);
-    if (bind(opened, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) std::perror("attack");
-    return opened;
-}
-
-/// One socket for each of that many addresses.
-std::vector<int> UdpSockets(int addresses) {
-    std::vector<int> sockets(static_cast<std::size_t>(addresses));
-    for (int i = 0; i < addresses; ++i) sockets[static_cast<std::size_t>(i)] = UdpSocketAt(SpreadAddress(UdpBlock, i));
-    return sockets;
-}
-
-/// Sends `packet(i)` from `sockets[i % size]` to the server.
-std::size_t Spray(const std::vector<int>& sockets, int port, int count, const std::function<std::string(int)>& packet) {
-    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-    inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
-    std::size_t sent = 0;
-    for (int i = 0; i < count; ++i) {
-        const std::string bytes = packet(i);
-        const int socket = sockets[static_cast<std::size_t>(i) % sockets.size()];
-        if (sendto(socket, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to) > 0) ++sent;
-        // Drain the answers, which a forger never sees anyway.
-        std::array<char, 2048> answer{};
-        while (recv(socket, answer.data(), answer.size(), 0) > 0) {
-        }
-    }
-    return sent;
-}
+using Clock = AttackClock;
+constexpr auto Setup = AttackSetup;
+double Seconds(Clock::time_point since) { return SecondsSince(since); }
 
 AttackOutcome ForgedConnects(const AttackTarget& target) {
-    constexpr int Addresses = 128;
     // More than the server has connections for.
     constexpr int PerBurst = 2200;
-    const std::vector<int> sockets = UdpSockets(Addresses);
+    const std::vector<int> sockets = UdpSockets(target.spread);
     Random random(1);
     const Clock::time_point start = Clock::now();
     std::size_t sent = 0;
     for (bool isFirst = true; Clock::now() < target.until; isFirst = false) {
         sent += Spray(sockets, target.port, PerBurst, [&](int i) {
-            return ForgedConnect(static_cast<std::uint32_t>(random.Range(0, 1 << 30)), static_cast<std::uint16_t>(i));
+            return ConnectRequest(static_cast<std::uint32_t>(random.Range(0, 1 << 30)), static_cast<std::uint16_t>(i));
         });
         if (isFirst) target.ready();
         std::this_thread::sleep_until(std::min(target.until, Clock::now() + 2s));
     }
-    for (const int socket : sockets) close(socket);
+    CloseAll(sockets);
     return {static_cast<double>(sent) / Seconds(start)};
 }
 
 AttackOutcome GarbageDatagrams(const AttackTarget& target) {
-    constexpr int Addresses = 32;
-    const std::vector<int> sockets = UdpSockets(Addresses);
+    const std::vector<int> sockets = UdpSockets(target.spread);
     Random random(2);
     target.ready();
     const Clock::time_point start = Clock::now();
@@ -161,7 +55,7 @@ AttackOutcome GarbageDatagrams(const AttackTarget& target) {
         });
         std::this_thread::sleep_for(2ms);
     }
-    for (const int socket : sockets) close(socket);
+    CloseAll(sockets);
     return {static_cast<double>(sent) / Seconds(start)};
 }
 
@@ -169,7 +63,7 @@ AttackOutcome GarbageDatagrams(const AttackTarget& target) {
 
 AttackOutcome NeverHello(const AttackTarget& target) {
     constexpr int Connections = 2100;
-    const SpreadRelay relay(target.port, 500, UdpBlock);
+    const SpreadRelay relay(target.port, target.spread);
     std::list<WireClient> clients;
     const Clock::time_point start = Clock::now();
     int opened = 0;
@@ -186,129 +80,28 @@ AttackOutcome NeverHello(const AttackTarget& target) {
 
 // The login service: slow senders, idle connections, floods of accounts and guesses.
 
-/// A TCP connection from a loopback address of the attacker's.
-int TcpSocketAt(const std::string& host, int port) {
-    const int opened = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET};
-    inet_pton(AF_INET, host.c_str(), &address.sin_addr);
-    if (bind(opened, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) std::perror("attack");
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    // It connects in the background; a connection that fails reads as closed and is opened again.
-    (void)connect(opened, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    return opened;
-}
-
-/// True once the server has hung up.
-bool IsClosed(int socket) {
-    std::array<char, 512> bytes{};
-    for (;;) {
-        const ssize_t size = recv(socket, bytes.data(), bytes.size(), 0);
-        if (size == 0) return true;
-        if (size < 0) return errno != EAGAIN && errno != EWOULDBLOCK && errno != EINPROGRESS && errno != ENOTCONN;
-    }
-}
-
-/// Keeps `count` connections open from `addresses` addresses, reopening those that the server closes, and lets
-/// `feed` send on each every `interval`.
-AttackOutcome HoldConnections(const AttackTarget& target, int count, int addresses, Clock::duration interval,
-                              const std::function<void(int socket, int step)>& feed) {
-    struct Held {
-        int socket;
-        int step = 0;
-    };
-    std::vector<Held> held;
-    int opened = 0;
-    const auto open = [&](int i) { return TcpSocketAt(SpreadAddress(TcpBlock, i % addresses), target.port); };
-    for (int i = 0; i < count; ++i, ++opened) held.push_back({open(i)});
-    target.ready();
-    const Clock::time_point start = Clock::now();
-    for (Clock::time_point next = start; Clock::now() < target.until; next += interval) {
-        std::this_thread::sleep_until(std::min(next, target.until));
-        for (std::size_t i = 0; i < held.size(); ++i) {
-            if (IsClosed(held[i].socket)) {
-                close(held[i].socket);
-                held[i] = {open(static_cast<int>(i))};
-                ++opened;
-            }
-            if (feed) feed(held[i].socket, held[i].step++);
-        }
-    }
-    for (const Held& connection : held) close(connection.socket);
-    return {opened / Seconds(start)};
-}
-
 const std::string SlowHead = fmt::format(
     "POST {} HTTP/1.1\r\nHost: kordo\r\nContent-Type: application/json\r\n"
     "Content-Length: 60\r\n\r\n{{\"deviceId\":\"",
     Backend::DeviceLogin::Path);
 
 AttackOutcome SlowLogins(const AttackTarget& target) {
-    return HoldConnections(target, 56, 4, 1500ms, [](int socket, int step) {
+    return HoldConnections(target, 56, 1500ms, [](int socket, int step) {
         const char byte = SlowHead[static_cast<std::size_t>(step) % SlowHead.size()];
         send(socket, &byte, 1, MSG_NOSIGNAL);
     });
 }
 
-AttackOutcome IdleLogins(const AttackTarget& target) { return HoldConnections(target, 400, 8, 100ms, nullptr); }
+AttackOutcome IdleLogins(const AttackTarget& target) { return HoldConnections(target, 400, 100ms, nullptr); }
 
-AttackOutcome IdleLoginsEverywhere(const AttackTarget& target) {
-    return HoldConnections(target, 400, 100, 100ms, nullptr);
-}
+AttackOutcome IdleLoginsEverywhere(const AttackTarget& target) { return HoldConnections(target, 400, 100ms, nullptr); }
 
 AttackOutcome EndlessHeaders(const AttackTarget& target) {
     const std::string header = "X-Padding: " + std::string(1000, 'p') + "\r\n";
-    return HoldConnections(target, 16, 4, 5ms, [&](int socket, int step) {
+    return HoldConnections(target, 16, 5ms, [&](int socket, int step) {
         if (step == 0) send(socket, SlowHead.data(), SlowHead.find("\r\n") + 2, MSG_NOSIGNAL);
         for (int i = 0; i < 8; ++i) send(socket, header.data(), header.size(), MSG_NOSIGNAL);
     });
-}
-
-/// Posts from one of the attacker's addresses and gives the HTTP status, 0 without an answer.
-int RawPost(const std::string& from, int port, const char* path, const std::string& body) {
-    const int socket = TcpSocketAt(from, port);
-    const std::string request = fmt::format(
-        "POST {} HTTP/1.1\r\nHost: kordo\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
-        "Connection: close\r\n\r\n{}",
-        path, body.size(), body);
-    pollfd polled{socket, POLLOUT, 0};
-    std::string answer;
-    if (poll(&polled, 1, 3000) > 0) {
-        send(socket, request.data(), request.size(), MSG_NOSIGNAL);
-        std::array<char, 1024> bytes{};
-        for (polled = {socket, POLLIN, 0}; poll(&polled, 1, 5000) > 0;) {
-            const ssize_t size = recv(socket, bytes.data(), bytes.size(), 0);
-            if (size <= 0) break;
-            answer.append(bytes.data(), static_cast<std::size_t>(size));
-        }
-    }
-    close(socket);
-    return answer.starts_with("HTTP/1.1 ") ? std::atoi(answer.c_str() + 9) : 0;
-}
-
-/// `threads` clients, each from an address of its own, post `body(i)` as fast as the server answers.
-AttackOutcome PostFlood(const AttackTarget& target, int threads, const char* path,
-                        const std::function<std::string(int thread, int i)>& body) {
-    std::atomic<int> posted = 0;
-    std::atomic<int> accepted = 0;
-    std::atomic<int> limited = 0;
-    target.ready();
-    const Clock::time_point start = Clock::now();
-    {
-        std::vector<std::jthread> clients;
-        clients.reserve(static_cast<std::size_t>(threads));
-        for (int t = 0; t < threads; ++t) {
-            clients.emplace_back([&, t] {
-                for (int i = 0; Clock::now() < target.until; ++i) {
-                    const int status = RawPost(SpreadAddress(TcpBlock, t), target.port, path, body(t, i));
-                    ++posted;
-                    accepted += status == 200 ? 1 : 0;
-                    limited += status == 429 ? 1 : 0;
-                }
-            });
-        }
-    }
-    return {posted / Seconds(start), {{"accepted", accepted}, {"limited", limited}}};
 }
 
 AttackOutcome AccountFlood(const AttackTarget& target) {
@@ -319,7 +112,7 @@ AttackOutcome AccountFlood(const AttackTarget& target) {
 }
 
 AttackOutcome PasswordGuessing(const AttackTarget& target) {
-    RawPost(SpreadAddress(TcpBlock, 99), target.port, Backend::Registration::Path,
+    RawPost(target.spread.Address(target.spread.addresses - 1), target.port, Backend::Registration::Path,
             wire::ToJson(Backend::Registration{
                 .username = "victim", .password = "a long secret", .requireBothUsernameAndEmail = false}));
     return PostFlood(target, 16, Backend::PasswordLogin::Path, [](int thread, int i) {
@@ -331,7 +124,7 @@ AttackOutcome PasswordGuessing(const AttackTarget& target) {
 
 AttackOutcome LongRoomLists(const AttackTarget& target) {
     constexpr int Rooms = 500;
-    const SpreadRelay relay(target.port, 250, UdpBlock);
+    const SpreadRelay relay(target.port, target.spread);
     std::list<WireClient> hosts =
         Arrive(relay.Port(), Rooms, [&](int i) { return HelloOf(target, fmt::format("lister{}", i)); });
     // As long a list of names as a request may hold, and then, if that is refused, the longest that the server allows.
@@ -363,8 +156,11 @@ AttackOutcome LongRoomLists(const AttackTarget& target) {
             }
         }
     }
-    std::list<WireClient> watchers =
-        Arrive(relay.Port(), 8, [&](int w) { return HelloOf(target, fmt::format("watcher{}", w)); });
+    std::list<WireClient> watchers;
+    {
+        const KeepPolling reading(hosts);
+        watchers = Arrive(relay.Port(), 8, [&](int w) { return HelloOf(target, fmt::format("watcher{}", w)); });
+    }
     target.ready();
     // A watcher is sent every change, so it gets the whole list again only by going into a room and out.
     const std::function<wire::ClientMessage(int)> cycle[] = {
@@ -386,11 +182,11 @@ AttackOutcome LongRoomLists(const AttackTarget& target) {
     }
     const int lists = static_cast<int>(watchers.size()) * ((requests + 2) / 3);
     return {lists / Seconds(start),
-            {{"rooms", Rooms - static_cast<int>(refused.size())}, {"longListsTaken", longListsTaken}}};
+            {{"rooms", static_cast<int>(hosts.size() - refused.size())}, {"longListsTaken", longListsTaken}}};
 }
 
 AttackOutcome RoomChurn(const AttackTarget& target) {
-    const SpreadRelay relay(target.port, 100, UdpBlock);
+    const SpreadRelay relay(target.port, target.spread);
     std::list<WireClient> churners =
         Arrive(relay.Port(), 50, [&](int i) { return HelloOf(target, fmt::format("churner{}", i)); });
     std::list<WireClient> watchers =
@@ -432,14 +228,14 @@ AttackOutcome ReuseCredentials(const AttackTarget& target, int count, const std:
 }
 
 AttackOutcome OneTokenManyTimes(const AttackTarget& target) {
-    const SpreadRelay relay(target.port, 100, UdpBlock);
+    const SpreadRelay relay(target.port, target.spread);
     wire::Hello hello = HelloOf(target, "reuser");
     return ReuseCredentials(
         target, 500, [&](int) { return hello; }, relay);
 }
 
 AttackOutcome StoreTicketReuse(const AttackTarget& target) {
-    const SpreadRelay relay(target.port, 30, UdpBlock);
+    const SpreadRelay relay(target.port, target.spread);
     WireClient store(relay.Port());
     store.AwaitConnection(Clock::now() + Setup);
     const std::string player = "00000000000abcde";
@@ -462,34 +258,11 @@ AttackOutcome StoreTicketReuse(const AttackTarget& target) {
     return outcome;
 }
 
-/// Spends a sender's allowance for events as the server counts it: 2 ms and 64 kB a second for each, after a burst of
-/// ten seconds' worth. A tenth of the burst is kept back for the time that packets take to arrive.
-class EventAllowance {
-public:
-    /// False when an event of that size would cost more than is left.
-    bool Take(std::size_t bytes) {
-        constexpr auto EventCost = 2ms;
-        constexpr auto ByteCost = std::chrono::nanoseconds(1s) / (64 << 10);
-        constexpr auto Spendable = 9s;
-        const Clock::time_point now = Clock::now();
-        const Clock::time_point paid = std::max(paidUntil, now) + EventCost + ByteCost * static_cast<int>(bytes);
-        if (paid > now + Spendable) return false;
-        paidUntil = paid;
-        return true;
-    }
-
-private:
-    Clock::time_point paidUntil;
-};
-
-/// An event of one second's allowance, so that a sender sends the most that it may and as early as it may.
-std::string FloodEvent() { return wire::EncodeForServer(wire::RoomEvent{0, 7, std::string(60 << 10, 'f')}); }
-
 /// Members who never read, and senders who fill their rooms with events at the allowed rate.
 AttackOutcome NonReadingMembers(const AttackTarget& target) {
     constexpr int Senders = 12;
     constexpr int ReadersPerRoom = 15;
-    const SpreadRelay relay(target.port, 48, UdpBlock);
+    const SpreadRelay relay(target.port, target.spread);
     std::list<WireClient> senders =
         Arrive(relay.Port(), Senders, [&](int i) { return HelloOf(target, fmt::format("sender{}", i)); });
     int room = 0;
@@ -497,12 +270,17 @@ AttackOutcome NonReadingMembers(const AttackTarget& target) {
         sender.Send(wire::CreateRoom{fmt::format("flood {}", room++)});
         sender.Await<wire::EnteredRoom>(Clock::now() + Setup);
     }
-    std::list<WireClient> sleepers = Arrive(relay.Port(), Senders * ReadersPerRoom,
-                                            [&](int i) { return HelloOf(target, fmt::format("sleeper{}", i)); });
-    int i = 0;
-    for (WireClient& sleeper : sleepers) sleeper.Send(wire::JoinRoom{fmt::format("flood {}", i++ / ReadersPerRoom)});
-    const Clock::time_point joined = Clock::now() + Setup;
-    for (WireClient& sleeper : sleepers) sleeper.Await<wire::EnteredRoom>(joined);
+    std::list<WireClient> sleepers;
+    {
+        const KeepPolling reading(senders);
+        sleepers = Arrive(relay.Port(), Senders * ReadersPerRoom,
+                          [&](int i) { return HelloOf(target, fmt::format("sleeper{}", i)); });
+        int i = 0;
+        for (WireClient& sleeper : sleepers)
+            sleeper.Send(wire::JoinRoom{fmt::format("flood {}", i++ / ReadersPerRoom)});
+        const Clock::time_point joined = Clock::now() + Setup;
+        for (WireClient& sleeper : sleepers) sleeper.Await<wire::EnteredRoom>(joined);
+    }
     target.ready();
     const std::string event = FloodEvent();
     std::vector<EventAllowance> allowances(senders.size());
@@ -525,7 +303,7 @@ AttackOutcome NonReadingMembers(const AttackTarget& target) {
 
 /// Largest events at the allowed rate into a room with a member 100 ms away, who reads all.
 AttackOutcome EventFlood(const AttackTarget& target) {
-    const SpreadRelay relay(target.port, 2, UdpBlock);
+    const SpreadRelay relay(target.port, target.spread);
     LossyRelay distance(target.port, {.delay = 200}, 1);
     std::list<WireClient> flooder = Arrive(relay.Port(), 1, [&](int) { return HelloOf(target, "flooder"); });
     flooder.front().Send(wire::CreateRoom{"flooded"});
@@ -573,17 +351,19 @@ AttackOutcome EventFlood(const AttackTarget& target) {
 
 }  // namespace
 
-const std::vector<Attack>& Attacks() {
-    static const std::vector<Attack> attacks = {
-        {"forged-connects", "2200 forged connection attempts every 2 s, from 128 addresses", ForgedConnects},
-        {"never-hello", "2100 real handshakes that never say hello, from 500 addresses", NeverHello},
-        {"garbage-datagrams", "random datagrams from 32 addresses", GarbageDatagrams},
-        {"slow-logins", "56 login connections that send a byte every 1.5 s, from 4 addresses", SlowLogins},
-        {"idle-logins", "400 login connections that send nothing, from 8 addresses", IdleLogins},
-        {"idle-logins-everywhere", "400 login connections that send nothing, from 100 addresses", IdleLoginsEverywhere},
-        {"endless-headers", "16 login connections that send header lines without end", EndlessHeaders},
-        {"account-flood", "8 addresses that make device accounts as fast as they are answered", AccountFlood},
-        {"password-guessing", "16 addresses that guess one player's password in parallel", PasswordGuessing},
+std::vector<Attack> BasicAttacks() {
+    return {
+        {"forged-connects", "2200 forged connection attempts every 2 s", ForgedConnects, HoldsSlots},
+        {"never-hello", "2100 real handshakes that never say hello", NeverHello, HoldsSlots},
+        {"garbage-datagrams", "random datagrams", GarbageDatagrams},
+        {"slow-logins", "56 login connections that send a byte every 1.5 s", SlowLogins, AimsAtLogins},
+        {"idle-logins", "400 login connections that send nothing", IdleLogins, AimsAtLogins},
+        {"idle-logins-everywhere", "400 login connections that send nothing, also from many networks",
+         IdleLoginsEverywhere, AimsAtLogins | HoldsSlots},
+        {"endless-headers", "16 login connections that send header lines without end", EndlessHeaders, AimsAtLogins},
+        {"account-flood", "clients that make device accounts as fast as they are answered", AccountFlood, AimsAtLogins},
+        {"password-guessing", "16 clients that guess one player's password in parallel", PasswordGuessing,
+         AimsAtLogins},
         {"long-room-lists", "500 rooms with the longest property lists, and 8 clients that list them", LongRoomLists},
         {"room-churn", "50 clients that make and leave rooms, and 50 that watch the list", RoomChurn},
         {"one-token-many-times", "500 connections with one player's room token", OneTokenManyTimes},
@@ -592,10 +372,15 @@ const std::vector<Attack>& Attacks() {
          NonReadingMembers},
         {"event-flood", "events at the allowed rate, against a member 100 ms away", EventFlood},
     };
-    static const std::vector<Attack> all = [] {
-        std::vector<Attack> joined = attacks;
-        for (const Attack& attack : LoginAttacks()) joined.push_back(attack);
-        return joined;
+}
+
+const std::vector<Attack>& Attacks() {
+    static const std::vector<Attack> attacks = [] {
+        std::vector<Attack> all;
+        for (const auto group : {BasicAttacks, TransportAttacks, LoginAttacks}) {
+            for (const Attack& attack : group()) all.push_back(attack);
+        }
+        return all;
     }();
-    return all;
+    return attacks;
 }

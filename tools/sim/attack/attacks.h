@@ -8,6 +8,17 @@
 #include <string>
 #include <vector>
 
+/// The loopback addresses that an attack comes from, none of them the honest players': `addresses` of them, dealt out
+/// in turn over `prefixes` networks of 256 (127.1.0.x, 127.1.1.x and on), so that the first `prefixes` addresses are
+/// all in networks of their own.
+struct AddressSpread {
+    int addresses = 64;
+    int prefixes = 4;
+
+    /// The `index`th address, counting round again after the last.
+    std::string Address(int index) const;
+};
+
 struct AttackTarget {
     using Clock = std::chrono::steady_clock;
 
@@ -18,6 +29,7 @@ struct AttackTarget {
     Clock::time_point until;
     /// Called once the attack is in full swing, which also starts its time.
     std::function<void()> ready;
+    AddressSpread spread;
 };
 
 struct AttackOutcome {
@@ -29,11 +41,24 @@ struct AttackOutcome {
     std::map<std::string, std::string> notes;
 };
 
+/// What else an attack asks of the run around it.
+enum AttackTraits : unsigned {
+    /// It holds the server's places without logging in, so it runs again from as many networks as addresses.
+    HoldsSlots = 1 << 0,
+    /// It aims at the login service, so the honest players also log in with a password and say how many were answered.
+    AimsAtLogins = 1 << 1,
+};
+
 struct Attack {
     const char* name;
     const char* summary;
     AttackOutcome (*run)(const AttackTarget& target);
+    unsigned traits = 0;
 };
+
+/// Each group is a file of attacks; `Attacks` runs them in the order of the groups.
+std::vector<Attack> BasicAttacks();
+std::vector<Attack> TransportAttacks();
 
 /// Every attack, in the order in which they run.
 const std::vector<Attack>& Attacks();

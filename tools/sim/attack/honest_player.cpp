@@ -49,6 +49,9 @@ std::unique_ptr<WireClient> Arrive(int port, const std::string& device) {
     return client;
 }
 
+constexpr const char* PasswordPlayer = "honest-password-player";
+constexpr const char* Password = "an honest player's long password";
+
 std::string Stamp(int sequence) { return std::to_string(sequence); }
 
 std::optional<double> Percentile95(std::vector<double> values) {
@@ -58,6 +61,19 @@ std::optional<double> Percentile95(std::vector<double> values) {
 }
 
 }  // namespace
+
+bool HonestPlayers::Register() const {
+    return Post(port,
+                Backend::Registration{
+                    .username = PasswordPlayer, .password = Password, .requireBothUsernameAndEmail = false})
+        .has_value();
+}
+
+void HonestPlayers::LogInWithPassword(HonestReport& report) {
+    ++report.passwordLoginsAsked;
+    if (Post(port, Backend::PasswordLogin{.username = PasswordPlayer, .password = Password}))
+        ++report.passwordLoginsAnswered;
+}
 
 HonestReport HonestPlayers::PlayUntil(Clock::time_point end) {
     HonestReport report;
@@ -117,6 +133,8 @@ HonestReport HonestPlayers::PlayUntil(Clock::time_point end) {
         for (const auto& [number, sent] : unanswered)
             roundTrips.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
         if (host->HasEnded() || guest->HasEnded()) ++report.failures;
+        // After the round, so that a slow answer holds up no input.
+        if (logsInWithPassword) LogInWithPassword(report);
     }
     report.p95Milliseconds = Percentile95(roundTrips);
     return report;

@@ -15,19 +15,29 @@ struct HonestReport {
     std::optional<double> p95Milliseconds;
     int rounds = 0;
     int failures = 0;
+    /// Password logins that were answered, of those asked, when they were asked for.
+    int passwordLoginsAnswered = 0;
+    int passwordLoginsAsked = 0;
 };
 
 class HonestPlayers {
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit HonestPlayers(int port) : port(port) {}
+    /// With `logsInWithPassword`, a third player logs in with a password once a round.
+    explicit HonestPlayers(int port, bool logsInWithPassword = false)
+        : port(port), logsInWithPassword(logsInWithPassword) {}
 
+    /// Makes the account of the player who logs in with a password, before anyone attacks.
+    bool Register() const;
     /// Plays rounds until `end`.
     HonestReport PlayUntil(Clock::time_point end);
 
 private:
+    void LogInWithPassword(HonestReport& report);
+
     const int port;
+    const bool logsInWithPassword;
     int round = 0;
 };
 

@@ -1,10 +1,12 @@
 #include "sim/attack/spread_relay.h"
 
 #include <arpa/inet.h>
+#include <fmt/core.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -32,13 +34,17 @@ int OpenSocket(const std::string& host) {
 
 }  // namespace
 
-std::string SpreadAddress(int block, int index) {
-    constexpr int PerBlock = 250;
-    return "127.0." + std::to_string(block + index / PerBlock) + "." + std::to_string(1 + index % PerBlock);
+std::string AddressSpread::Address(int index) const {
+    // The networks are 127.1.0.x to 127.255.255.x, and the hosts in each from 1 to 254.
+    constexpr int NetworksOfSecondByte = 256;
+    index %= std::max(1, addresses);
+    const int network = index % prefixes;
+    const int host = index / prefixes;
+    return fmt::format("127.{}.{}.{}", 1 + network / NetworksOfSecondByte, network % NetworksOfSecondByte, 1 + host);
 }
 
-SpreadRelay::SpreadRelay(int serverPort, int addresses, int block)
-    : serverPort(serverPort), addresses(addresses), block(block), front(OpenSocket("127.0.0.1")) {
+SpreadRelay::SpreadRelay(int serverPort, const AddressSpread& spread)
+    : serverPort(serverPort), spread(spread), front(OpenSocket("127.0.0.1")) {
     sockaddr_in address{};
     socklen_t size = sizeof address;
     getsockname(front, reinterpret_cast<sockaddr*>(&address), &size);
@@ -79,7 +85,7 @@ void SpreadRelay::Drain(int socket) {
 
 int SpreadRelay::SocketFor(int clientPort) {
     if (const auto known = socketOfClient.find(clientPort); known != socketOfClient.end()) return known->second;
-    const int opened = OpenSocket(SpreadAddress(block, static_cast<int>(socketOfClient.size()) % addresses));
+    const int opened = OpenSocket(spread.Address(static_cast<int>(socketOfClient.size())));
     clients[opened] = clientPort;
     socketOfClient[clientPort] = opened;
     return opened;

@@ -1,4 +1,4 @@
-/// Lets many clients of this machine reach the server from loopback addresses of their own (127.0.0.2 and on), as
+/// Lets many clients of this machine reach the server from loopback addresses of their own (none of them 127.0.0.x), as
 /// if from many machines: it passes their UDP packets on unchanged, each client through a socket of its own.
 #pragma once
 
@@ -6,10 +6,12 @@
 #include <map>
 #include <thread>
 
+#include "sim/attack/attacks.h"
+
 class SpreadRelay {
 public:
-    /// `addresses` different ones, from 127.0.`block`.1 on. Passes packets on a thread of its own until destroyed.
-    SpreadRelay(int serverPort, int addresses, int block);
+    /// From the addresses of the spread, in turn. Passes packets on a thread of its own until destroyed.
+    SpreadRelay(int serverPort, const AddressSpread& spread);
     ~SpreadRelay();
     SpreadRelay(const SpreadRelay&) = delete;
     SpreadRelay& operator=(const SpreadRelay&) = delete;
@@ -23,8 +25,7 @@ private:
     int SocketFor(int clientPort);
 
     const int serverPort;
-    const int addresses;
-    const int block;
+    const AddressSpread spread;
     int front = -1;
     int port = 0;
     /// By socket towards the server, the client's port.
@@ -33,6 +34,3 @@ private:
     std::atomic<bool> stop = false;
     std::thread thread;
 };
-
-/// A loopback address that is not 127.0.0.1: the `index`th of the block.
-std::string SpreadAddress(int block, int index);
