@@ -6,6 +6,13 @@
 #include "platform/wire/secrets.h"
 
 namespace server {
+namespace {
+
+/// Arrivals and departures are told together at most this often, so that a crowd arriving costs each user a few
+/// messages rather than one for each other user.
+constexpr auto PresenceInterval = std::chrono::milliseconds(250);
+
+}  // namespace
 
 void FriendLobbies::Admit(PeerId peer, const std::string& player, const std::string& name) {
     constexpr int TicketBytes = 16;
@@ -16,10 +23,8 @@ void FriendLobbies::Admit(PeerId peer, const std::string& player, const std::str
         Remove(earlier->second);
     }
     wire::StoreWelcome welcome{user, wire::RandomHex(TicketBytes), latestVersion};
-    for (const auto& other : users) {
-        welcome.names[other.second.id] = other.second.name;
-        Send(other.second.id, wire::Presence{user, name});
-    }
+    for (const auto& other : users) welcome.names[other.second.id] = other.second.name;
+    presenceChanges[user] = name;
     users[peer] = {user, player, name, welcome.ticket};
     peers[user] = peer;
     Send(user, welcome);
@@ -31,7 +36,16 @@ void FriendLobbies::Remove(PeerId peer) {
     User& user = leaving.mapped();
     peers.erase(user.id);
     Leave(user);
-    for (const auto& other : users) Send(other.second.id, wire::Presence{user.id, ""});
+    presenceChanges[user.id] = "";
+}
+
+void FriendLobbies::Pump() {
+    const auto now = std::chrono::steady_clock::now();
+    if (presenceChanges.empty() || now < nextPresence) return;
+    nextPresence = now + PresenceInterval;
+    std::vector<PeerId> everyone;
+    for (const auto& user : users) everyone.push_back(user.first);
+    transport.Send(everyone, wire::EncodeForClient(wire::Presences{std::exchange(presenceChanges, {})}));
 }
 
 bool FriendLobbies::IsTicket(const std::string& ticket) const {
@@ -84,12 +98,23 @@ bool FriendLobbies::Handle(PeerId peer, const wire::Chat& message) {
     if (message.text.size() > wire::MaxChatBytes) return false;
     const User& user = users.at(peer);
     if (message.lobby == 0) {
-        Send(message.user, wire::Chat{user.id, 0, message.text});
+        if (AreAcquainted(user, message.user)) Send(message.user, wire::Chat{user.id, 0, message.text});
     } else if (message.lobby == user.lobby) {
         for (const wire::UserId member : lobbies.at(user.lobby).members)
             Send(member, wire::Chat{user.id, user.lobby, message.text});
     }
     return true;
+}
+
+bool FriendLobbies::AreAcquainted(const User& user, wire::UserId other) const {
+    const auto peer = peers.find(other);
+    if (peer == peers.end()) return false;
+    const auto knows = [this](const User& one, wire::UserId another) {
+        const auto lobby = lobbies.find(one.lobby);
+        return lobby != lobbies.end() &&
+               (HasItem(lobby->second.members, another) || lobby->second.invited.contains(another));
+    };
+    return knows(user, other) || knows(users.at(peer->second), user.id);
 }
 
 void FriendLobbies::Enter(User& user, wire::LobbyId lobby) {

@@ -1,6 +1,7 @@
 /// The store's service: who is connected, friend lobbies, invitations and chat.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <set>
 
@@ -23,6 +24,8 @@ public:
     bool IsTicket(const std::string& ticket) const;
     /// The player id of the connected user who was given that ticket, or else nothing.
     std::string PlayerOfTicket(const std::string& ticket) const;
+    /// Tells everyone who came and went since the last time, in one message. Often.
+    void Pump();
 
     /// Each gives false for a message that no honest client sends.
     bool Handle(PeerId peer, const wire::CreateFriendLobby& message);
@@ -47,6 +50,8 @@ private:
         std::set<wire::UserId> invited;
     };
 
+    /// Friend chat goes only where one of the two has invited the other, or both are in one lobby.
+    bool AreAcquainted(const User& user, wire::UserId other) const;
     void Enter(User& user, wire::LobbyId lobby);
     void Leave(User& user);
     void SendMembers(wire::LobbyId lobby);
@@ -59,6 +64,9 @@ private:
     std::map<wire::UserId, PeerId> peers;
     std::map<wire::LobbyId, Lobby> lobbies;
     wire::LobbyId lastLobbyId = 0;
+    /// Not yet told; an empty name for one who has gone.
+    std::map<wire::UserId, std::string> presenceChanges;
+    std::chrono::steady_clock::time_point nextPresence;
 };
 
 }  // namespace server

@@ -1,0 +1,7 @@
+/// Attacks on the room list, on a room's fan-out to its members, and on the store's chat and presence.
+#pragma once
+
+#include "sim/attack/attacks.h"
+
+/// `others`, and these after them.
+std::vector<Attack> WithRoomAttacks(std::vector<Attack> others);
