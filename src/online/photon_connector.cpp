@@ -17,6 +17,8 @@ constexpr const char* VersionPrefix = "TRUSK_Switch_";
 /// Seconds before a failed connection is tried again: the first wait, doubled after each failure up to the longest.
 constexpr float FirstRetryWait = 1;
 constexpr float LongestRetryWait = 16;
+/// Failed tries after which the player is told that the service is not there. The tries go on until they give up.
+constexpr int FailuresBeforeTelling = 3;
 
 std::string Describe(const RoomProperties& properties) {
     std::string text;
@@ -55,8 +57,8 @@ void PhotonConnector::Open() {
     const CloudRegionCode region = wish->region;
     switch (options ? options->photonHostingService : PhotonHostingService::PhotonCloud) {
         case PhotonHostingService::PhotonCloud:
-            PhotonNetwork::ConnectToBestCloudServer(_uuid, wish->appId.empty() && options ? options->AppID : wish->appId,
-                                                    region);
+            PhotonNetwork::ConnectToBestCloudServer(
+                _uuid, wish->appId.empty() && options ? options->AppID : wish->appId, region);
             break;
         case PhotonHostingService::PhotonServer:
             PhotonNetwork::ConnectToBestCloudServer(_uuid, PlayFabConnector::RoomApplicationId(), region);
@@ -69,6 +71,7 @@ void PhotonConnector::TryAgainLater() {
     Log::Info("The room service was not reached; trying again in {} s.", wish->wait);
     wish->nextTry = Time::Real() + wish->wait;
     wish->wait = std::min(2 * wish->wait, LongestRetryWait);
+    if (++wish->failures == FailuresBeforeTelling) OnPhotonDisconnected.Raise();
 }
 
 void PhotonConnector::OnFrame() {

@@ -106,7 +106,8 @@ private:
     };
 
     /// A connection that the service has not accepted yet: one that fails before is tried again, each time a while
-    /// later, until it is accepted or the player gives up.
+    /// later, until it is accepted or the player gives up. After a few failed tries the player is told, as of a
+    /// connection that was lost.
     struct ConnectionWish {
         std::string uuid;
         std::string appId;
@@ -116,6 +117,7 @@ private:
         float wait = 0;
         /// In real time; infinity while a try is under way.
         float nextTry = 0;
+        int failures = 0;
     };
 
     void Open();

@@ -94,8 +94,8 @@ const std::string& Rooms::Realm::WholeList() {
 }
 
 Rooms::Room* Rooms::Realm::Find(const std::string& name) {
-    const auto room = std::find_if(rooms.begin(), rooms.end(),
-                                   [&name](const Room& r) { return r.holdsName && r.info.name == name; });
+    const auto room =
+        std::find_if(rooms.begin(), rooms.end(), [&name](const Room& r) { return r.holdsName && r.info.name == name; });
     return room == rooms.end() ? nullptr : &*room;
 }
 

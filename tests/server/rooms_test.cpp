@@ -152,8 +152,8 @@ TEST_F(RoomService, WhatDoesNotExistOrIsHiddenIsNotLetInNorGivenAway) {
 
 TEST_F(RoomService, SevenSendersCannotCrowdOutAMemberThatReads) {
     RawClient& member = Host("crowded");
-    std::vector<RawClient*> senders;
-    for (int i = 0; i < 7; ++i) senders.push_back(&Guest("crowded"));
+    std::vector<RawClient*> senders(7);
+    for (RawClient*& sender : senders) sender = &Guest("crowded");
     // Each within its own allowance; together more than may wait for one member at once.
     const std::string large(600'000, 'x');
     for (RawClient* sender : senders) sender->Send(RoomEvent{0, 0, large});
@@ -271,7 +271,8 @@ TEST(RoomLists, ChangesComeInBatchesAndAWatcherPaysForItsListsHoweverItComesBack
         options.rules.connections.attemptBurst = 2 * Rooms;
     });
     const auto hello = [&tokens](const std::string& player) {
-        return Hello{ProtocolVersion, "game", "1", CloudRegionCode::eu, {player, tokens.IssueRoomToken(player, "game")}};
+        return Hello{
+            ProtocolVersion, "game", "1", CloudRegionCode::eu, {player, tokens.IssueRoomToken(player, "game")}};
     };
     RoomOptions listed;
     for (int p = 0; p < 12; ++p) {

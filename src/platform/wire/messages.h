@@ -190,10 +190,9 @@ struct FriendLobby {
 using ClientMessage =
     std::variant<Hello, WatchRoomList, CreateRoom, JoinRoom, LeaveRoom, ChangeProperties, ChangeAccess, RoomEvent,
                  StoreHello, CreateFriendLobby, JoinFriendLobby, LeaveFriendLobby, Invitation, Chat, AskForCounts>;
-using ServerMessage =
-    std::variant<Welcome, Refused, RoomList, EnteredRoom, LeftRoom, ActorJoined, ActorLeft, ChangeProperties,
-                 ChangeAccess, RoomEvent, StoreWelcome, Presence, FriendLobby, Invitation, Chat, ServiceCounts,
-                 Presences>;
+using ServerMessage = std::variant<Welcome, Refused, RoomList, EnteredRoom, LeftRoom, ActorJoined, ActorLeft,
+                                   ChangeProperties, ChangeAccess, RoomEvent, StoreWelcome, Presence, FriendLobby,
+                                   Invitation, Chat, ServiceCounts, Presences>;
 
 std::string EncodeForServer(const ClientMessage& message);
 std::string EncodeForClient(const ServerMessage& message);

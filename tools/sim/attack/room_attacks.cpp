@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <list>
 #include <memory>
 #include <thread>
@@ -108,8 +109,8 @@ AttackOutcome ListChurn(const AttackTarget& target) {
     constexpr int Rooms = 300;
     constexpr int Churners = 100;
     const Spread spread(target.port);
-    std::list<WireClient> hosts = Arrive<wire::Welcome>(
-        spread, 0, Rooms, [&](int i) { return RoomHello(target, fmt::format("lister{}", i)); });
+    std::list<WireClient> hosts =
+        Arrive<wire::Welcome>(spread, 0, Rooms, [&](int i) { return RoomHello(target, fmt::format("lister{}", i)); });
     MakeLongListedRooms(hosts, "listed");
     std::list<WireClient> churners = Arrive<wire::Welcome>(
         spread, Rooms, Churners, [&](int i) { return RoomHello(target, fmt::format("churner{}", i)); });
@@ -142,8 +143,8 @@ AttackOutcome PropertyChurn(const AttackTarget& target) {
     constexpr int Owners = 300;
     constexpr int Watchers = 150;
     const Spread spread(target.port);
-    std::list<WireClient> owners = Arrive<wire::Welcome>(
-        spread, 0, Owners, [&](int i) { return RoomHello(target, fmt::format("owner{}", i)); });
+    std::list<WireClient> owners =
+        Arrive<wire::Welcome>(spread, 0, Owners, [&](int i) { return RoomHello(target, fmt::format("owner{}", i)); });
     MakeLongListedRooms(owners, "owned");
     std::list<WireClient> watchers = Arrive<wire::Welcome>(
         spread, Owners, Watchers, [&](int i) { return RoomHello(target, fmt::format("watcher{}", i)); });
@@ -193,14 +194,13 @@ AttackOutcome CrowdedMember(const AttackTarget& target) {
     constexpr int Rooms = Addresses / 8;
     constexpr int SendersPerRoom = 7;
     const Spread spread(target.port);
-    std::list<WireClient> victims = Arrive<wire::Welcome>(
-        spread, 0, Rooms, [&](int i) { return RoomHello(target, fmt::format("member{}", i)); });
+    std::list<WireClient> victims =
+        Arrive<wire::Welcome>(spread, 0, Rooms, [&](int i) { return RoomHello(target, fmt::format("member{}", i)); });
     int room = 0;
     for (WireClient& victim : victims) victim.Send(wire::CreateRoom{fmt::format("crowded {}", room++)});
     for (WireClient& victim : victims) victim.Await<wire::EnteredRoom>(Clock::now() + Setup);
-    std::list<WireClient> senders = Arrive<wire::Welcome>(spread, Rooms, Rooms * SendersPerRoom, [&](int i) {
-        return RoomHello(target, fmt::format("crowd{}", i));
-    });
+    std::list<WireClient> senders = Arrive<wire::Welcome>(
+        spread, Rooms, Rooms * SendersPerRoom, [&](int i) { return RoomHello(target, fmt::format("crowd{}", i)); });
     int s = 0;
     for (WireClient& sender : senders) sender.Send(wire::JoinRoom{fmt::format("crowded {}", s++ / SendersPerRoom)});
     for (WireClient& sender : senders) sender.Await<wire::EnteredRoom>(Clock::now() + Setup);
@@ -237,10 +237,10 @@ AttackOutcome CrowdedMember(const AttackTarget& target) {
 /// Store clients who share nothing with a user, and send it friend chat as fast as they may.
 AttackOutcome StrangerChat(const AttackTarget& target) {
     const Spread spread(target.port);
-    std::list<WireClient> victim = Arrive<wire::StoreWelcome>(
-        spread, 0, 1, [&](int i) { return StoreHello(target, i); });
-    std::list<WireClient> strangers = Arrive<wire::StoreWelcome>(
-        spread, 1, Addresses - 1, [&](int i) { return StoreHello(target, i); });
+    std::list<WireClient> victim =
+        Arrive<wire::StoreWelcome>(spread, 0, 1, [&](int i) { return StoreHello(target, i); });
+    std::list<WireClient> strangers =
+        Arrive<wire::StoreWelcome>(spread, 1, Addresses - 1, [&](int i) { return StoreHello(target, i); });
     target.ready();
     const Clock::time_point start = Clock::now();
     int sent = 0;
@@ -273,10 +273,10 @@ AttackOutcome PresenceCrowd(const AttackTarget& target) {
         for (WireClient& client : clients) {
             client.Poll();
             for (const wire::ServerMessage& message : client.inbox) {
-                messages += std::holds_alternative<wire::Presence>(message) ||
-                                    std::holds_alternative<wire::Presences>(message)
-                                ? 1
-                                : 0;
+                messages +=
+                    std::holds_alternative<wire::Presence>(message) || std::holds_alternative<wire::Presences>(message)
+                        ? 1
+                        : 0;
             }
             client.inbox.clear();
         }
@@ -300,17 +300,16 @@ AttackOutcome PresenceCrowd(const AttackTarget& target) {
             std::this_thread::sleep_for(1ms);
         }
     }
-    return {comebacks / Seconds(start),
-            {{"presenceMessagesPerSecond", std::round(messages / Seconds(start))},
-             {"usersDropped", CountEnded(users)}}};
+    return {
+        comebacks / Seconds(start),
+        {{"presenceMessagesPerSecond", std::round(messages / Seconds(start))}, {"usersDropped", CountEnded(users)}}};
 }
 
 }  // namespace
 
 std::vector<Attack> WithRoomAttacks(std::vector<Attack> others) {
     const Attack ours[] = {
-        {"list-churn", "100 watchers who make and leave a room between asks for a list of 300 long rooms",
-         ListChurn},
+        {"list-churn", "100 watchers who make and leave a room between asks for a list of 300 long rooms", ListChurn},
         {"property-churn", "300 owners who change a listed property as fast as they may, and 150 watchers",
          PropertyChurn},
         {"crowded-member", "rooms of eight, in which seven send a 600 kB event to the eighth whenever they may",
