@@ -169,27 +169,8 @@ AttackOutcome PropertyChurn(const AttackTarget& target) {
              {"watcherMegabytesPerSecond", std::round(bytes / Megabyte / Watchers / Seconds(start) * 100) / 100}}};
 }
 
-/// A sender's allowance for events as the server counts it: 2 ms and 64 kB a second for each, after a burst of ten
-/// seconds' worth, less a little for the time that packets take to arrive.
-class EventAllowance {
-public:
-    bool Take(std::size_t bytes) {
-        constexpr auto EventCost = 2ms;
-        constexpr auto ByteCost = std::chrono::nanoseconds(1s) / (64 << 10);
-        constexpr auto Spendable = 9200ms;
-        const Clock::time_point now = Clock::now();
-        const Clock::time_point paid = std::max(paidUntil, now) + EventCost + ByteCost * static_cast<int>(bytes);
-        if (paid > now + Spendable) return false;
-        paidUntil = paid;
-        return true;
-    }
-
-private:
-    Clock::time_point paidUntil;
-};
-
-/// Rooms of eight, in which seven send the eighth the largest event that their allowance pays for whenever it does;
-/// the eighth reads all.
+/// Rooms of eight, in which seven send the eighth a 600 kB event each, as often as their allowance pays for it; the
+/// eighth reads all.
 AttackOutcome CrowdedMember(const AttackTarget& target) {
     constexpr int Rooms = Addresses / 8;
     constexpr int SendersPerRoom = 7;
@@ -208,24 +189,23 @@ AttackOutcome CrowdedMember(const AttackTarget& target) {
 
     // To the member who made the room, who is its first actor.
     const std::string event = wire::EncodeForServer(wire::RoomEvent{1, 7, std::string(600'000, 'c')});
-    std::vector<EventAllowance> allowances(senders.size());
+    // Such an event costs its sender some 9.2 s of the 10 s that a sender may owe, so each sends one in every round.
+    constexpr auto Round = 10s;
     const Clock::time_point start = Clock::now();
     int sent = 0;
     int received = 0;
-    while (Clock::now() < target.until) {
-        auto allowance = allowances.begin();
-        for (WireClient& sender : senders) {
-            if (!(allowance++)->Take(event.size())) continue;
-            sender.SendBytes(event);
-            ++sent;
+    for (Clock::time_point next = start; Clock::now() < target.until; next += Round) {
+        for (WireClient& sender : senders) sender.SendBytes(event);
+        sent += static_cast<int>(senders.size());
+        while (Clock::now() < std::min(next + Round, target.until)) {
+            Drain(senders);
+            for (WireClient& victim : victims) {
+                victim.Poll();
+                for (; !victim.inbox.empty(); victim.inbox.pop_front())
+                    received += std::holds_alternative<wire::RoomEvent>(victim.inbox.front()) ? 1 : 0;
+            }
+            std::this_thread::sleep_for(1ms);
         }
-        Drain(senders);
-        for (WireClient& victim : victims) {
-            victim.Poll();
-            for (; !victim.inbox.empty(); victim.inbox.pop_front())
-                received += std::holds_alternative<wire::RoomEvent>(victim.inbox.front()) ? 1 : 0;
-        }
-        std::this_thread::sleep_for(1ms);
     }
     return {sent * static_cast<double>(event.size()) / Seconds(start),
             {{"membersDropped", CountEnded(victims)},
