@@ -20,9 +20,11 @@ constexpr int MaxRoomSize = 16;
 
 constexpr std::size_t EntryOverhead = 10;
 
-// What the room list sends one guest: changes go in batches at most this often, and after a burst of changes or a
-// whole list it waits until the rate has paid for them. One that falls behind is sent the whole list again once it
-// owes nothing, rather than every change that it missed.
+// What the room list sends one guest: changes go in batches at most this often, and beyond a burst it waits until the
+// rate has paid for what it was sent. One that falls behind is sent the whole list again once it owes nothing, rather
+// than every change that it missed. One that comes back to the lobby is sent the whole list at once unless it owes
+// more than the burst, so that a player who comes back now and then is not kept waiting, while one who asks again and
+// again gets a list only as often as the rate pays for one.
 constexpr auto BatchInterval = 250ms;
 constexpr std::size_t ListBytesPerSecond = 32 << 10;
 constexpr auto ListBurst = 4s;
@@ -167,7 +169,7 @@ bool Rooms::Handle(PeerId peer, const wire::WatchRoomList& /*message*/) {
     // A watcher is sent every change, so asking again gets nothing: the whole list may be a megabyte.
     if (!guest->Home().watchers.insert(peer).second) return true;
     guest->needsWholeList = true;
-    if (!guest->listAllowance.IsOwing(Stopwatch::now())) SendWholeList(*guest, peer, Stopwatch::now());
+    if (guest->listAllowance.MayOwe(ListBurst, Stopwatch::now())) SendWholeList(*guest, peer, Stopwatch::now());
     return true;
 }
 
@@ -315,7 +317,7 @@ void Rooms::Publish(Realm& realm, const Room& room) {
 void Rooms::SendWholeList(Guest& guest, PeerId peer, Stopwatch::time_point now) {
     const std::string& list = guest.Home().WholeList();
     guest.needsWholeList = false;
-    guest.listAllowance.Take(TimeFor(list.size(), ListBytesPerSecond), ListBurst, now);
+    guest.listAllowance.Charge(TimeFor(list.size(), ListBytesPerSecond), now);
     transport.Send(peer, list);
 }
 
@@ -354,7 +356,7 @@ void Rooms::SendBatch(Realm& realm, Stopwatch::time_point now) {
     for (const PeerId peer : wholeListTo) {
         Guest& guest = guests.at(peer);
         guest.needsWholeList = false;
-        guest.listAllowance.Take(TimeFor(list.size(), ListBytesPerSecond), ListBurst, now);
+        guest.listAllowance.Charge(TimeFor(list.size(), ListBytesPerSecond), now);
     }
     transport.Send(wholeListTo, list);
 }

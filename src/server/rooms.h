@@ -46,8 +46,12 @@ private:
         Stopwatch::time_point paidUntil;
 
         bool IsOwing(Stopwatch::time_point now) const { return paidUntil > now; }
+        bool MayOwe(Stopwatch::duration burst, Stopwatch::time_point now) const { return paidUntil <= now + burst; }
         /// Takes the cost if the debt then stays within the burst. Whatever owes nothing takes any cost.
         bool Take(Stopwatch::duration cost, Stopwatch::duration burst, Stopwatch::time_point now);
+        void Charge(Stopwatch::duration cost, Stopwatch::time_point now) {
+            paidUntil = std::max(paidUntil, now) + cost;
+        }
     };
     struct Guest;
     struct Member {

@@ -302,25 +302,34 @@ TEST(RoomLists, ChangesComeInBatchesAndAWatcherPaysForItsListsHoweverItComesBack
     }
     EXPECT_LE(batches, 4);
 
-    // Two such lists cost seconds of a watcher's allowance, which neither a room of its own nor a new connection
-    // refills; another player is not kept waiting for them.
+    // A watcher may come back for the whole list now and then, but whether it goes through a room of its own or a new
+    // connection, asking again and again gets it only as often as its allowance pays for it. Another player is not
+    // kept waiting for that.
     using Stopwatch = std::chrono::steady_clock;
-    const auto secondsToWholeList = [](RawClient& client) {
-        const Stopwatch::time_point asked = Stopwatch::now();
+    const auto awaitWholeList = [](RawClient& client) {
         client.Send(WatchRoomList());
         while (!client.Next<RoomList>().value().isWhole) continue;
-        return std::chrono::duration<double>(Stopwatch::now() - asked).count();
     };
-    EXPECT_EQ(watcher->Try(CreateRoom{"own room"}), Refusal::None);
-    watcher->Send(LeaveRoom());
-    ASSERT_TRUE(watcher->Next<LeftRoom>());
-    EXPECT_GT(secondsToWholeList(*watcher), 1.0);
-    watcher = std::make_unique<RawClient>(server.Port());
-    ASSERT_EQ(watcher->Try(hello("watcher")), Refusal::None);
-    EXPECT_GT(secondsToWholeList(*watcher), 1.0);
+    constexpr int Comebacks = 10;
+    const Stopwatch::time_point start = Stopwatch::now();
+    for (int i = 0; i < Comebacks; ++i) {
+        if (i % 2 == 0) {
+            ASSERT_EQ(watcher->Try(CreateRoom{"own room"}), Refusal::None);
+            watcher->Send(LeaveRoom());
+            ASSERT_TRUE(watcher->Next<LeftRoom>());
+        } else {
+            watcher = std::make_unique<RawClient>(server.Port());
+            ASSERT_EQ(watcher->Try(hello("watcher")), Refusal::None);
+        }
+        awaitWholeList(*watcher);
+    }
+    // Some 55 kB each, at 32 kB a second after a burst of four seconds' worth.
+    EXPECT_GT(std::chrono::duration<double>(Stopwatch::now() - start).count(), 8.0);
     RawClient other(server.Port());
     ASSERT_EQ(other.Try(hello("other")), Refusal::None);
-    EXPECT_LT(secondsToWholeList(other), 0.5);
+    const Stopwatch::time_point asked = Stopwatch::now();
+    awaitWholeList(other);
+    EXPECT_LT(std::chrono::duration<double>(Stopwatch::now() - asked).count(), 0.5);
 }
 
 }  // namespace
