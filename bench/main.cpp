@@ -6,10 +6,14 @@
 #include <filesystem>
 #include <map>
 #include <regex>
+#include <sstream>
 
+#include "platform/base/command_line_mistakes.h"
 #include "platform/base/value_checks.h"
 
 namespace {
+
+constexpr const char* Program = "kordo-bench";
 
 ValueCheck Switch() { return OneOf({"true", "false", "yes", "no", "on", "off", "1", "0"}); }
 
@@ -63,15 +67,22 @@ std::string FlagProblem(std::string_view argument) {
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        if (const std::string problem = FlagProblem(argv[i]); !problem.empty()) {
-            fmt::print(stderr, "kordo-bench: {}\n", problem);
-            return EXIT_FAILURE;
-        }
+        if (const std::string problem = FlagProblem(argv[i]); !problem.empty())
+            return RefuseCommandLine(Program, problem);
     }
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
-    // A filter that matches nothing has been told of.
-    const std::size_t run = benchmark::RunSpecifiedBenchmarks();
+    // What the library did not take is no flag of its.
+    if (argc > 1) return RefuseCommandLine(Program, UnknownWordProblem(argv[1]));
+    // The library tells of a filter that matches nothing in words of its own: that is a bad value of the filter.
+    benchmark::BenchmarkReporter* reporter = benchmark::CreateDefaultDisplayReporter();
+    std::ostringstream errors;
+    reporter->SetErrorStream(&errors);
+    const std::size_t run = benchmark::RunSpecifiedBenchmarks(reporter);
     benchmark::Shutdown();
-    return run > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (run == 0) {
+        return RefuseCommandLine(Program, OptionProblem("--benchmark_filter", benchmark::GetBenchmarkFilter(),
+                                                        "a pattern that matches the name of a benchmark"));
+    }
+    fmt::print(stderr, "{}", errors.str());
+    return EXIT_SUCCESS;
 }

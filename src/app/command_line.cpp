@@ -4,6 +4,7 @@
 
 #include "app/setting_checks.h"
 #include "platform/base/application.h"
+#include "platform/base/command_line_mistakes.h"
 #include "platform/base/value_checks.h"
 #include "platform/wire/address.h"
 
@@ -28,7 +29,7 @@ std::variant<LaunchOptions, int> ReadCommandLine(int argc, const char* const* ar
     CLI::App command("Kordo, a one-on-one fighting game.", "kordo");
     command.set_version_flag("--version", "Kordo " + Application::Version());
     command.add_option("--profile", profile, "The kind of machine to behave as")
-        ->check(CLI::IsMember({"desktop", "touch", "console"}));
+        ->check(OneOf({"desktop", "touch", "console"}));
     command.add_option("--data-dir", options.dataFolder, "Where settings and progress are kept")
         ->type_name("DIR")
         ->check(FolderPath());
@@ -38,9 +39,7 @@ std::variant<LaunchOptions, int> ReadCommandLine(int argc, const char* const* ar
         ->allow_extra_args(false)
         ->check(SettingProblem);
     command.allow_extras();
-    command.failure_message([](const CLI::App*, const CLI::Error& error) {
-        return "kordo: " + std::string(error.what()) + " (see --help)\n";
-    });
+    TellMistakesInOneLine(command, "kordo");
     try {
         command.parse(argc, argv);
         CheckLooseWords(command.remaining());

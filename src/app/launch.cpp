@@ -1,5 +1,6 @@
 #include "app/launch.h"
 
+#include "app/setting_checks.h"
 #include "app/types.h"
 #include "platform/audio/audio.h"
 #include "platform/base/application.h"
@@ -23,7 +24,7 @@ bool OpenContent() {
 }
 
 void LoadDeployment(const std::vector<std::string>& settings) {
-    Deployment::Load();
+    Deployment::Load(SettingProblem);
     for (const std::string& setting : settings) {
         const std::size_t equals = setting.find('=');
         Deployment::Set(setting.substr(0, equals), setting.substr(equals + 1));

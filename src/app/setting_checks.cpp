@@ -19,11 +19,18 @@ ValueCheck ServerAddress(bool mayBeEmpty) {
     };
 }
 
-/// A clock of no time would never run out, so a round lasts some seconds, or "inf" for no clock.
+/// Each round of a match keeps a marker on the HUD; a tool replays a recording within this many.
+constexpr int MostRounds = 999;
+/// A clock of no time would never run out, and a longer one than this does not run out in any match either.
+constexpr double LongestRoundSeconds = 9999;
+/// Skins and indexes into the roster are looked up in lists of a few dozen.
+constexpr int LargestIndex = 999;
+
+/// A round lasts some seconds, or "inf" for no clock.
 ValueCheck RoundTimer() {
     return [](const std::string& text) -> std::string {
-        if (text == "inf" || Number(0, std::numeric_limits<double>::max(), true)(text).empty()) return "";
-        return Expected(text, "seconds more than 0, or inf");
+        if (text == "inf" || Number(0, LongestRoundSeconds, true)(text).empty()) return "";
+        return Expected(text, fmt::format("seconds more than 0 and at most {}, or inf", LongestRoundSeconds));
     };
 }
 
@@ -44,15 +51,15 @@ const std::map<std::string, ValueCheck, std::less<>>& KnownKeys() {
         {"operations.permissions", Switch()},
         {"input.controllerPackage", Switch()},
         {"debug.start", OneOf({"", "versus", "training", "menu"})},
-        {"debug.p1", WholeNumber(0)},
-        {"debug.p2", WholeNumber(0)},
-        {"debug.stage", WholeNumber(0)},
+        {"debug.p1", WholeNumber(0, LargestIndex)},
+        {"debug.p2", WholeNumber(0, LargestIndex)},
+        {"debug.stage", WholeNumber(0, LargestIndex)},
         {"debug.p1Cpu", Switch()},
         {"debug.p2Cpu", Switch()},
         {"debug.loadingScreen", Switch()},
-        {"debug.p1Skin", WholeNumber(0)},
-        {"debug.p2Skin", WholeNumber(0)},
-        {"debug.rounds", WholeNumber(1)},
+        {"debug.p1Skin", WholeNumber(0, LargestIndex)},
+        {"debug.p2Skin", WholeNumber(0, LargestIndex)},
+        {"debug.rounds", WholeNumber(1, MostRounds)},
         {"debug.timer", RoundTimer()},
         {"debug.area", WholeNumber(0, 2)},
         {"debug.difficulty", Difficulty()},

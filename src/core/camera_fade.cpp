@@ -73,8 +73,9 @@ void CameraFade::FireFadeFinished() {
     onDropped = nullptr;
     std::exchange(m_OnFadeFinish, nullptr)();
 
-    // A fade out that the callback started begins transparent too, and must live to run its own callback.
-    if (FPassTime >= FFadeDuration && m_CurrentScreenOverlayColor.a == 0) Die();
+    // Only a colour with nothing left in it ends the overlay: a fade in from white ends at (1, 1, 1, 0) and stays.
+    // A fade out that the callback started begins exactly transparent too, and must live to run its own callback.
+    if (FPassTime >= FFadeDuration && m_CurrentScreenOverlayColor == Color::Clear()) Die();
 }
 
 void CameraFade::Die() {

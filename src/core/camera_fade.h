@@ -7,7 +7,8 @@
 class CameraFade : public GuiComponent {
 public:
     static inline Handle<CameraFade> mInstance;
-    /// Made when there is none. It lives in the current scene, until a fade in has ended.
+    /// Made when there is none. It lives in the current scene, until a fade in has ended on the clear colour, with all
+    /// four components 0.
     static CameraFade* instance();
 
     /// A fade in goes from the colour to clear, a fade out from clear to the colour, where it stays. With a duration

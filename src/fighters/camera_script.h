@@ -40,8 +40,9 @@ public:
         /// Where the carrier was in the world when the camera last moved.
         Pose lastCarrierInWorld;
 
-        KORDO_FIELDS(killCamMove, cinematicFreeze, currentLookAtPosition, movementSpeed, rotationSpeed, targetPosition,
-                     targetRotation, targetFieldOfView, freeCameraSpeed, lastOwner, anchor, carrier, lastCarrierInWorld)
+        KORDO_STATE_FIELDS(killCamMove, cinematicFreeze, currentLookAtPosition, movementSpeed, rotationSpeed,
+                           targetPosition, targetRotation, targetFieldOfView, freeCameraSpeed, lastOwner, anchor,
+                           carrier, lastCarrierInWorld)
     } state;
 
     /// Lit during shots.

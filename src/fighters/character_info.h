@@ -122,7 +122,7 @@ public:
         float currentLifePoints = 0;
         float currentGaugePoints = 0;
         float currentRagePower = 0;
-        KORDO_FIELDS(currentCombatStance, currentLifePoints, currentGaugePoints, currentRagePower)
+        KORDO_STATE_FIELDS(currentCombatStance, currentLifePoints, currentGaugePoints, currentRagePower)
     } state;
     /// 1 or 2 on a fighter's copy.
     int playerNum = 0;

@@ -26,7 +26,8 @@ public:
         HitConfirmType hitConfirmType = HitConfirmType::Hit;
         std::shared_ptr<const BlockArea> blockableArea;
 
-        KORDO_FIELDS(hitBoxes, isHit, currentMirror, hitConfirmType)
+        KORDO_STATE_FIELDS(hitBoxes, isHit, currentMirror, hitConfirmType)
+        KORDO_UNLISTED("The running move's authored boxes, which the move itself names", activeHurtBoxes, blockableArea)
     } state;
 
     std::vector<HitBox>& hitBoxes = state.hitBoxes;

@@ -36,8 +36,8 @@ public:
         float time = 0;
         /// The stance whose moves and clips are loaded.
         std::optional<CombatStances> loadedStance;
-        KORDO_FIELDS(totalAirMoves, animationPaused, overrideNextBlendingValue, lastButtonPresses, lastTimePress, time,
-                     loadedStance)
+        KORDO_STATE_FIELDS(totalAirMoves, animationPaused, overrideNextBlendingValue, lastButtonPresses, lastTimePress,
+                           time, loadedStance)
     };
     State state;
 

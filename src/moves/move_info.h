@@ -168,9 +168,9 @@ public:
         bool hitAnimationOverride = false;
         StandUpOptions standUpOptions = StandUpOptions::None;
         CurrentFrameData currentFrameData = CurrentFrameData::Any;
-        KORDO_FIELDS(cancelable, kill, currentFrame, overrideStartupFrame, animationSpeedTemp, currentTick,
-                     hitConfirmOnBlock, hitConfirmOnParry, hitConfirmOnStrike, hitAnimationOverride, standUpOptions,
-                     currentFrameData)
+        KORDO_STATE_FIELDS(cancelable, kill, currentFrame, overrideStartupFrame, animationSpeedTemp, currentTick,
+                           hitConfirmOnBlock, hitConfirmOnParry, hitConfirmOnStrike, hitAnimationOverride,
+                           standUpOptions, currentFrameData)
     };
     State state;
 

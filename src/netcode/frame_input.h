@@ -1,7 +1,9 @@
 /// One player's input of one simulated frame, in the form that is buffered, recorded and sent.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -76,4 +78,14 @@ struct FrameInput {
     bool operator==(const FrameInput& other) const;
     bool IsNoPress() const { return *this == FrameInput(); }
     std::string ToString() const;
+};
+
+/// Equal inputs have equal hashes: the axes follow from the bits, and the time is not compared.
+template <>
+struct std::hash<FrameInput> {
+    std::size_t operator()(const FrameInput& input) const noexcept {
+        constexpr int OptionFactor = 1553;
+        const int hash = static_cast<int>(Bits(input.buttons)) + input.selectedOption * OptionFactor;
+        return static_cast<std::size_t>(hash);
+    }
 };

@@ -2,6 +2,7 @@
 
 #include "platform/wire/messages.h"
 #include "platform/wire/secrets.h"
+#include "server/account_names.h"
 
 namespace server {
 
@@ -18,6 +19,7 @@ constexpr std::size_t ShortestPassword = 6;
 /// How long a password waits for its turn at hashing.
 constexpr std::chrono::milliseconds HashingPatience(2000);
 
+Error NotPlain() { return {ErrorCode::InvalidParams, "A name may hold no control or invisible characters."}; }
 Error DatabaseError() { return {ErrorCode::InternalServerError, "The server cannot reach its records."}; }
 Error Busy() { return {ErrorCode::LimitExceeded, "The server is busy. Try again in a moment."}; }
 
@@ -31,10 +33,32 @@ const char* const Accounts::Schema = R"(
     PRAGMA journal_mode = WAL;
     CREATE TABLE IF NOT EXISTS players (
         id TEXT PRIMARY KEY, device_digest TEXT UNIQUE, username TEXT UNIQUE COLLATE NOCASE, email TEXT,
-        display_name TEXT, salt TEXT, password_digest TEXT);
+        display_name TEXT, salt TEXT, password_digest TEXT, name_key TEXT);
     CREATE TABLE IF NOT EXISTS characters (id TEXT PRIMARY KEY, player TEXT NOT NULL, name TEXT, item TEXT);
     CREATE INDEX IF NOT EXISTS characters_by_player ON characters (player);
 )";
+
+Accounts::Accounts(Database& records, const Tokens& issuer, Title served)
+    : database(records), tokens(issuer), title(std::move(served)) {
+    KeyNames();
+}
+
+void Accounts::KeyNames() {
+    const auto column = database.Run("SELECT 1 FROM pragma_table_info('players') WHERE name = 'name_key'", {});
+    if (!column) return;
+    if (column->empty()) database.Run("ALTER TABLE players ADD COLUMN name_key TEXT", {});
+    database.Run("CREATE INDEX IF NOT EXISTS players_by_name_key ON players (name_key)", {});
+    const auto unkeyed =
+        database.Run("SELECT id, username FROM players WHERE name_key IS NULL AND username IS NOT NULL", {});
+    if (!unkeyed || unkeyed->empty()) return;
+    database.Run("BEGIN", {});
+    for (const Database::Row& row : *unkeyed) {
+        // A name taken before names were checked keeps its account; only new names must differ from it.
+        const std::optional<AccountName> name = ReadAccountName(row[1]);
+        database.Run("UPDATE players SET name_key = ? WHERE id = ?", {name ? name->key : row[1], row[0]});
+    }
+    database.Run("COMMIT", {});
+}
 
 Answer<DeviceLogin> Accounts::Serve(const DeviceLogin& request,
                                     const std::function<std::optional<Error>()>& mayCreate) {
@@ -54,13 +78,18 @@ Answer<DeviceLogin> Accounts::Serve(const DeviceLogin& request,
     return SessionFor(rows->front()[0]);
 }
 
-Answer<PasswordLogin> Accounts::Serve(const PasswordLogin& request) {
-    const auto rows =
-        database.Run("SELECT id, salt, password_digest FROM players WHERE username = ?", {request.username});
+Answer<PasswordLogin> Accounts::Serve(const PasswordLogin& request, const std::string& from) {
+    const char* const find = "SELECT id, salt, password_digest FROM players WHERE username = ?";
+    auto rows = database.Run(find, {request.username});
+    // New names are kept trimmed, so blanks typed around one do not matter.
+    if (const std::optional<AccountName> name = ReadAccountName(request.username);
+        rows && rows->empty() && name && name->shown != request.username) {
+        rows = database.Run(find, {name->shown});
+    }
     if (!rows) return DatabaseError();
     // An unknown name takes as long, and gets the same answer, as a wrong password.
     const Database::Row player = rows->empty() ? Database::Row(3) : rows->front();
-    const std::optional<std::string> digest = PasswordDigest(player[1], request.password);
+    const std::optional<std::string> digest = PasswordDigest(player[1], request.password, from);
     if (!digest) return Busy();
     if (!wire::AreSameSecret(*digest, player[2])) {
         return Error{ErrorCode::InvalidUsernameOrPassword, "Invalid username or password"};
@@ -68,26 +97,30 @@ Answer<PasswordLogin> Accounts::Serve(const PasswordLogin& request) {
     return SessionFor(player[0]);
 }
 
-Answer<Registration> Accounts::Serve(const Registration& request) {
-    if (!IsWithin(request.username, ShortestUsername) || !IsWithin(request.password, ShortestPassword) ||
+Answer<Registration> Accounts::Serve(const Registration& request, const std::string& from) {
+    const std::optional<AccountName> name = ReadAccountName(request.username);
+    if (!name || !IsPlainText(request.email) || !IsPlainText(request.displayName)) return NotPlain();
+    if (!IsWithin(name->shown, ShortestUsername) || !IsWithin(request.password, ShortestPassword) ||
         !IsWithin(request.email, request.requireBothUsernameAndEmail ? 1 : 0) || !IsWithin(request.displayName, 0)) {
         return Error{ErrorCode::InvalidParams, "A field is too short or too long."};
     }
     const std::string salt = wire::RandomHex(SaltBytes);
-    const std::optional<std::string> digest = PasswordDigest(salt, request.password);
+    const std::optional<std::string> digest = PasswordDigest(salt, request.password, from);
     if (!digest) return Busy();
+    // One statement, so that two registrations of lookalike names cannot both pass the test.
     const auto rows = database.Run(
-        "INSERT OR IGNORE INTO players (id, username, email, display_name, salt, password_digest) "
-        "VALUES (?, ?, ?, ?, ?, ?) RETURNING id",
-        {wire::RandomHex(IdBytes), request.username, request.email, request.displayName, salt, *digest});
+        "INSERT OR IGNORE INTO players (id, username, email, display_name, salt, password_digest, name_key) "
+        "SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7 WHERE NOT EXISTS (SELECT 1 FROM players WHERE name_key = ?7) RETURNING id",
+        {wire::RandomHex(IdBytes), name->shown, request.email, request.displayName, salt, *digest, name->key});
     if (!rows) return DatabaseError();
     if (rows->empty()) return Error{ErrorCode::UsernameNotAvailable, "That username is taken."};
     return SessionFor(rows->front()[0]);
 }
 
-std::optional<std::string> Accounts::PasswordDigest(const std::string& salt, const std::string& password) {
+std::optional<std::string> Accounts::PasswordDigest(const std::string& salt, const std::string& password,
+                                                    const std::string& from) {
     std::optional<std::string> digest;
-    hashing.Run(HashingPatience, [&] { digest = wire::PasswordDigest(salt, password); });
+    hashing.Run(from, HashingPatience, [&] { digest = wire::PasswordDigest(salt, password); });
     return digest;
 }
 
@@ -126,6 +159,7 @@ Answer<GetCharacters> Accounts::Serve(const GetCharacters& request, const std::s
 
 Answer<GrantCharacter> Accounts::Serve(const GrantCharacter& request, const std::string& playerId) {
     constexpr int MaxCharacters = 32;
+    if (!IsPlainText(request.characterName)) return NotPlain();
     if (!IsWithin(request.characterName, 1))
         return Error{ErrorCode::InvalidParams, "The name is too short or too long."};
     if (!title.FindItem(request.itemId)) return Error{ErrorCode::ItemNotFound, "The catalog has no such item."};

@@ -1,5 +1,5 @@
 /// Players' accounts and characters: the answer to each request of the login service. Safe on any thread.
-/// Only digests of device secrets and passwords are stored.
+/// Only digests of device secrets and passwords are stored. A new username may not look like one that is taken.
 #pragma once
 
 #include <functional>
@@ -19,14 +19,15 @@ class Accounts {
 public:
     static const char* const Schema;
 
-    Accounts(Database& database, const Tokens& tokens, Title title)
-        : database(database), tokens(tokens), title(std::move(title)) {}
+    /// Brings records kept by an older server up to date.
+    Accounts(Database& database, const Tokens& tokens, Title title);
 
     /// Before it makes an account, asks `mayCreate`, which gives the refusal when it may not.
     Answer<Backend::DeviceLogin> Serve(const Backend::DeviceLogin& request,
                                        const std::function<std::optional<Backend::Error>()>& mayCreate = {});
-    Answer<Backend::PasswordLogin> Serve(const Backend::PasswordLogin& request);
-    Answer<Backend::Registration> Serve(const Backend::Registration& request);
+    /// Digests are made in turns shared fairly among the addresses that ask, `from` being this one's.
+    Answer<Backend::PasswordLogin> Serve(const Backend::PasswordLogin& request, const std::string& from = {});
+    Answer<Backend::Registration> Serve(const Backend::Registration& request, const std::string& from = {});
 
     // For a player whose session was checked.
 
@@ -45,7 +46,10 @@ private:
     }
 
     /// Nothing when the server is too busy making others.
-    std::optional<std::string> PasswordDigest(const std::string& salt, const std::string& password);
+    std::optional<std::string> PasswordDigest(const std::string& salt, const std::string& password,
+                                              const std::string& from);
+    /// Gives each account with a username the key that its name is compared by.
+    void KeyNames();
 
     Database& database;
     const Tokens& tokens;

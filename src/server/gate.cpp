@@ -24,6 +24,9 @@ constexpr auto Burst = 10s;
 constexpr auto SilenceBeforeTakeover = 2s;
 /// Only events are large.
 constexpr std::size_t MaxRequestBytes = 2 * wire::MaxChatBytes;
+/// Each player may also run a store client. No network holds more than this share of the players.
+constexpr int ConnectionsPerPlayer = 2;
+constexpr int NetworksToFillTheServer = 8;
 
 }  // namespace
 
@@ -33,7 +36,9 @@ Gate::Gate(wire::Transport& socket, const Tokens& issuer, const GateRules& gateR
       rules(gateRules),
       rooms(socket),
       friendLobbies(socket, rules.latestVersion),
-      visitors(rules.MaxConnections()) {}
+      visitors(rules.MaxConnections()),
+      admissions(rules.connections.maxPeersPerAddress / ConnectionsPerPlayer,
+                 rules.maxPlayers / NetworksToFillTheServer) {}
 
 void Gate::Poll(int waitMilliseconds) {
     transport.Poll({[this](PeerId peer) {
@@ -58,9 +63,11 @@ void Gate::OnMessage(PeerId peer, std::string_view bytes) {
 
 void Gate::OnDisconnected(PeerId peer) {
     const Role role = std::exchange(visitors[peer].role, Role::None);
+    tokens.Spend(std::exchange(visitors[peer].token, {}));
     if (role == Role::StoreClient) friendLobbies.Remove(peer);
     if (role != Role::RoomClient) return;
     rooms.Remove(peer);
+    admissions.Leave(std::exchange(visitors[peer].address, {}));
     --playerCount;
     const std::string player = std::exchange(visitors[peer].player, {});
     if (const auto found = players.find(player); found != players.end() && found->second == peer) players.erase(found);
@@ -93,7 +100,13 @@ bool Gate::Greet(PeerId peer, const wire::Hello& hello) {
         return true;
     }
     Visitor& visitor = visitors[peer];
+    visitor.address = transport.AddressOf(peer);
+    if (!admissions.Admit(visitor.address)) {
+        Refuse(peer, Refusal::ServerFull);
+        return true;
+    }
     visitor.role = Role::RoomClient;
+    visitor.token = hello.credentials.token;
     visitor.player = PlayerOf(hello);
     if (!visitor.player.empty()) players[visitor.player] = peer;
     ++playerCount;
@@ -133,6 +146,7 @@ bool Gate::Greet(PeerId peer, const wire::StoreHello& hello) {
         Refuse(peer, Refusal::NotAuthenticated);
     } else {
         visitors[peer].role = Role::StoreClient;
+        visitors[peer].token = given.token;
         friendLobbies.Admit(peer, given.playerId, hello.name);
     }
     return true;

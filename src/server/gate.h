@@ -6,6 +6,7 @@
 #include <map>
 
 #include "server/friend_lobbies.h"
+#include "server/login_limits.h"
 #include "server/rooms.h"
 #include "server/tokens.h"
 
@@ -47,6 +48,10 @@ private:
         Stopwatch::time_point paidUntil;
         /// Whom a room client's credentials name; empty for a guest.
         std::string player;
+        /// What it came in with, spent when it leaves.
+        std::string token;
+        /// Where an admitted room client is, as it counts towards its address and network.
+        std::string address;
     };
 
     void OnMessage(PeerId peer, std::string_view bytes);
@@ -70,6 +75,7 @@ private:
     /// By peer.
     std::vector<Visitor> visitors;
     int playerCount = 0;
+    AdmissionLimits admissions;
     /// The room client of each player who has one.
     std::map<std::string, PeerId> players;
     Stopwatch::time_point nextSweep;

@@ -23,6 +23,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int SpareThreads = 8;
 constexpr std::size_t ReadChunk = 4096;
 constexpr int Backlog = 1024;
+/// What the handler of the request on this thread tells its connection's limits.
+thread_local std::function<void()> onArrivedWhole;
+
 constexpr std::string_view Busy =
     "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nRetry-After: 1\r\nContent-Length: 0\r\n\r\n";
 
@@ -47,13 +50,14 @@ std::string PeerAddress(int socket, int& port) {
 /// One connection's bytes, plain or through TLS, each way within its deadline.
 class DeadlineStream : public httplib::Stream {
 public:
-    /// `onAnswering` runs when the request has arrived whole and the answer begins.
+    /// `onBegun` runs when the first byte of the request arrives, `onAnswering` when the answer begins.
     DeadlineStream(int socket, SSL* tls, const HttpGuardRules& rules, Clock::time_point arrived,
-                   std::function<void()> onAnswering)
+                   std::function<void()> onBegun, std::function<void()> onAnswering)
         : sock(socket),
           tls(tls),
           rules(rules),
           deadline(arrived + rules.requestLimit),
+          onBegun(std::move(onBegun)),
           onAnswering(std::move(onAnswering)) {
         remoteAddress = PeerAddress(socket, remotePort);
     }
@@ -132,6 +136,7 @@ private:
             size = static_cast<int>(recv(sock, buffer.data(), static_cast<std::size_t>(wanted), 0));
         }
         if (size <= 0) return false;
+        if (received == 0) onBegun();
         received += static_cast<std::size_t>(size);
         buffered = 0;
         filled = static_cast<std::size_t>(size);
@@ -142,6 +147,7 @@ private:
     SSL* const tls;
     const HttpGuardRules& rules;
     Clock::time_point deadline;
+    const std::function<void()> onBegun;
     const std::function<void()> onAnswering;
     bool answering = false;
     std::string remoteAddress;
@@ -161,7 +167,8 @@ public:
         : Base(std::forward<Arguments>(arguments)...),
           rules(rules),
           // Waking the connection's thread is enough: it then fails to read, and closes the socket itself.
-          limits(rules.connectionsPerAddress, rules.connections, [](int sock) { shutdown(sock, SHUT_RDWR); }) {
+          limits(rules.connectionsPerAddress, rules.connectionsPerNetwork, rules.connections,
+                 [](int sock) { shutdown(sock, SHUT_RDWR); }) {
         this->new_task_queue = [count = rules.connections + SpareThreads] { return new httplib::ThreadPool(count); };
     }
 
@@ -190,11 +197,15 @@ private:
             if (!tls) return false;
             SSL_set_fd(tls, sock);
         }
-        DeadlineStream stream(sock, tls, rules, arrived, [this, sock] { limits.Received(sock); });
+        const auto received = [this, sock] { limits.Received(sock); };
+        DeadlineStream stream(
+            sock, tls, rules, arrived, [this, sock] { limits.Began(sock); }, received);
         bool served = false;
         if (!tls || stream.Handshake()) {
             bool closed = false;
+            onArrivedWhole = received;
             served = this->process_request(stream, true, closed, nullptr);
+            onArrivedWhole = nullptr;
         }
         if (tls) {
             SSL_shutdown(tls);
@@ -218,6 +229,10 @@ struct ListeningSocket : httplib::Server {
 
 bool BindGuardedHttp(httplib::Server& http, const std::string& host, int port) {
     return http.bind_to_port(host, port) && listen(ListeningSocket::Of(http), Backlog) == 0;
+}
+
+void RequestArrivedWhole() {
+    if (onArrivedWhole) onArrivedWhole();
 }
 
 std::unique_ptr<httplib::Server> MakeGuardedHttp(const std::string& certificate, const std::string& key,

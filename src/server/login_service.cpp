@@ -16,9 +16,9 @@ using namespace std::chrono_literals;
 
 constexpr std::size_t MaxRequestBytes = 16 << 10;
 constexpr std::string_view SessionPrefix = "Bearer ";
-// A player makes an account once per device, and types a password now and then.
-constexpr int NewAccountBurst = 10;
-constexpr auto NewAccountInterval = 6s;
+// A player makes an account once per device, and types a password now and then. A network holds a few households.
+constexpr SpreadRateLimit::Rate NewAccountsPerAddress{10, 6s};
+constexpr SpreadRateLimit::Rate NewAccountsPerNetwork{30, 2s};
 constexpr int PasswordBurst = 10;
 constexpr auto PasswordInterval = 2s;
 
@@ -48,7 +48,7 @@ LoginService::LoginService(Accounts& served, const Tokens& issuer, const std::st
                            const std::string& key)
     : accounts(served),
       tokens(issuer),
-      newAccounts(NewAccountBurst, NewAccountInterval),
+      newAccounts(NewAccountsPerAddress, NewAccountsPerNetwork),
       passwordAttempts(PasswordBurst, PasswordInterval),
       http(MakeGuardedHttp(certificate, key, HttpGuardRules())) {
     http->set_payload_max_length(MaxRequestBytes);
@@ -78,6 +78,7 @@ template <class... Requests>
 void LoginService::Route() {
     (http->Post(Requests::Path,
                 [this](const httplib::Request& request, httplib::Response& response) {
+                    RequestArrivedWhole();
                     const auto answer = this->Serve<Requests>(request.body, request.get_header_value("Authorization"),
                                                               request.remote_addr);
                     if (const Error* error = std::get_if<Error>(&answer)) response.status = StatusOf(*error);
@@ -96,10 +97,10 @@ Answer<Request> LoginService::Serve(const std::string& body, const std::string& 
         return accounts.Serve(*request, [&] { return Charge(newAccounts, address, "new accounts"); });
     } else if constexpr (std::same_as<Request, Registration>) {
         if (auto refusal = Charge(newAccounts, address, "new accounts")) return *refusal;
-        return accounts.Serve(*request);
+        return accounts.Serve(*request, address);
     } else if constexpr (std::same_as<Request, PasswordLogin>) {
         if (auto refusal = Charge(passwordAttempts, address, "password attempts")) return *refusal;
-        return accounts.Serve(*request);
+        return accounts.Serve(*request, address);
     } else {
         const std::optional<std::string> playerId =
             authorization.starts_with(SessionPrefix)
@@ -110,7 +111,8 @@ Answer<Request> LoginService::Serve(const std::string& body, const std::string& 
     }
 }
 
-std::optional<Error> LoginService::Charge(RateLimit& limit, const std::string& address, const char* what) {
+template <class Limit>
+std::optional<Error> LoginService::Charge(Limit& limit, const std::string& address, const char* what) {
     const std::chrono::seconds wait = limit.Take(address);
     if (wait == 0s) return std::nullopt;
     return Error{ErrorCode::LimitExceeded,

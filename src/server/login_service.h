@@ -1,5 +1,5 @@
 /// The accounts over HTTP, on threads of their own. Each address may make only a few accounts and password attempts
-/// in a while; beyond that it is told how long to wait.
+/// in a while, and each network only a few more accounts; beyond that it is told how long to wait.
 #pragma once
 
 #include <memory>
@@ -30,11 +30,12 @@ private:
     template <class Request>
     Answer<Request> Serve(const std::string& body, const std::string& authorization, const std::string& address);
     /// Nothing when the address may go on; otherwise the refusal.
-    std::optional<Backend::Error> Charge(RateLimit& limit, const std::string& address, const char* what);
+    template <class Limit>
+    std::optional<Backend::Error> Charge(Limit& limit, const std::string& address, const char* what);
 
     Accounts& accounts;
     const Tokens& tokens;
-    RateLimit newAccounts;
+    SpreadRateLimit newAccounts;
     RateLimit passwordAttempts;
     std::unique_ptr<httplib::Server> http;
     std::jthread thread;

@@ -4,6 +4,7 @@
 
 #include "platform/base/files.h"
 #include "platform/storage/deployment.h"
+#include "platform/storage/notices.h"
 #include "support/runtime_fixture.h"
 
 namespace {
@@ -35,6 +36,18 @@ TEST_F(Launching, TheCommandLineOverridesTheDataFolderWhichOverridesTheDefaults)
     EXPECT_EQ(Deployment::Text("server.address"), "typed:1");
     EXPECT_EQ(Deployment::Text("store.name"), "Ada");
     EXPECT_TRUE(Deployment::Flag("input.controllerPackage"));
+}
+
+TEST_F(Launching, ADataFolderFileWithABadValueIsLeftOutAndNamedOnScreen) {
+    const std::string file = dataFolder.path + "/kordo.yaml";
+    Files::Replace(file, "server: {address: from.file}\ndebug: {rounds: 2147483647}\n");
+    auto options = std::get<LaunchOptions>(ReadWords({"--data-dir", dataFolder.path.c_str()}));
+    options.window.reset();
+    ASSERT_TRUE(Launch(options));
+    EXPECT_EQ(Deployment::Text("server.address"), "localhost");
+    EXPECT_EQ(log.Count(file + ": debug.rounds=2147483647: expected"), 1);
+    EXPECT_THAT(StoreNotices::Take(),
+                testing::ElementsAre(StoreNotices::Notice{.kind = StoreNotices::Kind::CannotOpen, .file = file}));
 }
 
 }  // namespace

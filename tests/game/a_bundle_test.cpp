@@ -1,10 +1,15 @@
 #include "game/loading/a_bundle.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "core/core_fixture.h"
 #include "core/loading.h"
 #include "platform/base/application.h"
 #include "platform/base/files.h"
 #include "platform/ui/text.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -32,9 +37,10 @@ TEST_F(BundleLoad, AMissingOrDamagedBundleIsTriedUntilItLoads) {
     Start<ABundleData>();
     RunFrames(200);
     EXPECT_GE(log.Count("Cannot open"), 3);
+    EXPECT_GE(log.Count(" isHttpError op:0  Late"), 3);
     ASSERT_TRUE(Files::Replace(ABundleVal::PathOf("Late"), "rubbish"));
     RunFrames(200);
-    EXPECT_GE(log.Count("is damaged"), 1);
+    EXPECT_GE(log.Count("is damaged op:1  Late"), 1);
     EXPECT_LE(ABundle::AssetList.size(), 1u);
     EXPECT_EQ(results, 0);
 
@@ -42,6 +48,47 @@ TEST_F(BundleLoad, AMissingOrDamagedBundleIsTriedUntilItLoads) {
     RunFrames(300);
     EXPECT_EQ(results, 1);
     EXPECT_TRUE(ABundle::AssetList.empty());
+}
+
+TEST_F(BundleLoad, EachKindOfPathThatGivesNoBundleSaysHowAndNoneHoldsTheGameUp) {
+    namespace fs = std::filesystem;
+    const std::string folder = dataFolder.path + "/kinds/";
+    fs::create_directories(folder + "folder");
+    ASSERT_EQ(mkfifo((folder + "pipe").c_str(), S_IRUSR | S_IWUSR), 0);
+    ASSERT_TRUE(Files::Replace(folder + "damaged", "rubbish"));
+    // Large enough to be read over several frames.
+    ASSERT_TRUE(Files::Replace(folder + "cut", std::string(1 << 16, 'x')));
+    fs::create_symlink(realBundle, folder + "link");
+    fs::create_symlink(folder + "missing", folder + "dangling");
+
+    const struct {
+        const char* name;
+        bool isHttpError, isNetworkError, hasError;
+    } cases[] = {
+        {"missing", true, false, true},  {"folder", true, false, true},   {"pipe", true, false, true},
+        {"dangling", true, false, true}, {"damaged", false, false, true}, {"cut", false, true, true},
+        {"link", false, false, false},
+    };
+    for (const auto& c : cases) {
+        const BundleRequest request(folder + c.name);
+        RunFrames(1);
+        // Shorter than it was when the reading began.
+        if (std::string_view(c.name) == "cut") fs::resize_file(folder + c.name, 0);
+        RunFrames(10);
+        EXPECT_EQ(std::tuple(request.IsHttpError(), request.IsNetworkError(), !request.Error().empty()),
+                  std::tuple(c.isHttpError, c.isNetworkError, c.hasError))
+            << c.name;
+    }
+
+    const std::string locked = folder + "locked";
+    ASSERT_TRUE(Files::Replace(locked, *Files::Read(realBundle)));
+    fs::permissions(locked, fs::perms::none);
+    fs::permissions(dataFolder.path, fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);
+    EXPECT_TRUE(RunUnprivileged([&] {
+        const BundleRequest request(locked);
+        return request.IsHttpError() && !request.IsNetworkError();
+    })) << "an unreadable file";
 }
 
 TEST_F(BundleLoad, EveryWayOfLoadingDeliversOnlyTheTypeAskedFor) {

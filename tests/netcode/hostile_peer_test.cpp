@@ -1,6 +1,7 @@
 #include <fmt/ranges.h>
 
 #include "online/online_operations.h"
+#include "platform/base/log.h"
 #include "support/room_fixture.h"
 
 namespace {
@@ -161,6 +162,13 @@ TEST_F(HostilePeerTest, ASpectatorCannotMakeAFighterFloodTheRoom) {
     EXPECT_THAT(TakeSentKinds(), ElementsAre(77, 68, 5, 70));
     service->Receive(Watcher, {72});
     EXPECT_THAT(TakeSentKinds(), IsEmpty());
+}
+
+TEST_F(HostilePeerTest, AKindThatNobodyReadsIsDroppedAndSaidOnce) {
+    BeginRound();
+    const Log::Capture log;
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(HasEffect(Watcher, First, {200}));
+    EXPECT_EQ(log.Count("A game message of kind 200 has no route"), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <unordered_set>
 
 #include "netcode/rec_input_frame.h"
 #include "platform/base/application.h"
@@ -35,6 +36,23 @@ TEST(FrameInput, AxesBecomeDigitalAndAgreeWithTheBits) {
     EXPECT_THAT(NetworkButtonPressExtensions::ToButtonPresses(Forward | Up | Button1),
                 testing::ElementsAre(ButtonPress::Up, ButtonPress::Foward, ButtonPress::Button1));
     EXPECT_EQ(NetworkButtonPressExtensions::ToNetworkButtonPress(ButtonPress::DownForward), None);
+}
+
+TEST(FrameInput, HashesItsButtonsAndOptionSoThatEqualInputsMeet) {
+    const struct {
+        FrameInput input;
+        int hash;
+    } cases[] = {
+        {FrameInput(), -128 * 1553},
+        {{0.7f, 0, Button1, NoOption, 4}, 17 - 128 * 1553},
+        {{Up | Start, 3}, 3 * 1553},
+        {FrameInput(std::int8_t{0}), 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(std::hash<FrameInput>()(c.input), static_cast<std::size_t>(c.hash)) << c.input.ToString();
+    }
+    const std::unordered_set<FrameInput> seen = {{1, 0, Button1, NoOption, 1}, {1, 0, Button1, NoOption, 2}};
+    EXPECT_EQ(seen.size(), 1u) << "time is not compared";
 }
 
 TEST(InputBuffer, KeepsContiguousFramesWithinItsBound) {

@@ -6,6 +6,7 @@
 #include "online/online_operations.h"
 #include "platform/scene/instantiate.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 #include "screens/flow/process_control_config.h"
 #include "support/room_fixture.h"
 
@@ -20,6 +21,16 @@ protected:
         game.emplace(DriverOptions{.settings = {"debug.start=menu"}});
         // The main menu ends any connection as it opens.
         game->RunSeconds(3);
+    }
+
+    /// The kept room's overlay, shown on the canvas and known to the room's keeper.
+    static NetworkRoomStatusScreen* ShowOverlay() {
+        const KordoScreen* original = Kordo::processControlConfig->networkRoomStatusScreen;
+        auto* overlay = dynamic_cast<NetworkRoomStatusScreen*>(Instantiate(original, &Kordo::canvas->Object()));
+        if (!overlay) return nullptr;
+        overlay->OnShow();
+        NetworkRoomManager::Ins().networkRoomStatusScreen = overlay;
+        return overlay;
     }
 };
 
@@ -90,12 +101,9 @@ TEST_F(RoomStateTest, TheCountedLimitEndsItsOwnConnectionAndNoLaterOne) {
 
 TEST_F(RoomStateTest, OnlyTheFirstArrivalChangesWhatTheKeptRoomSays) {
     using enum NetworkRoomShowState;
-    const KordoScreen* original = Kordo::processControlConfig->networkRoomStatusScreen;
-    auto* overlay = dynamic_cast<NetworkRoomStatusScreen*>(Instantiate(original, &Kordo::canvas->Object()));
+    NetworkRoomStatusScreen* overlay = ShowOverlay();
     ASSERT_TRUE(overlay);
-    overlay->OnShow();
     NetworkRoomManager& keeper = NetworkRoomManager::Ins();
-    keeper.networkRoomStatusScreen = overlay;
 
     overlay->SetState(WaitingForPlayer);
     keeper.SetJoinPlayerInfo(1, "Oak", {});
@@ -108,6 +116,26 @@ TEST_F(RoomStateTest, OnlyTheFirstArrivalChangesWhatTheKeptRoomSays) {
     overlay->SetState(MatchCancel);
     keeper.SetJoinPlayerInfo(1, "Oak", {});
     EXPECT_EQ(overlay->State(), MatchCancel) << "an ended room is not found again";
+}
+
+TEST_F(RoomStateTest, AStateWithoutARowShowsAnEmptyClearTextInFrontAndEndsNothing) {
+    using enum NetworkRoomShowState;
+    NetworkRoomStatusScreen* overlay = ShowOverlay();
+    ASSERT_TRUE(overlay);
+    const Text& status = *overlay->LblStatusMsg;
+    for (const NetworkRoomShowState state : {MatchFound, static_cast<NetworkRoomShowState>(7), None}) {
+        overlay->SetState(WaitingForPlayer);
+        const SceneObject* later = SceneObject::Create("Later", &Kordo::canvas->Object());
+        ASSERT_FALSE(status.text.empty());
+        overlay->SetState(state);
+        EXPECT_EQ(status.text.empty(), state != MatchFound);
+        EXPECT_EQ(status.color == Color::Clear(), state != MatchFound);
+        EXPECT_EQ(Kordo::canvas->Object().Children().back(), &overlay->Object()) << "not in front of " << later->name;
+    }
+    // Nor is it a question that goes unanswered.
+    overlay->SetState(static_cast<NetworkRoomShowState>(7));
+    game->RunSeconds(35);
+    EXPECT_EQ(static_cast<int>(overlay->State()), 7);
 }
 
 }  // namespace

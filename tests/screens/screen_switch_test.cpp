@@ -86,6 +86,23 @@ TEST_F(ScreenSwitch, AFadeStartedInACallbackRunsAndADroppedOneSaysSo) {
     EXPECT_EQ(Cover(), 1);
 }
 
+TEST_F(ScreenSwitch, OnlyAFadeInThatEndsOnTheClearColourRemovesTheOverlay) {
+    const struct {
+        Color from;
+        bool isRemoved;
+    } cases[] = {{Color::Black(), true}, {Color::White(), false}, {{0, 0, 0.5f, 0.5f}, false}};
+    for (const auto& c : cases) {
+        CameraFade::StartAlphaFade(c.from, true, 0.1f);
+        StepFade(10);
+        EXPECT_FALSE(CameraFade::IsFadeing());
+        EXPECT_EQ(Cover(), 0) << c.from.b;
+        EXPECT_EQ(SceneObject::Find("CameraFade") == nullptr, c.isRemoved) << c.from.b;
+        // Each case starts without an overlay.
+        if (CameraFade::mInstance) CameraFade::mInstance->Die();
+        StepFade(1);
+    }
+}
+
 TEST_F(ScreenSwitch, AMessageDuringAFadeStaysOperableAndThenGivesTheLocksBack) {
     Kordo::IsLockInput = true;
     Kordo::FadeOutToSwitch(1, [] {});

@@ -123,7 +123,9 @@ TEST_F(Connections, APlayerHasOneRoomClientWhateverTheCredentials) {
 
     const Hello byToken = HelloOf("ada");
     const Hello byTicket{ProtocolVersion, "game", "1", CloudRegionCode::eu, {.ticket = ticket}};
-    const std::pair<Hello, Hello> cases[] = {{byToken, byToken}, {byToken, HelloOf("ada")}, {byTicket, byToken}};
+    // A token is spent once its client has left, so each case brings fresh ones.
+    const std::pair<Hello, Hello> cases[] = {
+        {byToken, byToken}, {HelloOf("ada"), HelloOf("ada")}, {byTicket, HelloOf("ada")}};
     for (const auto& [first, later] : cases) {
         const Hello& earlier = first;
         // The one before must be gone first.

@@ -267,8 +267,8 @@ TEST(RoomLists, ChangesComeInBatchesAndAWatcherPaysForItsListsHoweverItComesBack
         Files::Replace(options.tokenKeyFile, Key);
         options.rules.maxPlayers = Rooms + 4;
         // Everyone comes from one address.
-        options.rules.connections.maxPeersPerAddress = 2 * Rooms;
-        options.rules.connections.attemptBurst = 2 * Rooms;
+        options.rules.connections.maxPeersPerAddress = 4 * Rooms;
+        options.rules.connections.attemptBurst = 4 * Rooms;
     });
     const auto hello = [&tokens](const std::string& player) {
         return Hello{

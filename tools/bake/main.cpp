@@ -4,18 +4,20 @@
 
 #include "app/types.h"
 #include "bake/baker.h"
+#include "platform/base/command_line_mistakes.h"
+#include "platform/base/value_checks.h"
 
 int main(int argc, char** argv) {
     bake::Folders folders;
     CLI::App command("Checks Kordo's content and turns it into bundles and media.", "kordo-bake");
-    command.failure_message([](const CLI::App*, const CLI::Error& error) {
-        return "kordo-bake: " + std::string(error.what()) + " (see --help)\n";
-    });
-    command.add_option("--source", folders.source, "The authored content")->required()->check(CLI::ExistingDirectory);
-    command.add_option("--output", folders.output, "Where the baked content goes")->required();
+    TellMistakesInOneLine(command, "kordo-bake");
+    command.add_option("--source", folders.source, "The authored content")->required()->check(ExistingFolder());
+    command.add_option("--output", folders.output, "Where the baked content goes")->required()->check(FolderPath());
     CLI::Option* code = command.add_option("--code", folders.code, "The recipes' source code, which the cache watches")
-                            ->check(CLI::ExistingDirectory);
-    command.add_option("--cache", folders.cache, "Where the results of recipes are kept")->needs(code);
+                            ->check(ExistingFolder());
+    command.add_option("--cache", folders.cache, "Where the results of recipes are kept")
+        ->check(FolderPath())
+        ->needs(code);
     CLI11_PARSE(command, argc, argv);
 
     RegisterAllTypes();

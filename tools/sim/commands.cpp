@@ -9,7 +9,7 @@
 void AddDriverOptions(CLI::App& command, DriverOptions& options) {
     const auto setProfile = [&options](const std::string& name) { options.profile = *ParseProfile(name); };
     command.add_option_function<std::string>("--profile", setProfile, "The kind of machine to behave as")
-        ->check(CLI::IsMember({"desktop", "touch", "console"}));
+        ->check(OneOf({"desktop", "touch", "console"}));
     command.add_option("--seed", options.seed, "Seeds everything that is random")->check(UnsignedNumber64());
     command.add_option("--set", options.settings, "Overrides a deployment setting")
         ->type_name("KEY=VALUE")

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/base/command_line_mistakes.h"
+#include "platform/base/value_checks.h"
 #include "sim/commands.h"
 
 namespace {
@@ -26,15 +28,13 @@ constexpr struct {
 /// The first word must be a command, unless it asks for the help.
 std::string CommandProblem(int argc, char** argv) {
     const std::string first = argc > 1 ? argv[1] : "";
-    if (first.starts_with('-')) return "";
+    if (first == "-h" || first == "--help") return "";
     if (std::any_of(std::begin(Commands), std::end(Commands),
                     [&](const auto& command) { return first == command.name; }))
         return "";
     std::vector<std::string> names;
     for (const auto& command : Commands) names.emplace_back(command.name);
-    const std::string known = fmt::format("{}", fmt::join(names, ", "));
-    if (first.empty()) return "name a command: " + known;
-    return fmt::format("there is no command \"{}\"; the commands are {}", first, known);
+    return Expected(first, fmt::format("a command: {}", fmt::join(names, ", ")));
 }
 
 }  // namespace
@@ -42,16 +42,13 @@ std::string CommandProblem(int argc, char** argv) {
 int main(int argc, char** argv) {
     CLI::App program("Runs Kordo on a virtual clock with scripted devices.", "kordo-sim");
     program.require_subcommand(1);
-    program.failure_message([](const CLI::App*, const CLI::Error& error) {
-        return "kordo-sim: " + std::string(error.what()) + " (see --help)\n";
-    });
+    TellMistakesInOneLine(program, "kordo-sim");
     std::map<std::string, SimAction> actions;
     for (const auto& command : Commands) {
         actions[command.name] = command.declare(*program.add_subcommand(command.name, command.summary));
     }
     if (const std::string problem = CommandProblem(argc, argv); !problem.empty()) {
-        fmt::print(stderr, "kordo-sim: {} (see --help)\n", problem);
-        return EXIT_FAILURE;
+        return RefuseCommandLine("kordo-sim", problem);
     }
     CLI11_PARSE(program, argc, argv);
     return actions[program.get_subcommands().front()->get_name()]();

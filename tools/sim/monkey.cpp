@@ -41,6 +41,8 @@ namespace {
 
 constexpr float ActionsPerStep = 0.2f;
 constexpr int LongestHold = 12;
+/// Two days of play at sixty steps a second.
+constexpr int MostSteps = 60 * 60 * 60 * 48;
 
 /// Both players' default keys, which it presses more often than the others.
 constexpr KeyCode GameKeys[] = {
@@ -162,6 +164,8 @@ std::string Word(const std::string& text) {
 struct FaultNote {
     std::array<char, 4096> command{};
     volatile std::sig_atomic_t step = 0;
+    /// A sanitizer's report of a signal ends in its death callback: the note is printed once.
+    volatile std::sig_atomic_t isWritten = 0;
 } faultNote;
 
 void WriteText(const char* text) {
@@ -175,6 +179,8 @@ void WriteText(const char* text) {
 
 /// Only what is safe in a signal handler.
 void WriteFaultNote() {
+    if (faultNote.isWritten) return;
+    faultNote.isWritten = 1;
     std::array<char, 24> digits{};
     std::size_t start = digits.size() - 1;
     for (long step = faultNote.step + 1; start == digits.size() - 1 || step > 0; step /= 10)
@@ -187,40 +193,70 @@ void WriteFaultNote() {
     WriteText("\n");
 }
 
-void OnFault(int signal) {
+constexpr int FatalSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL};
+/// What each fatal signal did before the watch, to be done after the note: a sanitizer's handler prints its report.
+std::array<struct sigaction, std::size(FatalSignals)> previousActions{};
+
+void OnFault(int signal, siginfo_t* info, void* context) {
     WriteFaultNote();
+    for (std::size_t i = 0; i < std::size(FatalSignals); ++i) {
+        if (FatalSignals[i] != signal) continue;
+        const struct sigaction& previous = previousActions[i];
+        sigaction(signal, &previous, nullptr);
+        if ((previous.sa_flags & SA_SIGINFO) != 0 && previous.sa_sigaction)
+            return previous.sa_sigaction(signal, info, context);
+        if (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN) return previous.sa_handler(signal);
+    }
+    // With the default action back, a fault raised by the processor comes again as the handler returns.
     std::signal(signal, SIG_DFL);
-    std::raise(signal);
+    if (info == nullptr || info->si_code <= 0) std::raise(signal);
 }
 
-/// Until the end of the run, a crash says how to repeat it.
-class FaultWatch {
-public:
-    FaultWatch(const DriverOptions& options, const std::string& startCopy) {
-        // The number of steps comes last, when it is known.
-        const std::string command = MonkeyCommandLine(options, 0, startCopy);
-        const std::string prefix = command.substr(0, command.rfind(' ') + 1);
-        std::snprintf(faultNote.command.data(), faultNote.command.size(), "%s", prefix.c_str());
-        for (const int signal : Signals) previous.push_back(std::signal(signal, OnFault));
-#ifdef KORDO_SANITIZED
-        __sanitizer_set_death_callback(WriteFaultNote);
-#endif
-    }
-    ~FaultWatch() {
-        for (std::size_t i = 0; i < std::size(Signals); ++i) std::signal(Signals[i], previous[i]);
-#ifdef KORDO_SANITIZED
-        __sanitizer_set_death_callback(nullptr);
-#endif
-    }
-    FaultWatch(const FaultWatch&) = delete;
-    FaultWatch& operator=(const FaultWatch&) = delete;
-
-private:
-    static constexpr int Signals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL};
-    std::vector<void (*)(int)> previous;
-};
+/// Room for the handler on a stack of its own, since an overflow leaves none on the thread's own stack.
+constexpr std::size_t HandlerStackBytes = std::size_t{1} << 18;
 
 }  // namespace
+
+FaultWatch::FaultWatch(const DriverOptions& options, const std::string& startCopy) {
+    // The number of steps comes last, when it is known.
+    const std::string command = MonkeyCommandLine(options, 0, startCopy);
+    const std::string prefix = command.substr(0, command.rfind(' ') + 1);
+    std::snprintf(faultNote.command.data(), faultNote.command.size(), "%s", prefix.c_str());
+    faultNote.isWritten = 0;
+    UseHandlerStack();
+    struct sigaction action {};
+    action.sa_sigaction = OnFault;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < std::size(FatalSignals); ++i) sigaction(FatalSignals[i], &action, &previousActions[i]);
+#ifdef KORDO_SANITIZED
+    __sanitizer_set_death_callback(WriteFaultNote);
+#endif
+}
+
+FaultWatch::~FaultWatch() {
+    for (std::size_t i = 0; i < std::size(FatalSignals); ++i) sigaction(FatalSignals[i], &previousActions[i], nullptr);
+#ifdef KORDO_SANITIZED
+    __sanitizer_set_death_callback(nullptr);
+#endif
+    if (handlerStack.empty()) return;
+    stack_t none{};
+    none.ss_flags = SS_DISABLE;
+    sigaltstack(&none, nullptr);
+}
+
+void FaultWatch::SetStep(int step) { faultNote.step = step; }
+
+void FaultWatch::UseHandlerStack() {
+    // A sanitizer may have given the thread one of its own already, which serves as well.
+    stack_t current{};
+    if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) == 0) return;
+    handlerStack.resize(HandlerStackBytes);
+    stack_t stack{};
+    stack.ss_sp = handlerStack.data();
+    stack.ss_size = handlerStack.size();
+    if (sigaltstack(&stack, nullptr) != 0) handlerStack.clear();
+}
 
 std::string MonkeyCommandLine(const DriverOptions& options, int steps, const std::string& startCopy) {
     constexpr const char* Profiles[] = {"desktop", "touch", "console"};
@@ -272,7 +308,7 @@ MonkeyReport RunMonkey(const DriverOptions& options, int steps, int longestStay,
     std::string place;
     // A request to quit is ignored, and the run goes on.
     for (int step = 0, arrival = 0; step < steps && report.trap.empty(); ++step) {
-        faultNote.step = step;
+        FaultWatch::SetStep(step);
         monkey.Step();
         game.RunFrames();
         const std::string before = std::exchange(place, CurrentPlace());
@@ -300,9 +336,11 @@ SimAction MonkeyCommand(CLI::App& command) {
     command
         .add_option("--data-from", request->startFrom,
                     "Starts in a fresh copy of this folder, such as one that a run kept of its data folder")
-        ->check(CLI::ExistingDirectory)
+        ->check(ExistingFolder())
         ->excludes("--data-dir");
-    command.add_option("--steps", request->steps, "Sixty make a second")->check(WholeNumber(1))->capture_default_str();
+    command.add_option("--steps", request->steps, "Sixty make a second")
+        ->check(WholeNumber(1, MostSteps))
+        ->capture_default_str();
     command.add_flag("--path", request->showsPath,
                      "Prints each arrival in a place, after the step in which it happened");
     return [request] {

@@ -27,6 +27,24 @@ constexpr int LongestStay = 36000;
 /// Called with each arrival as it happens.
 using OnArrival = std::function<void(int step, const std::string& place)>;
 
+/// While it lives, a crash of any kind, a stack overflow too, prints one line on the standard error with the step it
+/// came in and the command that repeats the run to it; then what was there before it, such as a sanitizer's report,
+/// goes on as it would have.
+class FaultWatch {
+public:
+    FaultWatch(const DriverOptions& options, const std::string& startCopy);
+    ~FaultWatch();
+    FaultWatch(const FaultWatch&) = delete;
+    FaultWatch& operator=(const FaultWatch&) = delete;
+
+    /// The step under way, counted from 0.
+    static void SetStep(int step);
+
+private:
+    void UseHandlerStack();
+    std::vector<char> handlerStack;
+};
+
 /// The same options and number of steps give the same path, from the same data folder and with no server answering.
 /// `startCopy` is where the data folder is kept as it was at the start, for the line that a crash prints.
 MonkeyReport RunMonkey(const DriverOptions& options, int steps, int longestStay = LongestStay,

@@ -67,7 +67,7 @@ struct CameraMovement {
         bool casted = false;
         bool over = false;
         float time = 0;
-        KORDO_FIELDS(casted, over, time)
+        KORDO_STATE_FIELDS(casted, over, time)
     } state;
 
     KORDO_FIELDS(cinematicType, animationClip, prefab, camAnimationSpeed, blendSpeed, gameObjectPosition, position,

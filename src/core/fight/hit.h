@@ -104,7 +104,7 @@ struct Hit {
     struct State {
         /// The hit has connected in this run of its move.
         bool disabled = false;
-        KORDO_FIELDS(disabled)
+        KORDO_STATE_FIELDS(disabled)
     } state;
 
     KORDO_FIELDS(activeFramesBegin, activeFramesEnds, hitConfirmType, throwMove, techMove, techable, armorBreaker,

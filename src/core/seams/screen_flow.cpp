@@ -2,8 +2,6 @@
 
 namespace {
 
-class NoScreens final : public ScreenFlow {};
-
 constinit NoScreens noScreens;
 constinit ScreenFlow* installed = &noScreens;
 

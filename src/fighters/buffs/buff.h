@@ -35,7 +35,7 @@ public:
         bool ActionDone = false;
         bool isOnDestroy = false;
         RangeParticles particles;
-        KORDO_FIELDS(m_BuffDelayTimer, m_Status, m_Buffed, EnableThisAction, ActionDone, isOnDestroy, particles)
+        KORDO_STATE_FIELDS(m_BuffDelayTimer, m_Status, m_Buffed, EnableThisAction, ActionDone, isOnDestroy, particles)
     };
     State state;
 

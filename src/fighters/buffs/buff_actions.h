@@ -15,7 +15,8 @@ public:
         /// The value that the change replaced.
         float remembered = 0;
         Handle<ControlsScript> player;
-        KORDO_FIELDS(OnSetBuff, remembered)
+        KORDO_STATE_FIELDS(OnSetBuff, remembered)
+        KORDO_UNLISTED("The fighter that the buff acts on, which its owner sets once", player)
     };
     State state;
     BuffEffectVariableData m_VariableData;

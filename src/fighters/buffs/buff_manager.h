@@ -38,7 +38,9 @@ public:
         std::map<std::string, int> ExistBuffUsed;
         /// On the damage that the player takes, and on the length of its moves.
         SelfBuffCompute SelfDamageBuffCompute, SelfAttackSpeedCompute;
-        KORDO_FIELDS(ExistBuffUsed, SelfDamageBuffCompute, SelfAttackSpeedCompute)
+        KORDO_STATE_FIELDS(ExistBuffUsed, SelfDamageBuffCompute, SelfAttackSpeedCompute)
+        KORDO_UNLISTED("The buffs themselves, saved one by one in the snapshot, and what they show", AllBuffEffect,
+                       RemoveList, AddList, BuffParticles, ExistParticleUsed)
     };
     State state;
 

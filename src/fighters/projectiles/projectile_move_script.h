@@ -49,13 +49,17 @@ public:
         bool isRetired = false;
         BuffEffectStatus myBuffEffectStatus = BuffEffectStatus::Exit;
         BuffEffectStatus opBuffEffectStatus = BuffEffectStatus::Exit;
-        KORDO_FIELDS(totalHits, isHit, m_PassTime, movement, DoNotHit, destroyMe, WaitForDestroy, isRetired,
-                     myBuffEffectStatus, opBuffEffectStatus)
+        KORDO_STATE_FIELDS(totalHits, isHit, m_PassTime, movement, DoNotHit, destroyMe, WaitForDestroy, isRetired,
+                           myBuffEffectStatus, opBuffEffectStatus)
 
         std::vector<Handle<SceneObject>> HitEffectList;
         /// Raised when a fighter enters and leaves a range effect.
         Event<ControlsScript&> OnEnter, OnExit;
         ThisObjectOnDestroy thisObjectOnDestroy;
+        KORDO_UNLISTED(
+            "Its place while in try mode, which the dump has as the world position; the effects that it has spawned; "
+            "and whoever listens to it",
+            _TPosition, HitEffectList, OnEnter, OnExit, thisObjectOnDestroy)
     };
     State state;
 

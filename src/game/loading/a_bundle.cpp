@@ -30,7 +30,8 @@ public:
     Attempt& operator=(const Attempt&) = delete;
 
     Routine Run();
-    bool HasFailed() const { return !failure.empty(); }
+    bool HasFailed() const { return hasFailed; }
+    /// The error text, what kind of failure it was, and how far the attempt got.
     std::string FailureLine() const;
 
 private:
@@ -44,13 +45,18 @@ private:
 
     BundleRequest& Request() const { return *request.lock(); }
     bool IsOver() const { return IsGameEnd || HasFailed(); }
+    void Fail(std::string error);
+    /// Takes over the request's error, if it has one.
+    void CheckRequest();
     void Report(float progress) const;
     Routine Follow(Phase phase);
     Routine ReadWhole();
 
     const Order& order;
     std::weak_ptr<BundleRequest> request;
+    /// Empty for a stall.
     std::string failure;
+    bool hasFailed = false;
     bool isLoadingAssets = false;
 };
 
@@ -72,14 +78,24 @@ Routine Attempt::Run() {
         co_await Follow(making);
         if (IsOver()) co_return;
     }
-    if (!order.deliver(Request())) failure = "The bundle has no asset of the type that was asked for.";
+    if (!order.deliver(Request())) Fail("The bundle has no asset of the type that was asked for.");
+}
+
+void Attempt::Fail(std::string error) {
+    failure = std::move(error);
+    hasFailed = true;
+}
+
+void Attempt::CheckRequest() {
+    const BundleRequest& bundle = Request();
+    if (!bundle.Error().empty() || bundle.IsHttpError() || bundle.IsNetworkError()) Fail(bundle.Error());
 }
 
 Routine Attempt::Follow(Phase phase) {
     float lastProgress = 0;
     float lastChange = Time::Now();
     while (!IsGameEnd) {
-        failure = Request().Error();
+        CheckRequest();
         if (HasFailed()) co_return;
         const float progress = (Request().*phase.progress)();
         Report(phase.from + (phase.to - phase.from) * progress);
@@ -89,8 +105,7 @@ Routine Attempt::Follow(Phase phase) {
             lastProgress = progress;
             lastChange = Time::Now();
         } else if (Time::Now() - lastChange > StallLimit) {
-            failure = "Wait Too Long";
-            co_return;
+            co_return Fail("");
         }
         co_await Wait::Seconds(PollInterval);
     }
@@ -98,7 +113,7 @@ Routine Attempt::Follow(Phase phase) {
 
 Routine Attempt::ReadWhole() {
     while (!IsGameEnd && Request().Error().empty() && !Request().IsRead()) co_await Wait::NextFrame();
-    if (!IsGameEnd) failure = Request().Error();
+    if (!IsGameEnd) CheckRequest();
     if (IsOver()) co_return;
     Report(1);
     co_await Wait::Seconds(BlockingReadDelay);
@@ -109,8 +124,14 @@ void Attempt::Report(float progress) const {
 }
 
 std::string Attempt::FailureLine() const {
-    const std::string assets = isLoadingAssets ? fmt::format("opAss:{} ", Request().AssetProgress()) : "";
-    return fmt::format("{} op:{} {} {}", failure, Request().ReadProgress(), assets, order.name);
+    const BundleRequest& bundle = Request();
+    std::string line = failure.empty() ? "" : failure + " ";
+    if (bundle.IsHttpError()) line += "isHttpError ";
+    if (bundle.IsNetworkError()) line += "isNetworkError ";
+    if (line.empty()) line = "Wait Too Long ";
+    line += fmt::format("op:{} ", bundle.ReadProgress());
+    if (isLoadingAssets) line += fmt::format("opAss:{} ", bundle.AssetProgress());
+    return line + " " + order.name;
 }
 
 }  // namespace
@@ -132,10 +153,13 @@ Routine Load(Order order) {
                 co_return;
             }
             Log::Write(Log::Level::Error, attempt.FailureLine());
+            co_await Wait::NextFrame();
             Log::Info("Asset Unload {}", order.name);
+            co_await Wait::NextFrame();
         }
         Log::Info("Asset Dispose {}", order.name);
         co_await Wait::Seconds(RetryDelay);
+        co_await Wait::NextFrame();
     }
 }
 

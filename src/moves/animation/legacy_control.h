@@ -51,8 +51,9 @@ public:
         float FBlendLength = 0;
         float FBlendTime = 0;
 
-        KORDO_FIELDS(currentAnimationData, time, isOrphan, isStopped, globalSpeed, AniSpeed, AniNormalizedSpeed,
-                     AniOriginalSpeed, lastPosition, FIsBlend, FBlendPlayData, FBlendPlayTime, FBlendLength, FBlendTime)
+        KORDO_STATE_FIELDS(currentAnimationData, time, isOrphan, isStopped, globalSpeed, AniSpeed, AniNormalizedSpeed,
+                           AniOriginalSpeed, lastPosition, FIsBlend, FBlendPlayData, FBlendPlayTime, FBlendLength,
+                           FBlendTime)
     };
     State state;
 

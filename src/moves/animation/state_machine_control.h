@@ -54,7 +54,7 @@ public:
         /// An index into `animations`, DefaultClip or NoClip.
         int current = NoClip;
         bool currentMirror = false;
-        KORDO_FIELDS(current, currentMirror)
+        KORDO_STATE_FIELDS(current, currentMirror)
     };
     State state;
 

@@ -1,10 +1,12 @@
 #include <array>
+#include <string_view>
 
 #include "core/seams/online_status.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/protocol/message_readers.h"
 #include "netcode/protocol/send_rev_message.h"
 #include "netcode/room_link.h"
+#include "platform/base/log.h"
 
 namespace SendRevMessage {
 namespace {
@@ -78,6 +80,19 @@ bool SenderHas(Role role) {
     return false;
 }
 
+const Route* RouteOf(Kind kind) {
+    for (const Route& route : Routes) {
+        if (route.kind == kind) return &route;
+    }
+    return nullptr;
+}
+
+/// A kind that nobody reads is a fault of ours or of the sender's build: said once per kind, since it may recur on
+/// every frame.
+void DropUnread(Kind kind, std::string_view why) {
+    Log::WarningOnce("A game message of kind {} {}; it is dropped.", static_cast<int>(kind), why);
+}
+
 MessageReader ReaderOf(const Route& route) {
     return route.read ? route.read : installedReaders[static_cast<std::uint8_t>(route.kind)];
 }
@@ -97,11 +112,11 @@ void RevMsg(std::span<const std::uint8_t> serializedNetworkMessage) {
         if (SenderHas(Role::Fighter)) _RevInputMsg(reader, kind);
         return;
     }
-    for (const Route& route : Routes) {
-        if (route.kind != kind || !SenderHas(route.role)) continue;
-        if (const MessageReader read = ReaderOf(route)) read(reader);
-        return;
-    }
+    const Route* route = RouteOf(kind);
+    if (!route) return DropUnread(kind, "has no route");
+    if (!SenderHas(route->role)) return;
+    if (const MessageReader read = ReaderOf(*route)) return read(reader);
+    DropUnread(kind, "has no reader installed");
 }
 
 }  // namespace SendRevMessage

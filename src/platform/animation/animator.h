@@ -37,7 +37,8 @@ public:
         std::map<std::string, bool, std::less<>> parameters;
         /// By state index; a null or missing entry leaves the state its own clip.
         std::vector<Ref<AnimationClip>> overrides;
-        KORDO_FIELDS(current, next, fadeTime, fadeLength, speed, applyRootMotion, deltaPosition, parameters, overrides)
+        KORDO_STATE_FIELDS(current, next, fadeTime, fadeLength, speed, applyRootMotion, deltaPosition, parameters,
+                           overrides)
     };
     State state;
 

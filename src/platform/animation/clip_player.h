@@ -34,7 +34,7 @@ public:
         float previousTime = 0;
         /// The current clip's share while there is a previous one.
         float weight = 1;
-        KORDO_FIELDS(current, time, previous, previousTime, weight)
+        KORDO_STATE_FIELDS(current, time, previous, previousTime, weight)
     };
     State state;
     std::vector<Entry> entries;

@@ -61,13 +61,51 @@ ValueCheck Number(double least, double most, bool isLeastExcluded) {
     };
 }
 
+namespace {
+
+std::filesystem::file_status StatusOf(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::status(path, error);
+}
+
+/// The nearest of the path and the folders above it that is there; the working folder for a path with none.
+std::filesystem::path NearestThere(std::filesystem::path path) {
+    while (StatusOf(path).type() == std::filesystem::file_type::not_found && path.has_relative_path()) {
+        path = path.parent_path();
+        if (path.empty()) return ".";
+    }
+    return path;
+}
+
+}  // namespace
+
 ValueCheck FolderPath() {
     return [](const std::string& text) -> std::string {
-        std::error_code error;
-        const std::filesystem::file_status status = std::filesystem::status(text, error);
-        const bool isFolderOrFree = !text.empty() && (std::filesystem::is_directory(status) ||
-                                                      status.type() == std::filesystem::file_type::not_found);
+        // A folder can be made only where the nearest thing there is a folder: not under a file.
+        const bool isFolderOrFree = !text.empty() && std::filesystem::is_directory(StatusOf(NearestThere(text)));
         return isFolderOrFree ? "" : Expected(text, "a folder");
+    };
+}
+
+ValueCheck ExistingFolder() {
+    return [](const std::string& text) -> std::string {
+        return !text.empty() && std::filesystem::is_directory(StatusOf(text)) ? "" : Expected(text, "a folder");
+    };
+}
+
+ValueCheck FilePath() {
+    return [](const std::string& text) -> std::string {
+        const std::filesystem::file_status status = StatusOf(text);
+        const bool isFileOrFree =
+            std::filesystem::is_regular_file(status) || (status.type() == std::filesystem::file_type::not_found &&
+                                                         std::filesystem::is_directory(StatusOf(NearestThere(text))));
+        return !text.empty() && isFileOrFree ? "" : Expected(text, "a file");
+    };
+}
+
+ValueCheck ExistingFile(std::string_view what) {
+    return [what = std::string(what)](const std::string& text) -> std::string {
+        return !text.empty() && std::filesystem::is_regular_file(StatusOf(text)) ? "" : Expected(text, what);
     };
 }
 

@@ -18,8 +18,14 @@ ValueCheck WholeNumber(std::int64_t least, std::int64_t most = std::numeric_limi
 ValueCheck UnsignedNumber64();
 /// A finite number from `least` to `most`. With `isLeastExcluded`, `least` itself is refused.
 ValueCheck Number(double least, double most = std::numeric_limits<double>::max(), bool isLeastExcluded = false);
-/// A folder, or a path where one may be made: anything but a file that is there already.
+/// A folder, or a path where one may be made: not a file that is there already, nor a path under one.
 ValueCheck FolderPath();
+/// A file, or a path where one may be made in a folder that is there or may be made.
+ValueCheck FilePath();
+/// A folder that is there.
+ValueCheck ExistingFolder();
+/// A regular file that is there: not a folder, a device or a pipe. `what` says what it is to hold.
+ValueCheck ExistingFile(std::string_view what = "a file");
 /// Exactly one of `words`.
 ValueCheck OneOf(std::vector<std::string> words);
 

@@ -31,6 +31,7 @@ struct BundleRequest::Transfer {
         const std::size_t count = std::min(ShareOf(bytes.size()), bytes.size() - readCount);
         if (!file.read(bytes.data() + readCount, static_cast<std::streamsize>(count))) {
             error = "Cannot read " + path;
+            isNetworkError = true;
             return;
         }
         readCount += count;
@@ -55,6 +56,8 @@ struct BundleRequest::Transfer {
 
     std::string path;
     std::string error;
+    bool isHttpError = false;
+    bool isNetworkError = false;
     std::ifstream file;
     std::string bytes;
     std::size_t readCount = 0;
@@ -68,11 +71,13 @@ struct BundleRequest::Transfer {
 
 BundleRequest::BundleRequest(const std::string& path) : transfer(std::make_unique<Transfer>()) {
     transfer->path = path;
-    transfer->file.open(path, std::ios::binary);
+    // Only a plain file is opened: opening a pipe would wait for a writer.
     std::error_code failure;
-    const std::uintmax_t size = std::filesystem::file_size(path, failure);
-    if (failure || !transfer->file) {
+    if (std::filesystem::is_regular_file(path, failure)) transfer->file.open(path, std::ios::binary);
+    const std::uintmax_t size = transfer->file.is_open() ? std::filesystem::file_size(path, failure) : 0;
+    if (failure || !transfer->file.is_open()) {
         transfer->error = "Cannot open " + path;
+        transfer->isHttpError = true;
         return;
     }
     transfer->bytes.resize(size);
@@ -82,6 +87,10 @@ BundleRequest::BundleRequest(const std::string& path) : transfer(std::make_uniqu
 BundleRequest::~BundleRequest() { MainLoop::OnFrameBegin.Unsubscribe(transfer->subscription); }
 
 const std::string& BundleRequest::Error() const { return transfer->error; }
+
+bool BundleRequest::IsHttpError() const { return transfer->isHttpError; }
+
+bool BundleRequest::IsNetworkError() const { return transfer->isNetworkError; }
 
 float BundleRequest::ReadProgress() const {
     return transfer->readCount == 0 ? 0 : Fraction(transfer->readCount, transfer->bytes.size());

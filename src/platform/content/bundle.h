@@ -9,7 +9,7 @@
 /// Reads a bundle over several frames. Dropping the request abandons the read; loaded assets stay.
 class BundleRequest {
 public:
-    /// Starts to read the file. A missing or damaged one sets Error().
+    /// Starts to read the file. A missing, unreadable or damaged one sets Error().
     explicit BundleRequest(const std::string& path);
     ~BundleRequest();
     BundleRequest(const BundleRequest&) = delete;
@@ -17,6 +17,11 @@ public:
 
     /// Empty while all is well.
     const std::string& Error() const;
+    /// The path gave nothing to read: there is no file, it is not a plain file (a folder, a pipe, a device), or it
+    /// may not be read.
+    bool IsHttpError() const;
+    /// The file was opened, but reading it broke off before its end.
+    bool IsNetworkError() const;
     /// How much of the file is read, 0..1.
     float ReadProgress() const;
     bool IsRead() const;

@@ -19,10 +19,11 @@ public:
         std::map<std::string, std::string> transitions;
         /// What content does on entering the state.
         std::vector<Call> onEnter;
-        KORDO_FIELDS(name, transitions, onEnter)
+        KORDO_STATE_FIELDS(name, transitions, onEnter)
 
         /// What code does on entering, and once per frame while in the state, also during a pause.
         Action enter, update;
+        KORDO_UNLISTED("Hooks that code sets on the graph; no content or copy carries them", enter, update)
     };
 
     /// The first one is entered when the component starts, or at the first event if that comes earlier.

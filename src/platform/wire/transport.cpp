@@ -1,6 +1,7 @@
 #include "platform/wire/transport.h"
 
 #include <enet/enet.h>
+#include <netinet/in.h>
 
 #include <algorithm>
 #include <array>
@@ -531,5 +532,11 @@ int Transport::RoundTripMilliseconds(PeerId peer) const { return static_cast<int
 Transport::Stopwatch::time_point Transport::FirstHeard(PeerId peer) const { return host->peers[peer].firstHeard; }
 
 Transport::Stopwatch::time_point Transport::LastHeard(PeerId peer) const { return host->peers[peer].lastHeard; }
+
+std::string Transport::AddressOf(PeerId peer) const {
+    std::array<char, INET_ADDRSTRLEN> text{};
+    if (enet_address_get_host_ip(&host->Peer(peer)->address, text.data(), text.size()) != 0) return {};
+    return text.data();
+}
 
 }  // namespace wire

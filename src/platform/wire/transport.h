@@ -82,6 +82,8 @@ public:
     Stopwatch::time_point FirstHeard(PeerId peer) const;
     /// When the last packet of any kind arrived from the peer.
     Stopwatch::time_point LastHeard(PeerId peer) const;
+    /// The peer's IP address, as text.
+    std::string AddressOf(PeerId peer) const;
 
 private:
     struct Host;

@@ -31,7 +31,7 @@ public:
     }
 
     NowProcessStatus ProcessStatus() const override {
-        return Menus() ? Menus()->_nowProcessStatus : ScreenFlow::ProcessStatus();
+        return Menus() ? Menus()->_nowProcessStatus : NoScreens().ProcessStatus();
     }
     void SetFightMode(FightMode mode) override {
         if (Menus()) Menus()->_fightMode = mode;

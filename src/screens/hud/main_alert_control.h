@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/enum.h"
+#include "platform/base/fields.h"
 #include "platform/content/asset.h"
 #include "platform/scene/scene_object.h"
 
@@ -22,6 +23,7 @@ public:
         /// Seconds until the banner opens, and until the round's words fade in.
         float DelayPlayBackAnime_Time = 0;
         float DelayFadeIn_Time = 0;
+        KORDO_STATE_FIELDS(mainAlertStatus, DelayPlayBackAnime_Time, DelayFadeIn_Time)
     };
     State state;
 

@@ -19,8 +19,8 @@ public:
         float HideFirstHitTimer = 0;
         bool CounterHit_Active = false;
         float HideCounterHitTimer = 0;
-        KORDO_FIELDS(isInCombo, HideComboTimer, Combos_Active, FirstHit_Active, HideFirstHitTimer, CounterHit_Active,
-                     HideCounterHitTimer)
+        KORDO_STATE_FIELDS(isInCombo, HideComboTimer, Combos_Active, FirstHit_Active, HideFirstHitTimer,
+                           CounterHit_Active, HideCounterHitTimer)
     };
     State state;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/enum.h"
+#include "platform/base/fields.h"
 #include "platform/content/asset.h"
 #include "platform/scene/scene_object.h"
 
@@ -51,6 +52,8 @@ struct PlayerGUI {
         bool isPlayingEnergyAnime = false;
         /// Seconds left for the sliding text.
         float alertTimer = 0;
+        KORDO_STATE_FIELDS(TargetLifeBarAmount, trailAmount, LifeBarDelayTimer, DisplayGauge, TempGauge,
+                           isPlayingEnergyAnime, alertTimer)
     };
     State state;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/enum.h"
+#include "platform/base/fields.h"
 #include "platform/content/asset.h"
 
 class StageAction;
@@ -41,6 +42,7 @@ public:
         int m_CurrentActionIndex = 0;
         int m_NextActionIndex = ActionOrder::End;
         bool IsScriptEnd = false;
+        KORDO_STATE_FIELDS(m_CurrentActionIndex, m_NextActionIndex, IsScriptEnd)
     };
     State state;
 

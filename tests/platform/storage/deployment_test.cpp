@@ -7,6 +7,7 @@
 
 #include "platform/base/application.h"
 #include "platform/base/files.h"
+#include "platform/storage/notices.h"
 #include "support/runtime_fixture.h"
 
 namespace {
@@ -45,6 +46,45 @@ TEST_F(DeploymentFile, AFileBeyondTheLimitIsRefusedUnread) {
     EXPECT_LT(TimedLoad(), 2);
     EXPECT_FALSE(Deployment::Has("server.host"));
     EXPECT_EQ(log.Count("larger than"), 1);
+}
+
+TEST_F(DeploymentFile, AFileThatCannotBeUsedIsLeftOutWholeAndThePlayerIsTold) {
+    OpenContent();
+    const auto roundsUpToNine = [](const std::string& setting) -> std::string {
+        return setting.starts_with("debug.rounds=") && setting.size() > 14 ? setting + ": expected 1 to 9" : "";
+    };
+    std::string bomb = "l0: &l0 [a, a, a, a, a, a, a, a, a]\n";
+    for (int level = 1; level < 10; ++level) {
+        bomb += fmt::format("l{0}: &l{0} [*l{1}, *l{1}, *l{1}, *l{1}, *l{1}, *l{1}, *l{1}, *l{1}, *l{1}]\n", level,
+                            level - 1);
+    }
+    const struct {
+        std::string text;
+        std::string why;
+    } cases[] = {
+        {"server: {address: far.away}\ndebug: {rounds: 2147483647}\n", "debug.rounds=2147483647: expected"},
+        {"server: {address: far.away}\nloop: &loop [*loop]\n", "inside its own anchor"},
+        {"server: {address: far.away}\n" + bomb, "expand to more"},
+        {"[server, address]\n", "expected a map of settings"},
+        {"server: {address: far.away\n", path + ":"},
+    };
+    for (const auto& [text, why] : cases) {
+        ASSERT_TRUE(Files::Replace(path, text));
+        const std::vector<std::string> before = log.Lines(Log::Level::Error);
+        const auto start = std::chrono::steady_clock::now();
+        Deployment::Load(roundsUpToNine);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0) << why;
+        EXPECT_EQ(Deployment::Text("server.address"), "localhost") << why;
+        const std::vector<std::string> errors = log.Lines(Log::Level::Error);
+        ASSERT_EQ(errors.size(), before.size() + 1) << why;
+        EXPECT_THAT(errors.back(), testing::HasSubstr(path)) << why;
+        EXPECT_THAT(errors.back(), testing::HasSubstr(why));
+    }
+    // The file is named once, however often it is read.
+    const std::vector<StoreNotices::Notice> notices = StoreNotices::Take();
+    ASSERT_EQ(notices.size(), 1U);
+    EXPECT_EQ(notices[0].kind, StoreNotices::Kind::CannotOpen);
+    EXPECT_EQ(notices[0].file, path);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "core/config.h"
 #include "core/game_time.h"
+#include "core/subsystems.h"
 #include "netcode/protocol/send_rev_message.h"
+#include "online/friends/steam_lobby_controller.h"
 #include "online/network_mgr.h"
 #include "online/network_msg.h"
 #include "online/network_room_manager.h"
@@ -193,6 +197,67 @@ TEST_F(Lobby, AnInvitationLeadsFromTheMainMenuIntoALockedRoomInAnotherRegion) {
         ASSERT_TRUE(guest.AwaitText("Ash, Oak & Elm invites you") && guest.Choose("InviteNotice/Band/First"));
         ASSERT_TRUE(guest.Enter("NetworkScreen/Password", "a1") && guest.AwaitRoom(2));
         EXPECT_EQ(PhotonNetwork::Region(), CloudRegionCode::usw);
+    });
+    Finish();
+}
+
+// Anyone whom the owner has invited may speak in its lobby, and a guest who took their word would follow them.
+TEST_F(Lobby, AGuestHearsOnlyTheLobbysOwnerAndAnswersNobodyElse) {
+    constexpr int LobbySize = 8;
+    const auto enteredLobby = [](Store::LobbyId& lobby) {
+        return Store::OnLobbyEntered.Subscribe([&lobby](Store::LobbyId entered) { lobby = entered; });
+    };
+    const auto isFull = [](const Store::LobbyId& lobby) {
+        return [&lobby] { return lobby != 0 && Store::LobbyMembers(lobby).size() == 3; };
+    };
+    AddPlayer({.settings = {"store.enabled=true", "store.name=Ash"}}, [&, this](LobbyVisitor& owner) {
+        ASSERT_TRUE(Heard(owner, "Elm is ready") && Heard(owner, "Mallory is ready"));
+        ASSERT_TRUE(owner.Await("both friends", [] { return Store::IsConnected() && Store::Friends().size() == 2; }));
+        Store::LobbyId lobby = 0;
+        const SubscriptionId entering = enteredLobby(lobby);
+        Store::CreateLobby(LobbySize);
+        ASSERT_TRUE(owner.Await("the lobby", [&] { return lobby != 0; }));
+        for (const Store::UserId user : Store::Friends()) Store::Invite(lobby, user);
+        ASSERT_TRUE(owner.Await("both guests", isFull(lobby)) && Heard(owner, "checked"));
+        Store::SendLobbyChat(lobby, "RoomInfo,Real,Ash,1,0&");
+        Store::OnLobbyEntered.Unsubscribe(entering);
+    });
+    AddPlayer({.settings = {"store.enabled=true", "store.name=Elm"}}, [&, this](LobbyVisitor& guest) {
+        Store::LobbyId lobby = 0;
+        const SubscriptionId entering = enteredLobby(lobby);
+        bool isForgeryHeard = false;
+        const SubscriptionId listening =
+            Store::OnLobbyChat.Subscribe([&](Store::LobbyId, Store::UserId, const std::string& line) {
+                isForgeryHeard = isForgeryHeard || line.starts_with("RoomInfo,Trap");
+            });
+        ASSERT_TRUE(guest.Await("the store", Store::IsConnected) && guest.AwaitMainMenu());
+        Tell("Elm is ready");
+        ASSERT_TRUE(guest.Await("all three", isFull(lobby)));
+        Tell("all three");
+        ASSERT_TRUE(guest.Await("the forged line", [&] { return isForgeryHeard; }));
+        guest.game.RunSeconds(2);
+        EXPECT_FALSE(Kordo::_SteamLobbyController->DelayJoinRoomData);
+        Tell("checked");
+        ASSERT_TRUE(guest.AwaitText("Ash invites you"));
+        EXPECT_EQ(Kordo::_SteamLobbyController->DelayJoinRoomData->matchName, "Real");
+        Store::OnLobbyEntered.Unsubscribe(entering);
+        Store::OnLobbyChat.Unsubscribe(listening);
+    });
+    AddPlayer({.settings = {"store.enabled=true", "store.name=Mallory"}}, [&, this](LobbyVisitor& stranger) {
+        Store::LobbyId lobby = 0;
+        const SubscriptionId entering = enteredLobby(lobby);
+        std::vector<std::string> answeredBy;
+        const SubscriptionId answers = Store::OnFriendChat.Subscribe(
+            [&answeredBy](Store::UserId user, const std::string&) { answeredBy.push_back(Store::NameOf(user)); });
+        ASSERT_TRUE(stranger.Await("the store", Store::IsConnected) && stranger.AwaitMainMenu());
+        Tell("Mallory is ready");
+        ASSERT_TRUE(stranger.Await("all three", isFull(lobby)) && Heard(stranger, "all three"));
+        Store::SendLobbyChat(lobby, "RoomInfo,Trap,Mallory,1,0&");
+        Store::SendLobbyChat(lobby, "NotInMenu&");
+        ASSERT_TRUE(Heard(stranger, "checked"));
+        EXPECT_THAT(answeredBy, testing::ElementsAre("Ash")) << "only the owner answers a guest";
+        Store::OnLobbyEntered.Unsubscribe(entering);
+        Store::OnFriendChat.Unsubscribe(answers);
     });
     Finish();
 }

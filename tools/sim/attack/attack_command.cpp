@@ -76,6 +76,7 @@ bool Run(const Attack& attack, const AttackOptions& options) {
         const AttackOutcome outcome = attack.run(target);
         nlohmann::json seen = {{"rate", std::round(outcome.rate)}};
         for (const auto& [name, value] : outcome.seen) seen[name] = value;
+        for (const auto& [name, text] : outcome.notes) seen[name] = text;
         const std::string line = seen.dump() + "\n";
         return write(pipe[1], line.data(), line.size()) == static_cast<ssize_t>(line.size());
     });

@@ -18,6 +18,7 @@
 #include "platform/wire/json.h"
 #include "server/tokens.h"
 #include "sim/attack/honest_player.h"
+#include "sim/attack/login_attacks.h"
 #include "sim/attack/room_attacks.h"
 #include "sim/attack/spread_relay.h"
 #include "sim/attack/wire_client.h"
@@ -574,7 +575,7 @@ AttackOutcome EventFlood(const AttackTarget& target) {
 }  // namespace
 
 const std::vector<Attack>& Attacks() {
-    static const std::vector<Attack> attacks = WithRoomAttacks({
+    static const std::vector<Attack> attacks = {
         {"forged-connects", "2200 forged connection attempts every 2 s, from 128 addresses", ForgedConnects},
         {"never-hello", "2100 real handshakes that never say hello, from 500 addresses", NeverHello},
         {"garbage-datagrams", "random datagrams from 32 addresses", GarbageDatagrams},
@@ -591,6 +592,12 @@ const std::vector<Attack>& Attacks() {
         {"non-reading-members", "12 senders of events at the allowed rate and 180 members that never read",
          NonReadingMembers},
         {"event-flood", "events at the allowed rate, against a member 100 ms away", EventFlood},
-    });
-    return attacks;
+    };
+    static const std::vector<Attack> all = [] {
+        std::vector<Attack> joined = attacks;
+        for (const Attack& attack : LoginAttacks()) joined.push_back(attack);
+        for (const Attack& attack : RoomAttacks()) joined.push_back(attack);
+        return joined;
+    }();
+    return all;
 }

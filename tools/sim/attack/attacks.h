@@ -25,6 +25,8 @@ struct AttackOutcome {
     double rate = 0;
     /// More of what it saw, as numbers.
     std::map<std::string, double> seen;
+    /// And as text.
+    std::map<std::string, std::string> notes;
 };
 
 struct Attack {

@@ -287,8 +287,8 @@ AttackOutcome PresenceCrowd(const AttackTarget& target) {
 
 }  // namespace
 
-std::vector<Attack> WithRoomAttacks(std::vector<Attack> others) {
-    const Attack ours[] = {
+std::vector<Attack> RoomAttacks() {
+    return {
         {"list-churn", "100 watchers who make and leave a room between asks for a list of 300 long rooms", ListChurn},
         {"property-churn", "300 owners who change a listed property as fast as they may, and 150 watchers",
          PropertyChurn},
@@ -297,6 +297,4 @@ std::vector<Attack> WithRoomAttacks(std::vector<Attack> others) {
         {"stranger-chat", "63 store clients who send friend chat to one who shares nothing with them", StrangerChat},
         {"presence-crowd", "300 store clients, 30 of whom leave and come back each second", PresenceCrowd},
     };
-    others.insert(others.end(), std::begin(ours), std::end(ours));
-    return others;
 }

@@ -3,5 +3,4 @@
 
 #include "sim/attack/attacks.h"
 
-/// `others`, and these after them.
-std::vector<Attack> WithRoomAttacks(std::vector<Attack> others);
+std::vector<Attack> RoomAttacks();

@@ -7,6 +7,7 @@
 #include "fighters/character_info.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/state_dump.h"
+#include "platform/base/value_checks.h"
 #include "sim/commands.h"
 #include "sim/fight/levelled_opponent.h"
 #include "sim/fight/stepped_fight.h"
@@ -55,8 +56,8 @@ SimAction MatchCommand(CLI::App& command) {
     options->battle.Declare(command);
     std::vector<std::string> levels;
     for (const AIDifficultyLevel level : EnumValues<AIDifficultyLevel>()) levels.emplace_back(Name(level));
-    command.add_option("--level1", options->levels[0], "Player 1's difficulty")->check(CLI::IsMember(levels));
-    command.add_option("--level2", options->levels[1], "Player 2's difficulty")->check(CLI::IsMember(levels));
+    command.add_option("--level1", options->levels[0], "Player 1's difficulty")->check(OneOf(levels));
+    command.add_option("--level2", options->levels[1], "Player 2's difficulty")->check(OneOf(levels));
     return [options] {
         const std::optional<MatchResult> result = PlayMatch(*options);
         if (!result) return EXIT_FAILURE;

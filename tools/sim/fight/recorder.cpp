@@ -12,6 +12,8 @@ namespace {
 constexpr double LongestRoundSeconds = 1200;
 /// A replay holds at the end of its recording within a few steps.
 constexpr double ReplayMarginSeconds = 10;
+/// Each replay goes one frame per step faster than the one before.
+constexpr int MostReplays = 60;
 
 std::shared_ptr<BattleOptions> DeclareBattleInFolder(CLI::App& command) {
     auto options = std::make_shared<BattleOptions>();
@@ -54,7 +56,12 @@ SimAction ReplayCommand(CLI::App& command) {
     const std::shared_ptr<BattleOptions> options = DeclareBattleInFolder(command);
     const auto times = std::make_shared<int>(1);
     command.add_option("--times", *times, "How often to replay, each time one frame per step faster")
-        ->check(WholeNumber(1));
+        ->check(WholeNumber(1, MostReplays));
+    // Only a folder with a recording is read, and nothing is made where there is none.
+    command.get_option("--data-dir")->check([](const std::string& folder) -> std::string {
+        const std::string recording = folder + "/" + GRecInputFrame::RecordingFile;
+        return ExistingFile()(recording).empty() ? "" : Expected(folder, "a folder with a recording");
+    });
     return [options, times] {
         GameDriver driver(options->Launch({"debug.rounds=999"}));
         bool succeeded = RunToFirstRound(driver, *options);

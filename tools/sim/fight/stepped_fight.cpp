@@ -8,6 +8,7 @@
 #include "game/loading/a_bundle.h"
 #include "netcode/flux_capacitor.h"
 #include "netcode/loop/online_round.h"
+#include "platform/base/command_line_mistakes.h"
 #include "platform/base/lists.h"
 #include "platform/base/value_checks.h"
 #include "platform/render/window.h"
@@ -50,13 +51,14 @@ bool RunToFirstRound(GameDriver& driver, const BattleOptions& battle, bool repor
     const auto check = [&](std::string_view option, int index, const auto& list, std::string_view what) {
         if (HasIndex(list, index)) return true;
         if (reportsBadOptions) {
-            Log::Error("{} {}: there are {} {}, from 0 to {}", option, index, list.size(), what, Count(list) - 1);
+            RefuseCommandLine("kordo-sim", OptionProblem(option, std::to_string(index),
+                                                         fmt::format("{} from 0 to {}", what, Count(list) - 1)));
         }
         return false;
     };
-    return check("--p1", battle.p1, roster->characters, "fighters") &&
-           check("--p2", battle.p2, roster->characters, "fighters") &&
-           check("--stage", battle.stage, roster->stages, "stages") && RunToFirstRound(driver);
+    return check("--p1", battle.p1, roster->characters, "a fighter") &&
+           check("--p2", battle.p2, roster->characters, "a fighter") &&
+           check("--stage", battle.stage, roster->stages, "a stage") && RunToFirstRound(driver);
 }
 
 InputPair ScriptedPair::Next() {

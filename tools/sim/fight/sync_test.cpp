@@ -18,6 +18,10 @@
 namespace {
 
 constexpr int FramesBetweenRefills = 600;
+/// A day of play at sixty frames a second.
+constexpr int MostFrames = 60 * 60 * 60 * 24;
+/// Two seconds of wrong frames: more than any connection that still plays would ask to undo.
+constexpr int DeepestRollback = 120;
 /// Small, for a software rasteriser.
 constexpr int DrawnWidth = 320;
 constexpr int DrawnHeight = 180;
@@ -109,8 +113,9 @@ SimAction SyncTestCommand(CLI::App& command) {
     options->battle.Declare(command);
     options->battle.driver.width = DrawnWidth;
     options->battle.driver.height = DrawnHeight;
-    command.add_option("--frames", options->frames, "How many frames to play")->check(WholeNumber(1));
-    command.add_option("--depth", options->depth, "The most wrong frames in a row")->check(WholeNumber(1));
+    command.add_option("--frames", options->frames, "How many frames to play")->check(WholeNumber(1, MostFrames));
+    command.add_option("--depth", options->depth, "The most wrong frames in a row")
+        ->check(WholeNumber(1, DeepestRollback));
     command.add_flag("--drawn", options->battle.driver.drawn, "Draws the checked run; the straight one stays headless");
     return [options] {
         const SyncTestResult result = RunSyncTest(*options);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/setting_checks.h"
+#include "platform/base/command_line_mistakes.h"
 #include "platform/base/lists.h"
 #include "platform/base/value_checks.h"
 #include "platform/render/display.h"
@@ -49,6 +50,17 @@ bool WalkLeg(const TourLeg& leg, const std::string& folder, int language, const 
     });
 }
 
+namespace {
+
+std::string LegPrefix(const std::string& prefix) {
+    const std::vector<TourLeg>& legs = TourLegs();
+    if (std::any_of(legs.begin(), legs.end(), [&](const TourLeg& leg) { return leg.name.starts_with(prefix); }))
+        return "";
+    return Expected(prefix, "the start of a leg's name, such as " + legs.front().name);
+}
+
+}  // namespace
+
 SimAction TourCommand(CLI::App& command) {
     struct Request {
         std::string folder;
@@ -57,8 +69,8 @@ SimAction TourCommand(CLI::App& command) {
         std::vector<std::string> settings;
     };
     const auto request = std::make_shared<Request>();
-    command.add_option("folder", request->folder, "Where the pictures go")->required();
-    command.add_option("--only", request->only, "Only the legs whose names start with this");
+    command.add_option("folder", request->folder, "Where the pictures go")->required()->check(FolderPath());
+    command.add_option("--only", request->only, "Only the legs whose names start with this")->check(LegPrefix);
     command.add_option("--language", request->language, "0 and 1 Chinese, 2 English, 3 Japanese, 4 Korean")
         ->check(WholeNumber(0, 4));
     command.add_option("--set", request->settings, "Overrides a deployment setting")
@@ -67,8 +79,12 @@ SimAction TourCommand(CLI::App& command) {
         ->check(SettingProblem);
 
     return [request] {
-        std::error_code ignored;
-        std::filesystem::create_directories(request->folder, ignored);
+        std::error_code error;
+        std::filesystem::create_directories(request->folder, error);
+        if (error) {
+            return RefuseCommandLine("kordo-sim",
+                                     OptionProblem("folder", request->folder, "a folder: " + error.message()));
+        }
         int status = EXIT_SUCCESS;
         for (const TourLeg& leg : TourLegs()) {
             if (!leg.name.starts_with(request->only)) continue;

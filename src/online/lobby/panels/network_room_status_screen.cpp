@@ -62,19 +62,24 @@ void NetworkRoomStatusScreen::RefreshLanguge() {
 }
 
 void NetworkRoomStatusScreen::SetStateText() {
-    const auto show = [this](const std::string& text, Color color) {
-        LblStatusMsg->text = text;
-        LblStatusMsg->color = color;
-    };
+    const auto [text, color] = StateText();
+    LblStatusMsg->text = text;
+    LblStatusMsg->color = color;
+    SetStatusScreenSibling();
+}
+
+std::pair<std::string, Color> NetworkRoomStatusScreen::StateText() const {
     switch (state) {
-        case Shown::None: return show("", Color::Clear());
-        case Shown::WaitingForPlayer: return show(WaitingForPlayerStr, WaitingColor);
+        case Shown::None: break;
+        case Shown::WaitingForPlayer: return {WaitingForPlayerStr, WaitingColor};
         case Shown::MatchFound:
-        case Shown::YesNo: return show(MatchFoundStr, MatchFoundColor);
-        case Shown::MatchCancel: return show(MatchCancelStr, DisconnectedColor);
-        case Shown::RoomTimeout: return show(RoomTimeoutStr, DisconnectedColor);
-        case Shown::Disconnected: return show(DisconnectedStr, DisconnectedColor);
+        case Shown::YesNo: return {MatchFoundStr, MatchFoundColor};
+        case Shown::MatchCancel: return {MatchCancelStr, DisconnectedColor};
+        case Shown::RoomTimeout: return {RoomTimeoutStr, DisconnectedColor};
+        case Shown::Disconnected: return {DisconnectedStr, DisconnectedColor};
     }
+    // Also for a state that has no row.
+    return {"", Color::Clear()};
 }
 
 void NetworkRoomStatusScreen::SetStatusScreenSibling() { Object().SetSiblingIndex(std::numeric_limits<int>::max()); }
@@ -99,7 +104,7 @@ void NetworkRoomStatusScreen::OnFrame() {
         WaitForPlayer(seconds);
     } else if (IsEnd(state)) {
         if (seconds > EndMessageTime) NetworkRoomManager::Ins().SetIsHaveRoom(false);
-    } else if (state != Shown::None && seconds > MaxWaitForAnswer) {
+    } else if ((state == Shown::MatchFound || state == Shown::YesNo) && seconds > MaxWaitForAnswer) {
         OnNoAction();
     } else if (state == Shown::MatchFound) {
         Blink();

@@ -1,6 +1,9 @@
 /// The overlay of a room that is kept behind the main menu: whether it waits, has found an opponent, or has ended.
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "input/ui/kordo_screen.h"
 #include "platform/math/color.h"
 
@@ -41,7 +44,10 @@ public:
     void OnFrame() override;
 
 private:
+    /// Shows the state's text and colour, and brings the overlay to the front.
     void SetStateText();
+    /// Empty and fully transparent for None and for any value outside the states.
+    std::pair<std::string, Color> StateText() const;
     void WaitForPlayer(float seconds);
     void Blink();
 
