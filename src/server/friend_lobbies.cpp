@@ -24,8 +24,9 @@ void FriendLobbies::Admit(PeerId peer, const std::string& player, const std::str
     }
     wire::StoreWelcome welcome{user, wire::RandomHex(TicketBytes), latestVersion};
     for (const auto& other : users) welcome.names[other.second.id] = other.second.name;
-    presenceChanges[user] = name;
-    users[peer] = {user, player, name, welcome.ticket};
+    NotePresence(user, name);
+    // The welcome names everyone there is, so it owes the user nothing of the changes so far.
+    users[peer] = {user, player, name, welcome.ticket, 0, presenceVersion};
     peers[user] = peer;
     Send(user, welcome);
 }
@@ -36,16 +37,34 @@ void FriendLobbies::Remove(PeerId peer) {
     User& user = leaving.mapped();
     peers.erase(user.id);
     Leave(user);
-    presenceChanges[user.id] = "";
+    NotePresence(user.id, "");
 }
 
 void FriendLobbies::Pump() {
     const auto now = std::chrono::steady_clock::now();
     if (presenceChanges.empty() || now < nextPresence) return;
     nextPresence = now + PresenceInterval;
-    std::vector<PeerId> everyone;
-    for (const auto& user : users) everyone.push_back(user.first);
-    transport.Send(everyone, wire::EncodeForClient(wire::Presences{std::exchange(presenceChanges, {})}));
+    std::vector<PeerId> untold;
+    for (const auto& [peer, user] : users) {
+        if (user.presenceTold != presenceVersion) untold.push_back(peer);
+    }
+    if (presenceBytes.empty()) presenceBytes = wire::EncodeForClient(wire::Presences{presenceChanges});
+    transport.Send(untold, presenceBytes);
+    presenceChanges.clear();
+    presenceBytes.clear();
+}
+
+void FriendLobbies::NotePresence(wire::UserId user, const std::string& name) {
+    presenceChanges[user] = name;
+    ++presenceVersion;
+    presenceBytes.clear();
+}
+
+void FriendLobbies::TellPresenceFirst(PeerId peer, User& user) {
+    if (presenceChanges.empty() || user.presenceTold == presenceVersion) return;
+    if (presenceBytes.empty()) presenceBytes = wire::EncodeForClient(wire::Presences{presenceChanges});
+    transport.Send(peer, presenceBytes);
+    user.presenceTold = presenceVersion;
 }
 
 bool FriendLobbies::IsTicket(const std::string& ticket) const {
@@ -139,7 +158,10 @@ void FriendLobbies::SendMembers(wire::LobbyId lobby) {
 
 void FriendLobbies::Send(wire::UserId user, const wire::ServerMessage& message) {
     const auto peer = peers.find(user);
-    if (peer != peers.end()) transport.Send(peer->second, wire::EncodeForClient(message));
+    if (peer == peers.end()) return;
+    // What it is sent may name someone who has just arrived.
+    TellPresenceFirst(peer->second, users.at(peer->second));
+    transport.Send(peer->second, wire::EncodeForClient(message));
 }
 
 }  // namespace server

@@ -43,6 +43,8 @@ private:
         std::string name;
         std::string ticket;
         wire::LobbyId lobby = 0;
+        /// The version of the untold arrivals and departures that it has been sent already.
+        int presenceTold = -1;
     };
     struct Lobby {
         int maxMembers = 0;
@@ -55,6 +57,9 @@ private:
     void Enter(User& user, wire::LobbyId lobby);
     void Leave(User& user);
     void SendMembers(wire::LobbyId lobby);
+    void NotePresence(wire::UserId user, const std::string& name);
+    /// Before a message that may name someone whose arrival the batch has not told yet.
+    void TellPresenceFirst(PeerId peer, User& user);
     /// Does nothing for a user who is not connected.
     void Send(wire::UserId user, const wire::ServerMessage& message);
 
@@ -64,8 +69,11 @@ private:
     std::map<wire::UserId, PeerId> peers;
     std::map<wire::LobbyId, Lobby> lobbies;
     wire::LobbyId lastLobbyId = 0;
-    /// Not yet told; an empty name for one who has gone.
+    /// Not yet told to everyone; an empty name for one who has gone. Each change makes a new version.
     std::map<wire::UserId, std::string> presenceChanges;
+    int presenceVersion = 0;
+    /// The changes as sent; empty when they have changed since.
+    std::string presenceBytes;
     std::chrono::steady_clock::time_point nextPresence;
 };
 

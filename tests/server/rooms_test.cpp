@@ -242,7 +242,6 @@ TEST_F(RoomService, FriendLobbiesAdmitOnlyTheInvitedAndTicketsOpenRooms) {
     const StoreWelcome welcome = greet(bob, "b");
     EXPECT_EQ(welcome.names.at(0xa), "Name a");
     EXPECT_EQ(NameHeard(ada, 0xb), "Name b");
-    EXPECT_EQ(NameHeard(bob, 0xb), "Name b");
     Arrive({ProtocolVersion, "game", "1", CloudRegionCode::eu, {.ticket = welcome.ticket}});
 
     // A stranger's friend chat goes nowhere; one who invites, or is invited, may chat.
