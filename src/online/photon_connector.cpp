@@ -1,17 +1,24 @@
 #include "online/photon_connector.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/config.h"
 #include "online/room_properties.h"
 #include "platform/base/application.h"
 #include "platform/base/log.h"
 #include "platform/rooms/photon_network.h"
+#include "platform/scene/time.h"
 
 namespace {
 
 constexpr std::uint8_t GameEventCode = 0;
 constexpr const char* VersionPrefix = "TRUSK_Switch_";
+/// Seconds before a failed connection is tried again: the first wait, doubled after each failure up to the longest.
+constexpr float FirstRetryWait = 1;
+constexpr float LongestRetryWait = 16;
+/// Failed tries after which the player is told that the service is not there. The tries go on until they give up.
+constexpr int FailuresBeforeTelling = 3;
 
 std::string Describe(const RoomProperties& properties) {
     std::string text;
@@ -32,24 +39,43 @@ void PhotonConnector::Initialize(const std::string& uuid, const std::string& aAp
                                  CloudRegionCode aRegin) {
     PhotonNetwork::LoadingEnd();
     if (PhotonNetwork::IsConnected()) return OnInitializeSuccessful.Raise();
+    wish = ConnectionWish{uuid, aAppID, aSteamTicket, aRegin, FirstRetryWait};
+    Open();
+}
+
+void PhotonConnector::Open() {
+    wish->nextTry = std::numeric_limits<float>::infinity();
     PhotonNetwork::autoJoinLobby = true;
     _isMasterClient = false;
-    _uuid = uuid;
+    _uuid = wish->uuid;
     PhotonNetwork::authValues = {};
-    if (!aSteamTicket.empty()) {
-        PhotonNetwork::authValues = {PhotonNetwork::AuthType::StoreTicket, {{"ticket", aSteamTicket}}};
+    if (!wish->ticket.empty()) {
+        PhotonNetwork::authValues = {PhotonNetwork::AuthType::StoreTicket, {{"ticket", wish->ticket}}};
     }
 
     const NetworkOptions* options = Kordo::config ? &Kordo::config->networkOptions : nullptr;
+    const CloudRegionCode region = wish->region;
     switch (options ? options->photonHostingService : PhotonHostingService::PhotonCloud) {
         case PhotonHostingService::PhotonCloud:
-            PhotonNetwork::ConnectToBestCloudServer(uuid, aAppID.empty() && options ? options->AppID : aAppID, aRegin);
+            PhotonNetwork::ConnectToBestCloudServer(
+                _uuid, wish->appId.empty() && options ? options->AppID : wish->appId, region);
             break;
         case PhotonHostingService::PhotonServer:
-            PhotonNetwork::ConnectToBestCloudServer(uuid, PlayFabConnector::RoomApplicationId(), aRegin);
+            PhotonNetwork::ConnectToBestCloudServer(_uuid, PlayFabConnector::RoomApplicationId(), region);
             break;
-        case PhotonHostingService::PlayFab: ConnectWithBackendToken(aRegin); break;
+        case PhotonHostingService::PlayFab: ConnectWithBackendToken(region); break;
     }
+}
+
+void PhotonConnector::TryAgainLater() {
+    Log::Info("The room service was not reached; trying again in {} s.", wish->wait);
+    wish->nextTry = Time::Real() + wish->wait;
+    wish->wait = std::min(2 * wish->wait, LongestRetryWait);
+    if (++wish->failures == FailuresBeforeTelling) OnPhotonDisconnected.Raise();
+}
+
+void PhotonConnector::OnFrame() {
+    if (wish && Time::Real() >= wish->nextTry && PhotonNetwork::IsDisconnected()) Open();
 }
 
 void PhotonConnector::ConnectWithBackendToken(CloudRegionCode region) {
@@ -84,16 +110,20 @@ void PhotonConnector::OnBackendError(const Backend::Error& error) {
     login = nullptr;
     Log::Info("The login failed: {}", error.message);
     OnInitializeError.Raise();
-    (error.code == Backend::ErrorCode::ConnectionError ? OnPhotonDisconnected : OnLoginRefused).Raise();
+    if (error.code == Backend::ErrorCode::ConnectionError && wish) return TryAgainLater();
+    wish.reset();
+    OnLoginRefused.Raise();
 }
 
 void PhotonConnector::Disconnect() {
     login = nullptr;
+    wish.reset();
     PhotonNetwork::Disconnect();
 }
 
 bool PhotonConnector::IsBoundFor(CloudRegionCode region) const {
-    return login ? login->region == region : !PhotonNetwork::IsDisconnected() && PhotonNetwork::Region() == region;
+    if (login || wish) return (login ? login->region : wish->region) == region;
+    return !PhotonNetwork::IsDisconnected() && PhotonNetwork::Region() == region;
 }
 
 int PhotonConnector::Connections() const {
@@ -168,6 +198,7 @@ bool PhotonConnector::SendNetworkMessage(int aSendActorID, const Bytes& bytes) {
 
 void PhotonConnector::OnConnectedToPhoton() {
     Trace("OnConnectedToPhoton");
+    wish.reset();
     OnInitializeSuccessful.Raise();
 }
 
@@ -178,22 +209,26 @@ void PhotonConnector::OnJoinedLobby() {
 
 void PhotonConnector::OnFailedToConnectToPhoton(DisconnectCause /*cause*/) {
     Trace("OnFailedToConnectToPhoton");
+    if (wish) TryAgainLater();
     OnInitializeError.Raise();
 }
 
 void PhotonConnector::OnCustomAuthenticationFailed(const std::string& text) {
     Log::Info("OnCustomAuthenticationFailed: {}", text);
+    wish.reset();
 }
 
 void PhotonConnector::OnPhotonMaxCccuReached() {
     Trace("OnPhotonMaxCccuReached");
+    wish.reset();
     OnPhotonPlayerFull.Raise();
 }
 
 void PhotonConnector::OnDisconnectedFromPhoton() {
     Trace("OnDisconnectedFromPhoton");
-    // During a login this is the end of the connection before, which nobody must take for the end of the new one.
-    if (!login) OnPhotonDisconnected.Raise();
+    // During a login this is the end of the connection before, which nobody must take for the end of the new one;
+    // before the service has accepted a connection, it is one more try that failed.
+    if (!login && !wish) OnPhotonDisconnected.Raise();
 }
 
 void PhotonConnector::OnJoinedRoom() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "netcode/match_information.h"
@@ -48,7 +49,7 @@ public:
     /// Connects in the way that the configuration names. Only clients of the same `uuid` meet. An empty ticket is none.
     void Initialize(const std::string& uuid, const std::string& aAppID, const std::string& aSteamTicket,
                     CloudRegionCode aRegin);
-    /// Also abandons a login that is under way.
+    /// Also abandons a login that is under way, and every further try of a connection that failed.
     void Disconnect();
     /// Whether the connection to that region is open, or on its way.
     bool IsBoundFor(CloudRegionCode region) const;
@@ -96,6 +97,7 @@ public:
     void OnPhotonPlayerDisconnected(const RoomPlayer& player) override;
     void OnMasterClientSwitched(const RoomPlayer& newMaster) override;
     void OnPhotonCustomRoomPropertiesChanged(const RoomProperties& changed) override;
+    void OnFrame() override;
 
 private:
     /// A login under way. Its callbacks hold it weakly, so dropping it silences them.
@@ -103,6 +105,24 @@ private:
         CloudRegionCode region;
     };
 
+    /// A connection that the service has not accepted yet: one that fails before is tried again, each time a while
+    /// later, until it is accepted or the player gives up. After a few failed tries the player is told, as of a
+    /// connection that was lost.
+    struct ConnectionWish {
+        std::string uuid;
+        std::string appId;
+        std::string ticket;
+        CloudRegionCode region = CloudRegionCode::none;
+        /// Seconds of real time.
+        float wait = 0;
+        /// In real time; infinity while a try is under way.
+        float nextTry = 0;
+        int failures = 0;
+    };
+
+    void Open();
+    /// The try under way ended before the service accepted it.
+    void TryAgainLater();
     void ConnectWithBackendToken(CloudRegionCode region);
     void OnToken(const Backend::RoomTokenResult& result);
     void OnBackendError(const Backend::Error& error);
@@ -115,4 +135,5 @@ private:
     bool _isMasterClient = false;
     std::string _uuid;
     std::shared_ptr<LoginAttempt> login;
+    std::optional<ConnectionWish> wish;
 };

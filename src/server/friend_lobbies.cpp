@@ -6,6 +6,13 @@
 #include "platform/wire/secrets.h"
 
 namespace server {
+namespace {
+
+/// Arrivals and departures are told together at most this often, so that a crowd arriving costs each user a few
+/// messages rather than one for each other user.
+constexpr auto PresenceInterval = std::chrono::milliseconds(250);
+
+}  // namespace
 
 void FriendLobbies::Admit(PeerId peer, const std::string& player, const std::string& name) {
     constexpr int TicketBytes = 16;
@@ -16,11 +23,10 @@ void FriendLobbies::Admit(PeerId peer, const std::string& player, const std::str
         Remove(earlier->second);
     }
     wire::StoreWelcome welcome{user, wire::RandomHex(TicketBytes), latestVersion};
-    for (const auto& other : users) {
-        welcome.names[other.second.id] = other.second.name;
-        Send(other.second.id, wire::Presence{user, name});
-    }
-    users[peer] = {user, player, name, welcome.ticket};
+    for (const auto& other : users) welcome.names[other.second.id] = other.second.name;
+    NotePresence(user, name);
+    // The welcome names everyone there is, so it owes the user nothing of the changes so far.
+    users[peer] = {user, player, name, welcome.ticket, 0, presenceVersion};
     peers[user] = peer;
     Send(user, welcome);
 }
@@ -31,7 +37,34 @@ void FriendLobbies::Remove(PeerId peer) {
     User& user = leaving.mapped();
     peers.erase(user.id);
     Leave(user);
-    for (const auto& other : users) Send(other.second.id, wire::Presence{user.id, ""});
+    NotePresence(user.id, "");
+}
+
+void FriendLobbies::Pump() {
+    const auto now = std::chrono::steady_clock::now();
+    if (presenceChanges.empty() || now < nextPresence) return;
+    nextPresence = now + PresenceInterval;
+    std::vector<PeerId> untold;
+    for (const auto& [peer, user] : users) {
+        if (user.presenceTold != presenceVersion) untold.push_back(peer);
+    }
+    if (presenceBytes.empty()) presenceBytes = wire::EncodeForClient(wire::Presences{presenceChanges});
+    transport.Send(untold, presenceBytes);
+    presenceChanges.clear();
+    presenceBytes.clear();
+}
+
+void FriendLobbies::NotePresence(wire::UserId user, const std::string& name) {
+    presenceChanges[user] = name;
+    ++presenceVersion;
+    presenceBytes.clear();
+}
+
+void FriendLobbies::TellPresenceFirst(PeerId peer, User& user) {
+    if (presenceChanges.empty() || user.presenceTold == presenceVersion) return;
+    if (presenceBytes.empty()) presenceBytes = wire::EncodeForClient(wire::Presences{presenceChanges});
+    transport.Send(peer, presenceBytes);
+    user.presenceTold = presenceVersion;
 }
 
 bool FriendLobbies::IsTicket(const std::string& ticket) const {
@@ -84,12 +117,23 @@ bool FriendLobbies::Handle(PeerId peer, const wire::Chat& message) {
     if (message.text.size() > wire::MaxChatBytes) return false;
     const User& user = users.at(peer);
     if (message.lobby == 0) {
-        Send(message.user, wire::Chat{user.id, 0, message.text});
+        if (AreAcquainted(user, message.user)) Send(message.user, wire::Chat{user.id, 0, message.text});
     } else if (message.lobby == user.lobby) {
         for (const wire::UserId member : lobbies.at(user.lobby).members)
             Send(member, wire::Chat{user.id, user.lobby, message.text});
     }
     return true;
+}
+
+bool FriendLobbies::AreAcquainted(const User& user, wire::UserId other) const {
+    const auto peer = peers.find(other);
+    if (peer == peers.end()) return false;
+    const auto knows = [this](const User& one, wire::UserId another) {
+        const auto lobby = lobbies.find(one.lobby);
+        return lobby != lobbies.end() &&
+               (HasItem(lobby->second.members, another) || lobby->second.invited.contains(another));
+    };
+    return knows(user, other) || knows(users.at(peer->second), user.id);
 }
 
 void FriendLobbies::Enter(User& user, wire::LobbyId lobby) {
@@ -114,7 +158,10 @@ void FriendLobbies::SendMembers(wire::LobbyId lobby) {
 
 void FriendLobbies::Send(wire::UserId user, const wire::ServerMessage& message) {
     const auto peer = peers.find(user);
-    if (peer != peers.end()) transport.Send(peer->second, wire::EncodeForClient(message));
+    if (peer == peers.end()) return;
+    // What it is sent may name someone who has just arrived.
+    TellPresenceFirst(peer->second, users.at(peer->second));
+    transport.Send(peer->second, wire::EncodeForClient(message));
 }
 
 }  // namespace server

@@ -47,6 +47,8 @@ void Gate::Poll(int waitMilliseconds) {
                     [this](PeerId peer, std::string_view bytes) { OnMessage(peer, bytes); },
                     [this](PeerId peer) { OnDisconnected(peer); }},
                    waitMilliseconds);
+    rooms.Pump();
+    friendLobbies.Pump();
     DropLoiterers();
 }
 

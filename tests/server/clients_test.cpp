@@ -130,6 +130,47 @@ TEST_F(ServerClients, TheRoomClientCallsBackOnlyInARunningPump) {
     EXPECT_THAT(Hear(2), ElementsAre("unreachable", "disconnected"));
 }
 
+TEST_F(ServerClients, TheConnectorTriesAgainUntilTheServiceAnswersOrThePlayerGivesUp) {
+    const auto startServer = [this](int port) {
+        StartServer([port](server::Options& options) {
+            options.listen.port = port;
+            options.rules.allowGuests = true;
+        });
+        return server->Port();
+    };
+    const int port = startServer(0);
+    server = nullptr;
+    auto* api = SceneObject::Create("Network Manager")->Add<PhotonMultiplayerAPI>();
+    api->Initialize("1");
+    PhotonConnector& connector = *api->photonConnector();
+    bool isDisconnected = false;
+    connector.OnPhotonDisconnected.Subscribe([&isDisconnected] { isDisconnected = true; });
+    const auto pumpUntil = [this](const std::function<bool()>& condition, double seconds) {
+        return Eventually(
+            [&] {
+                RunFrames(1);
+                if (PhotonHandler::Ins) PhotonHandler::Ins->DoFixedUpdate();
+                return condition();
+            },
+            seconds);
+    };
+    const auto failures = [this] { return log.Count("OnFailedToConnectToPhoton"); };
+
+    connector.Initialize("1", "game", "", CloudRegionCode::none);
+    ASSERT_TRUE(pumpUntil([&] { return failures() == 1; }, 30));
+    startServer(port);
+    EXPECT_TRUE(pumpUntil(PhotonNetwork::IsReadyForRooms, 30));
+    EXPECT_FALSE(isDisconnected);
+
+    connector.Disconnect();
+    server = nullptr;
+    connector.Initialize("1", "game", "", CloudRegionCode::none);
+    ASSERT_TRUE(pumpUntil([&] { return failures() == 2; }, 30));
+    connector.Disconnect();
+    startServer(port);
+    EXPECT_FALSE(pumpUntil([] { return !PhotonNetwork::IsDisconnected(); }, 3));
+}
+
 /// Keeps in words what the online interface raises.
 void Record(MultiplayerAPI& api, std::vector<std::string>& heard) {
     const auto say = [&heard](const std::string& word) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <list>
+#include <set>
 
 #include "platform/base/files.h"
 #include "server/server.h"
@@ -13,6 +14,14 @@ namespace {
 using namespace wire;
 
 const std::string Key = "a key that the test shares with the server";
+
+/// Arrivals are told in batches, which may name the receiver too. What the next batches say of the user.
+std::string NameHeard(RawClient& client, UserId user) {
+    for (std::optional<Presences> told; (told = client.Next<Presences>());) {
+        if (told->names.contains(user)) return told->names.at(user);
+    }
+    return "nothing";
+}
 
 class RoomService : public testing::Test {
 protected:
@@ -117,6 +126,63 @@ TEST_F(RoomService, EachVersionAndRegionHasItsOwnListWhichFollowsItsRooms) {
     EXPECT_THAT(watcher.Next<RoomList>()->removed, testing::ElementsAre("room"));
 }
 
+TEST_F(RoomService, WhatDoesNotExistOrIsHiddenIsNotLetInNorGivenAway) {
+    for (const int region : {5, 250}) {
+        Hello hello = HelloOf(fmt::format("from region {}", region));
+        hello.region = static_cast<CloudRegionCode>(region);
+        RawClient client(server.Port());
+        EXPECT_EQ(Name(client.Try(hello)), Name(Refusal::BadRequest));
+        EXPECT_TRUE(client.IsDropped());
+    }
+
+    RawClient& owner = Host("secret", {.isVisible = false}, "sesame");
+    RawClient& prober = Arrive();
+    for (const char* password : {"", "guess"})
+        EXPECT_EQ(Name(prober.Try(JoinRoom{"secret", RoomPasswordDigest("secret", password)})),
+                  Name(Refusal::NoSuchRoom));
+    // A new room takes a hidden room's name as if it were free, and only the new room is found by it from then on.
+    EXPECT_EQ(prober.Try(CreateRoom{"secret"}), Refusal::None);
+    EXPECT_EQ(Name(Arrive().Try(CreateRoom{"secret"})), Name(Refusal::NameTaken));
+    Guest("secret");
+    EXPECT_EQ(prober.Next<ActorJoined>()->actorId, 2);
+    owner.Send(RoomEvent{0, 0, "nobody else here"});
+    owner.Send(LeaveRoom());
+    EXPECT_TRUE(owner.Next<LeftRoom>());
+}
+
+TEST_F(RoomService, SevenSendersCannotCrowdOutAMemberThatReads) {
+    RawClient& member = Host("crowded");
+    std::vector<RawClient*> senders(7);
+    for (RawClient*& sender : senders) sender = &Guest("crowded");
+    // Each within its own allowance; together more than may wait for one member at once.
+    const std::string large(600'000, 'x');
+    for (RawClient* sender : senders) sender->Send(RoomEvent{0, 0, large});
+    senders.back()->Send(LeaveRoom());
+    std::set<int> sentBy;
+    bool isLeftAfterItsEvent = false;
+    while (!isLeftAfterItsEvent || sentBy.size() < senders.size()) {
+        ASSERT_TRUE(Eventually([&] {
+            // Senders send what is left of their events only while they are polled.
+            for (RawClient* sender : senders) {
+                sender->Poll();
+                sender->inbox.clear();
+            }
+            member.Poll();
+            return !member.inbox.empty();
+        }));
+        const std::optional<ServerMessage> next = std::move(member.inbox.front());
+        member.inbox.pop_front();
+        if (const auto* event = std::get_if<RoomEvent>(&*next)) {
+            EXPECT_EQ(event->content.size(), large.size());
+            sentBy.insert(event->actorId);
+        } else if (const auto* left = std::get_if<ActorLeft>(&*next)) {
+            isLeftAfterItsEvent = sentBy.contains(left->actorId);
+            ASSERT_TRUE(isLeftAfterItsEvent);
+        }
+    }
+    EXPECT_FALSE(member.IsDropped(1));
+}
+
 TEST_F(RoomService, EventsAreStampedNeverEchoedAndKeepOneOrderWithTheNotices) {
     RawClient& first = Host("room");
     RawClient& second = Guest("room");
@@ -175,17 +241,94 @@ TEST_F(RoomService, FriendLobbiesAdmitOnlyTheInvitedAndTicketsOpenRooms) {
     greet(ada, "a");
     const StoreWelcome welcome = greet(bob, "b");
     EXPECT_EQ(welcome.names.at(0xa), "Name a");
-    EXPECT_EQ(ada.Next<Presence>()->user, 0xbu);
+    EXPECT_EQ(NameHeard(ada, 0xb), "Name b");
     Arrive({ProtocolVersion, "game", "1", CloudRegionCode::eu, {.ticket = welcome.ticket}});
 
+    // A stranger's friend chat goes nowhere; one who invites, or is invited, may chat.
+    ada.Send(Chat{0xb, 0, "a stranger's line"});
     ada.Send(CreateFriendLobby{8});
     const LobbyId lobby = ada.Next<FriendLobby>()->lobby;
     EXPECT_EQ(bob.Try(JoinFriendLobby{lobby}), Refusal::NoSuchRoom);
     ada.Send(Invitation{0xb, lobby});
     EXPECT_EQ(bob.Next<Invitation>()->user, 0xau);
+    bob.Send(Chat{0xa, 0, "a friend's line"});
+    EXPECT_EQ(ada.Next<Chat>()->text, "a friend's line");
     EXPECT_EQ(bob.Try(JoinFriendLobby{lobby}), Refusal::None);
     ada.Send(Chat{0xb, lobby, "hello"});
     EXPECT_EQ(bob.Next<Chat>()->user, 0xau);
+}
+
+TEST(RoomLists, ChangesComeInBatchesAndAWatcherPaysForItsListsHoweverItComesBack) {
+    constexpr int Rooms = 150;
+    const server::Tokens tokens{Key};
+    ServerProcess server([](server::Options& options) {
+        options.tokenKeyFile = options.dataFolder + "/key";
+        Files::Replace(options.tokenKeyFile, Key);
+        options.rules.maxPlayers = Rooms + 4;
+        // Everyone comes from one address.
+        options.rules.connections.maxPeersPerAddress = 4 * Rooms;
+        options.rules.connections.attemptBurst = 4 * Rooms;
+    });
+    const auto hello = [&tokens](const std::string& player) {
+        return Hello{
+            ProtocolVersion, "game", "1", CloudRegionCode::eu, {player, tokens.IssueRoomToken(player, "game")}};
+    };
+    RoomOptions listed;
+    for (int p = 0; p < 12; ++p) {
+        listed.customProperties[fmt::format("k{:02}", p)] = std::string(16, 'v');
+        listed.propertiesForLobby.push_back(fmt::format("k{:02}", p));
+    }
+    std::list<RawClient> hosts;
+    for (int i = 0; i < Rooms; ++i) {
+        RawClient& host = hosts.emplace_back(server.Port());
+        ASSERT_EQ(host.Try(hello(fmt::format("host {}", i))), Refusal::None);
+        ASSERT_EQ(host.Try(CreateRoom{fmt::format("room {}", i), listed}), Refusal::None);
+    }
+    auto watcher = std::make_unique<RawClient>(server.Port());
+    watcher->Try(hello("watcher"));
+    watcher->Send(WatchRoomList());
+    ASSERT_EQ(watcher->Next<RoomList>()->rooms.size(), std::size_t{Rooms});
+
+    for (RawClient& host : hosts) host.Send(ChangeProperties{{{"k00", std::string("changed")}}});
+    std::set<std::string> changed;
+    int batches = 0;
+    for (; changed.size() < std::size_t{Rooms}; ++batches) {
+        const std::optional<RoomList> batch = watcher->Next<RoomList>();
+        ASSERT_TRUE(batch && !batch->isWhole);
+        for (const RoomInfo& room : batch->rooms) {
+            if (room.customProperties.at("k00") == RoomProperty(std::string("changed"))) changed.insert(room.name);
+        }
+    }
+    EXPECT_LE(batches, 4);
+
+    // A watcher may come back for the whole list now and then, but whether it goes through a room of its own or a new
+    // connection, asking again and again gets it only as often as its allowance pays for it. Another player is not
+    // kept waiting for that.
+    using Stopwatch = std::chrono::steady_clock;
+    const auto awaitWholeList = [](RawClient& client) {
+        client.Send(WatchRoomList());
+        while (!client.Next<RoomList>().value().isWhole) continue;
+    };
+    constexpr int Comebacks = 10;
+    const Stopwatch::time_point start = Stopwatch::now();
+    for (int i = 0; i < Comebacks; ++i) {
+        if (i % 2 == 0) {
+            ASSERT_EQ(watcher->Try(CreateRoom{"own room"}), Refusal::None);
+            watcher->Send(LeaveRoom());
+            ASSERT_TRUE(watcher->Next<LeftRoom>());
+        } else {
+            watcher = std::make_unique<RawClient>(server.Port());
+            ASSERT_EQ(watcher->Try(hello("watcher")), Refusal::None);
+        }
+        awaitWholeList(*watcher);
+    }
+    // Some 55 kB each, at 32 kB a second after a burst of four seconds' worth.
+    EXPECT_GT(std::chrono::duration<double>(Stopwatch::now() - start).count(), 8.0);
+    RawClient other(server.Port());
+    ASSERT_EQ(other.Try(hello("other")), Refusal::None);
+    const Stopwatch::time_point asked = Stopwatch::now();
+    awaitWholeList(other);
+    EXPECT_LT(std::chrono::duration<double>(Stopwatch::now() - asked).count(), 0.5);
 }
 
 }  // namespace

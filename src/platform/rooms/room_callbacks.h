@@ -8,7 +8,9 @@
 #include "platform/scene/component.h"
 #include "platform/wire/room_types.h"
 
-KORDO_ENUM(DisconnectCause, ServerUnreachable, ConnectionLost, BadServerMessage);
+/// `PreviousConnectionHeld`: the service still hears from this player's connection before, and lets it go only once
+/// it has been silent for a moment.
+KORDO_ENUM(DisconnectCause, ServerUnreachable, ConnectionLost, BadServerMessage, PreviousConnectionHeld);
 
 class RoomCallbacks : public Component {
 public:

@@ -117,6 +117,8 @@ void RoomClient::Handle(const wire::Refused& message) {
     if (phase == Phase::Connecting) {
         if (message.reason == wire::Refusal::ServerFull) {
             Post(&RoomCallbacks::OnPhotonMaxCccuReached);
+        } else if (message.reason == wire::Refusal::AlreadyConnected) {
+            Post(&RoomCallbacks::OnFailedToConnectToPhoton, DisconnectCause::PreviousConnectionHeld);
         } else {
             notices.emplace_back([code] { PhotonNetwork::OnAuthenticate.Raise(code); });
             Post(&RoomCallbacks::OnCustomAuthenticationFailed, text);

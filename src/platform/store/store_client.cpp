@@ -69,11 +69,23 @@ void Handle(const wire::StoreWelcome& welcome) {
     OnFriendsChanged.Raise();
 }
 
-void Handle(const wire::Presence& presence) {
-    if (presence.name.empty()) {
-        connection.welcome.names.erase(presence.user);
+/// An empty name for one who has gone.
+void NotePresence(UserId user, const std::string& name) {
+    if (name.empty()) {
+        connection.welcome.names.erase(user);
     } else {
-        namesSeen[presence.user] = connection.welcome.names[presence.user] = presence.name;
+        namesSeen[user] = connection.welcome.names[user] = name;
+    }
+}
+
+void Handle(const wire::Presence& presence) {
+    NotePresence(presence.user, presence.name);
+    OnFriendsChanged.Raise();
+}
+
+void Handle(const wire::Presences& presences) {
+    for (const auto& [user, name] : presences.names) {
+        if (user != connection.welcome.user) NotePresence(user, name);
     }
     OnFriendsChanged.Raise();
 }

@@ -173,6 +173,12 @@ struct Presence {
     std::string name;
     KORDO_FIELDS(user, name)
 };
+/// Who came and who went since the last of these, by id; an empty name for one who has gone. It may name the
+/// receiver too.
+struct Presences {
+    std::map<UserId, std::string> names;
+    KORDO_FIELDS(names)
+};
 /// Sent to the members on every change.
 struct FriendLobby {
     LobbyId lobby = 0;
@@ -184,9 +190,9 @@ struct FriendLobby {
 using ClientMessage =
     std::variant<Hello, WatchRoomList, CreateRoom, JoinRoom, LeaveRoom, ChangeProperties, ChangeAccess, RoomEvent,
                  StoreHello, CreateFriendLobby, JoinFriendLobby, LeaveFriendLobby, Invitation, Chat, AskForCounts>;
-using ServerMessage =
-    std::variant<Welcome, Refused, RoomList, EnteredRoom, LeftRoom, ActorJoined, ActorLeft, ChangeProperties,
-                 ChangeAccess, RoomEvent, StoreWelcome, Presence, FriendLobby, Invitation, Chat, ServiceCounts>;
+using ServerMessage = std::variant<Welcome, Refused, RoomList, EnteredRoom, LeftRoom, ActorJoined, ActorLeft,
+                                   ChangeProperties, ChangeAccess, RoomEvent, StoreWelcome, Presence, FriendLobby,
+                                   Invitation, Chat, ServiceCounts, Presences>;
 
 std::string EncodeForServer(const ClientMessage& message);
 std::string EncodeForClient(const ServerMessage& message);

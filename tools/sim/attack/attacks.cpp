@@ -13,6 +13,7 @@
 #include "sim/attack/attack_tools.h"
 #include "sim/attack/honest_player.h"
 #include "sim/attack/login_attacks.h"
+#include "sim/attack/room_attacks.h"
 #include "sim/attack/spread_relay.h"
 #include "sim/online/lossy_relay.h"
 
@@ -377,7 +378,7 @@ std::vector<Attack> BasicAttacks() {
 const std::vector<Attack>& Attacks() {
     static const std::vector<Attack> attacks = [] {
         std::vector<Attack> all;
-        for (const auto group : {BasicAttacks, TransportAttacks, LoginAttacks}) {
+        for (const auto group : {BasicAttacks, TransportAttacks, LoginAttacks, RoomAttacks}) {
             for (const Attack& attack : group()) all.push_back(attack);
         }
         return all;
