@@ -29,12 +29,17 @@ ValueCheck Pattern() {
     };
 }
 
-/// The library cannot tell a missing folder from a bad name.
+/// The library cannot tell a missing folder from a bad name, and would wait for ever on a FIFO in the file's place.
 ValueCheck FileInAFolder() {
     return [](const std::string& text) -> std::string {
         const std::filesystem::path folder = std::filesystem::absolute(text).parent_path();
-        return !text.empty() && std::filesystem::is_directory(folder) ? ""
-                                                                      : Expected(text, "a file in an existing folder");
+        std::error_code error;
+        const std::filesystem::file_type type = std::filesystem::symlink_status(text, error).type();
+        const bool isFileOrFree =
+            type == std::filesystem::file_type::regular || type == std::filesystem::file_type::not_found;
+        return !text.empty() && isFileOrFree && std::filesystem::is_directory(folder)
+                   ? ""
+                   : Expected(text, "a regular file, or none yet, in an existing folder");
     };
 }
 

@@ -19,6 +19,11 @@ ValueCheck ServerAddress(bool mayBeEmpty) {
     };
 }
 
+/// A file that another library opens, which would wait on a FIFO for ever; empty for none.
+ValueCheck FileOrNothing(std::string_view what) {
+    return [check = ExistingFile(what)](const std::string& text) { return text.empty() ? "" : check(text); };
+}
+
 /// Each round of a match keeps a marker on the HUD; a tool replays a recording within this many.
 constexpr int MostRounds = 999;
 /// A clock of no time would never run out, and a longer one than this does not run out in any match either.
@@ -45,6 +50,8 @@ const std::map<std::string, ValueCheck, std::less<>>& KnownKeys() {
     static const std::map<std::string, ValueCheck, std::less<>> keys = {
         {"server.address", ServerAddress(false)},
         {"server.https", Switch()},
+        // Empty trusts the system's certificates.
+        {"server.certificate", FileOrNothing("a regular file of certificates, or nothing")},
         {"store.enabled", Switch()},
         {"store.appId", WholeNumber(0)},
         {"ads.available", Switch()},

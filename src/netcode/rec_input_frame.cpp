@@ -87,39 +87,42 @@ bool GRecInputFrame::DoRec() {
     return WriteLines(RecordingFile, lines, "Record InputFrame OK:");
 }
 
-bool GRecInputFrame::DoReRec(FluxPlayerInputBuffer& aBuffer1, FluxPlayerInputBuffer& aBuffer2) {
-    const std::string path = PathOf(RecordingFile);
+std::string GRecInputFrame::ReadRecording(const std::string& path, FluxPlayerInputBuffer& aBuffer1,
+                                          FluxPlayerInputBuffer& aBuffer2) {
     // Twenty minutes of frames take a few megabytes.
     constexpr std::size_t LargestRecording = std::size_t{64} << 20;
     const Files::Contents file = Files::ReadAtMost(path, LargestRecording);
-    if (file.fault == Files::Fault::TooLarge) {
-        Log::Error("The recording {} is larger than {} bytes, and is not read.", path, LargestRecording);
-        return false;
-    }
-    const std::optional<std::string> text =
-        file.fault == Files::Fault::None ? std::optional<std::string>(file.bytes) : std::nullopt;
-    if (!text || Trim(*text).empty()) {
-        Log::Error("There is no recording in {}", path);
-        return false;
-    }
+    if (file.fault == Files::Fault::Missing) return "a recording";
+    if (file.fault == Files::Fault::TooLarge) return fmt::format("a recording of at most {} bytes", LargestRecording);
+    if (file.fault != Files::Fault::None) return "a regular file of a recording that can be read";
+    const std::string text(Trim(Files::PlainText(file.bytes)));
+    if (text.empty()) return "a recording of at least one frame";
+    GRecInputFrame reader;
     FluxPlayerInputBuffer loaded1;
     FluxPlayerInputBuffer loaded2;
-    for (const std::string& line : Split(Trim(*text), '\n')) {
-        FReadStrs = Split(line, Separator);
-        FReadIdx = 0;
+    for (const std::string& line : Split(text, '\n')) {
+        reader.FReadStrs = Split(line, Separator);
+        reader.FReadIdx = 0;
         const std::int64_t frame = loaded1.Count();
-        const std::optional<FrameInput> first = ReadInput();
-        const std::optional<FrameInput> second = ReadInput();
-        if (!first || !second) {
-            Log::Error("{}:{}: not a recorded frame", path, frame + 1);
-            return false;
-        }
+        const std::optional<FrameInput> first = reader.ReadInput();
+        const std::optional<FrameInput> second = reader.ReadInput();
+        if (!first || !second) return fmt::format("a recorded frame on line {}", frame + 1);
         loaded1.TrySetConfirmedInput(frame, *first);
         loaded2.TrySetConfirmedInput(frame, *second);
     }
-    ClearRec();
     aBuffer1 = std::move(loaded1);
     aBuffer2 = std::move(loaded2);
+    return "";
+}
+
+bool GRecInputFrame::DoReRec(FluxPlayerInputBuffer& aBuffer1, FluxPlayerInputBuffer& aBuffer2) {
+    const std::string path = PathOf(RecordingFile);
+    const std::string problem = ReadRecording(path, aBuffer1, aBuffer2);
+    if (!problem.empty()) {
+        Log::Error("The recording {} cannot be replayed: expected {}", path, problem);
+        return false;
+    }
+    ClearRec();
     return true;
 }
 

@@ -30,6 +30,11 @@ public:
     bool DoRec();
     /// Refills both buffers from the recording. A missing or malformed one is logged and leaves them as they are.
     bool DoReRec(FluxPlayerInputBuffer& aBuffer1, FluxPlayerInputBuffer& aBuffer2);
+    /// Reads the recording at `path` into both buffers, as if it had no byte-order mark and LF line ends. Empty when
+    /// it was read whole; otherwise what was expected of it, as "a recorded frame on line 3", and the buffers are left
+    /// as they are.
+    static std::string ReadRecording(const std::string& path, FluxPlayerInputBuffer& aBuffer1,
+                                     FluxPlayerInputBuffer& aBuffer2);
 
     /// Appends a field to the line being written.
     void AddStr(std::string_view value, bool isEnd = false);

@@ -24,6 +24,8 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 }
 
 constexpr mode_t OwnerOnly = S_IRUSR | S_IWUSR;
+/// What the library keeps beside the records while it writes them.
+constexpr const char* JournalSuffixes[] = {"-wal", "-shm", "-journal"};
 
 /// The records and their journals, which hold the same, are for the server's user alone. The journals take the
 /// records' permissions when they are made; this also mends files left by an older server.
@@ -38,17 +40,27 @@ bool KeepPrivate(const std::string& path) {
     }
     const bool isPrivate = fchmod(file, OwnerOnly) == 0;
     close(file);
-    for (const char* journal : {"-wal", "-shm", "-journal"}) chmod((path + journal).c_str(), OwnerOnly);
+    for (const char* journal : JournalSuffixes) chmod((path + journal).c_str(), OwnerOnly);
     return isPrivate;
 }
 
 }  // namespace
 
+std::string Database::FoundOutOfPlace(const std::string& path) {
+    std::vector<std::string> files = {path};
+    for (const char* journal : JournalSuffixes) files.push_back(path + journal);
+    for (const std::string& file : files) {
+        struct stat status {};
+        if (lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return file;
+    }
+    return "";
+}
+
 std::unique_ptr<Database> Database::Open(const std::string& path, const char* schema) {
     std::unique_ptr<Database> database(new Database);
-    struct stat status {};
-    if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-        Log::Error("{} is not a regular file.", path);
+    const std::string outOfPlace = FoundOutOfPlace(path);
+    if (!outOfPlace.empty()) {
+        Log::Error("{} is not a regular file.", outOfPlace);
         return nullptr;
     }
     if (!KeepPrivate(path)) {

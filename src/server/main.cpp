@@ -4,13 +4,16 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <variant>
 
 #include "platform/base/application.h"
 #include "platform/base/command_line_mistakes.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/base/value_checks.h"
+#include "server/database.h"
 #include "server/server.h"
+#include "server/title.h"
 
 namespace {
 
@@ -57,6 +60,12 @@ ValueCheck PemFile(bool isKey) {
     };
 }
 
+std::string TitleFile(const std::string& path) {
+    std::variant<server::Title, std::string> title = server::Title::Read(path);
+    const auto* what = std::get_if<std::string>(&title);
+    return what ? Expected(path, *what) : "";
+}
+
 std::atomic<bool> stop = false;
 
 void DeclareOptions(CLI::App& command, server::Options& options) {
@@ -77,7 +86,7 @@ void DeclareOptions(CLI::App& command, server::Options& options) {
     command.add_option("--token-key", options.tokenKeyFile, "A secret file that the servers of all regions share")
         ->check(ExistingFile("a file of the shared secret"));
     command.add_option("--title", options.titleFile, "A JSON file with the catalog and the title data")
-        ->check(ExistingFile("a JSON file of the title"));
+        ->check(TitleFile);
     command.add_option("--max-players", options.rules.maxPlayers)
         ->check(WholeNumber(1, MostPlayers))
         ->capture_default_str();
@@ -102,6 +111,10 @@ int main(int argc, char** argv) {
     TellMistakesInOneLine(command, "kordo-server");
     DeclareOptions(command, options);
     CLI11_PARSE(command, argc, argv);
+    const std::string outOfPlace = server::Database::FoundOutOfPlace(options.AccountsFile());
+    if (!outOfPlace.empty()) {
+        return RefuseCommandLine("kordo-server", OptionProblem("--data-dir", outOfPlace, "a regular file or nothing"));
+    }
 
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stop = true; });
     const std::unique_ptr<server::Server> running = server::Server::Start(options);

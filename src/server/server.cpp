@@ -72,7 +72,7 @@ std::unique_ptr<Server> Server::Start(const Options& options) {
     std::error_code ignored;
     std::filesystem::create_directories(options.dataFolder, ignored);
     if (!AreReadable({options.certificate, options.certificateKey})) return nullptr;
-    std::unique_ptr<Database> database = Database::Open(options.dataFolder + "/accounts.sqlite", Accounts::Schema);
+    std::unique_ptr<Database> database = Database::Open(options.AccountsFile(), Accounts::Schema);
     const std::optional<std::string> key = TokenKey(options.tokenKeyFile);
     const std::optional<Title> title = options.titleFile.empty() ? Title::Default() : Title::Load(options.titleFile);
     if (!database || !key || !title) return nullptr;

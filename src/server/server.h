@@ -22,6 +22,9 @@ struct Options {
     /// A JSON file in place of the built-in catalog and title data.
     std::string titleFile;
     GateRules rules;
+
+    /// The accounts' file in the data folder.
+    std::string AccountsFile() const { return dataFolder + "/accounts.sqlite"; }
 };
 
 class Server {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <variant>
 
 #include "platform/wire/account_records.h"
 
@@ -13,7 +15,9 @@ struct Title {
     KORDO_FIELDS(catalog, data)
 
     static Title Default();
-    /// From a JSON file with these two members. Nothing, logged, when it cannot be read.
+    /// From a JSON file with these two members; otherwise what the file was expected to be, as "a JSON object ...".
+    static std::variant<Title, std::string> Read(const std::string& path);
+    /// The same. Nothing, logged, when it cannot be read.
     static std::optional<Title> Load(const std::string& path);
 
     const Backend::CatalogItem* FindItem(const std::string& itemId) const;

@@ -46,8 +46,11 @@ TEST_F(Launching, ADataFolderFileWithABadValueIsLeftOutAndNamedOnScreen) {
     ASSERT_TRUE(Launch(options));
     EXPECT_EQ(Deployment::Text("server.address"), "localhost");
     EXPECT_EQ(log.Count(file + ": debug.rounds=2147483647: expected"), 1);
-    EXPECT_THAT(StoreNotices::Take(),
-                testing::ElementsAre(StoreNotices::Notice{.kind = StoreNotices::Kind::CannotOpen, .file = file}));
+    const std::vector<StoreNotices::Notice> notices = StoreNotices::Take();
+    ASSERT_EQ(notices.size(), 1U);
+    EXPECT_EQ(notices[0].kind, StoreNotices::Kind::Other);
+    EXPECT_EQ(notices[0].file, file);
+    EXPECT_THAT(notices[0].keptAs, testing::StartsWith("debug.rounds=2147483647: expected"));
 }
 
 }  // namespace

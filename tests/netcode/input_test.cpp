@@ -7,6 +7,7 @@
 #include "platform/base/application.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
+#include "platform/base/strings.h"
 #include "platform/base/temp_folder.h"
 
 namespace {
@@ -97,24 +98,30 @@ TEST_F(RecordingTest, ComesBackAsItWasWritten) {
     EXPECT_EQ(first.GetInputBuffer(), (std::vector{FrameInput(), jump}));
     EXPECT_EQ(first.TryGetInput(1)->time, jump.time);
     EXPECT_EQ(second.TryGetInput(0)->selectedOption, -2);
+
+    // The same, as an editor on another system may save it.
+    Files::Replace(path, "\xEF\xBB\xBF" + ReplaceAll(*Files::Read(path), "\n", "\r\n"));
+    FluxPlayerInputBuffer plain;
+    ASSERT_TRUE(recorder.DoReRec(plain, second));
+    EXPECT_EQ(plain.GetInputBuffer(), first.GetInputBuffer());
 }
 
 TEST_F(RecordingTest, AMissingOrMalformedOneIsRefusedWithItsLine) {
     const Log::Capture log;
     EXPECT_FALSE(recorder.DoReRec(first, second));
-    EXPECT_EQ(log.Count("no recording"), 1);
+    EXPECT_EQ(log.Count("expected a recording"), 1);
     const std::string good = "0@0@0@-128@0@";
     for (const std::string& bad : {good, good + "0@0@x@-128@0@E", good + "0@0@0@300@0@E", good + "inf@0@0@0@0@E"}) {
         Files::Replace(path, good + good + "E\n" + bad + "\n");
         EXPECT_FALSE(recorder.DoReRec(first, second)) << bad;
         EXPECT_TRUE(first.IsEmpty());
     }
-    EXPECT_EQ(log.Count("InputFrameRec.txt:2:"), 4);
+    EXPECT_EQ(log.Count("InputFrameRec.txt cannot be replayed: expected a recorded frame on line 2"), 4);
 
     // Refused unread, however large.
     std::filesystem::resize_file(path, std::uintmax_t{300} << 20);
     EXPECT_FALSE(recorder.DoReRec(first, second));
-    EXPECT_EQ(log.Count("larger than"), 1);
+    EXPECT_EQ(log.Count("expected a recording of at most"), 1);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/base/strings.h"
 #include "platform/base/temp_folder.h"
 #include "platform/math/random.h"
+#include "platform/storage/deployment.h"
 #include "platform/storage/notices.h"
 #include "platform/storage/settings.h"
 #include "screens/menus/store_notice_banner.h"
@@ -109,8 +110,8 @@ struct Expected {
     std::vector<std::string> told;
     /// Tries to save a change, for a folder that cannot take one.
     bool isSaving = false;
-    /// Leaves the banner unchecked, for a file that is not the stores' to tell of.
-    bool isBannerIgnored = false;
+    /// Settings of the deployment, as the data folder's file gives them.
+    std::map<std::string, std::string> deployed;
     /// As on a file system that takes no hard links.
     bool hasNoHardLinks = false;
 };
@@ -145,14 +146,13 @@ void Launch(const std::string& folder, const Expected& expected, bool isUnprivil
             GameDriver game(Options(folder));
             game.RunFrames(2);
             ExpectRecords(expected.records);
+            for (const auto& [key, value] : expected.deployed) EXPECT_EQ(Deployment::Text(key), value) << key;
             EXPECT_EQ(Device::UniqueIdentifier(), expected.identity);
             if (expected.isSaving) {
                 PlayerPrefsMgr::SetInt("Round_Timer", 1);
                 PlayerPrefsMgr::Save();
             }
-            if (expected.isBannerIgnored) {
-                game.RunSeconds(1);
-            } else if (expected.told.empty()) {
+            if (expected.told.empty()) {
                 game.RunSeconds(1);
                 EXPECT_EQ(StoreNoticeBanner::Shown(), "");
             } else {
@@ -394,10 +394,12 @@ TEST_F(DamagedData, WhateverStandsInPlaceOfAStoredFileNothingHangsOrIsLostOrWrit
         {"kordo.yaml", Damage::Folder},
         {"kordo.yaml", Damage::LinkToFifo},
         {"kordo.yaml", Damage::Unreadable},
+        {"kordo.yaml", Damage::ByteOrderMarkAndCrlf},
         {recording.c_str(), Damage::Fifo},
         {recording.c_str(), Damage::Folder},
         {recording.c_str(), Damage::LinkToFifo},
         {recording.c_str(), Damage::Unreadable},
+        {recording.c_str(), Damage::ByteOrderMarkAndCrlf},
     };
     int number = 0;
     for (const auto& c : cases) {
@@ -412,6 +414,14 @@ TEST_F(DamagedData, WhateverStandsInPlaceOfAStoredFileNothingHangsOrIsLostOrWrit
 
         Expected expected = All();
         bool isUnprivileged = false;
+        // Neither is in the earned folder: each is as the player or a recording left it.
+        if (file == "kordo.yaml") {
+            ASSERT_TRUE(Files::Replace(path, "server:\n  address: from.file\n"));
+            if (c.damage == Damage::ByteOrderMarkAndCrlf) expected.deployed = {{"server.address", "from.file"}};
+        }
+        if (file == recording) {
+            ASSERT_TRUE(Files::Replace(path, "0@0@0@-128@0@0@0@0@-2@0@E\n1@0@2@-128@0.5@0@0@0@-128@0@E\n"));
+        }
         switch (c.damage) {
             case Damage::Fifo:
             case Damage::Folder:
@@ -433,8 +443,10 @@ TEST_F(DamagedData, WhateverStandsInPlaceOfAStoredFileNothingHangsOrIsLostOrWrit
                 expected.isSaving = true;
                 break;
             case Damage::LinkToFifo:
+                fs::remove(path);
                 ASSERT_EQ(mkfifo((elsewhere + "/fifo").c_str(), 0666), 0);
                 fs::create_symlink("elsewhere/fifo", path);
+                expected.told = {path, CannotOpen};
                 break;
             case Damage::ByteOrderMarkAndCrlf: {
                 std::string text = "\xEF\xBB\xBF" + ReplaceAll(*Files::Read(path), "\n", "\r\n");
@@ -475,12 +487,6 @@ TEST_F(DamagedData, WhateverStandsInPlaceOfAStoredFileNothingHangsOrIsLostOrWrit
         const bool isRefused = c.damage == Damage::Fifo || c.damage == Damage::Folder ||
                                c.damage == Damage::Unreadable || c.damage == Damage::LinkToFifo;
         const std::string before = Fingerprint(path);
-        if (file == "kordo.yaml") {
-            // Told by the settings of the deployment, not by the stores.
-            expected.isBannerIgnored = true;
-            expected.told.clear();
-            expected.isSaving = false;
-        }
         if (file == recording) {
             EXPECT_TRUE(InChild(
                 [&] {
@@ -488,7 +494,12 @@ TEST_F(DamagedData, WhateverStandsInPlaceOfAStoredFileNothingHangsOrIsLostOrWrit
                     GRecInputFrame replay;
                     FluxPlayerInputBuffer first;
                     FluxPlayerInputBuffer second;
-                    EXPECT_FALSE(replay.DoReRec(first, second));
+                    const bool isRead = c.damage == Damage::ByteOrderMarkAndCrlf;
+                    EXPECT_EQ(replay.DoReRec(first, second), isRead);
+                    EXPECT_EQ(first.Count(), isRead ? 2 : 0);
+                    if (isRead) {
+                        EXPECT_EQ(second.TryGetInput(0)->selectedOption, -2);
+                    }
                 },
                 isUnprivileged));
         } else {

@@ -525,7 +525,7 @@ TEST(LoginFiles, AKeyOrTitleFileTooLargeIsRefusedUnread) {
         (isKey ? options.tokenKeyFile : options.titleFile) = huge;
         const Log::Capture log;
         EXPECT_EQ(server::Server::Start(options), nullptr);
-        EXPECT_EQ(log.Count(huge + " is larger than"), 1);
+        EXPECT_EQ(log.Count(huge + (isKey ? " is larger than" : ": expected a JSON file of at most")), 1);
     }
 }
 

@@ -2,9 +2,13 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "platform/base/files.h"
 #include "platform/base/strings.h"
@@ -54,9 +58,16 @@ void ExpectOneLine(const Mistake& mistake) {
     EXPECT_THAT(outcome.errors,
                 testing::MatchesRegex(Escaped(mistake.program + ": " + mistake.problem) + "expected [^\n]+\n"))
         << typed;
+    // What is expected is said in words of the program's own, with no reason of the system's after it.
+    for (const int error : {ENOENT, EACCES, ENOTDIR, EISDIR, EEXIST, EROFS, EPERM}) {
+        EXPECT_THAT(outcome.errors, testing::Not(testing::HasSubstr(std::strerror(error)))) << typed;
+    }
 }
 
 TEST(BadOptions, TheGameNamesTheOptionAndTheValue) {
+    const TempFolder folder;
+    const std::string fifo = folder.path + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const Mistake mistakes[] = {
         {"kordo", {"--profile", "tablet"}, "--profile: tablet: "},
         {"kordo", {"--profile"}, "--profile: \"\": "},
@@ -74,6 +85,7 @@ TEST(BadOptions, TheGameNamesTheOptionAndTheValue) {
         {"kordo", {"--set", "debug.difficulty=Tough"}, "--set: debug.difficulty=Tough: "},
         {"kordo", {"--set", "server.https=maybe"}, "--set: server.https=maybe: "},
         {"kordo", {"--set", "server.regions.eu=a:b:c"}, "--set: server.regions.eu=a:b:c: "},
+        {"kordo", {"--set", "server.certificate=" + fifo}, "--set: server.certificate=" + fifo + ": "},
         {"kordo", {"--data-dir", "/etc/passwd"}, "--data-dir: /etc/passwd: "},
         {"kordo", {"--data-dir", "/etc/passwd/sub"}, "--data-dir: /etc/passwd/sub: "},
         {"kordo", {"--data-dir", ""}, "--data-dir: \"\": "},
@@ -84,6 +96,9 @@ TEST(BadOptions, TheGameNamesTheOptionAndTheValue) {
 }
 
 TEST(BadOptions, TheServerNamesTheOptionAndTheValue) {
+    const TempFolder folder;
+    const std::string notTitle = folder.path + "/title.json";
+    ASSERT_TRUE(Files::Replace(notTitle, "[1, 2]"));
     const Mistake mistakes[] = {
         {"kordo-server", {"--listen", "a:b:c"}, "--listen: a:b:c: "},
         {"kordo-server", {"--listen", "300.1.1.1:7470"}, "--listen: 300.1.1.1:7470: "},
@@ -100,6 +115,7 @@ TEST(BadOptions, TheServerNamesTheOptionAndTheValue) {
         {"kordo-server", {"--title", "/no/title.json"}, "--title: /no/title.json: "},
         {"kordo-server", {"--title", "/etc"}, "--title: /etc: "},
         {"kordo-server", {"--title", "/dev/null"}, "--title: /dev/null: "},
+        {"kordo-server", {"--title", notTitle}, "--title: " + notTitle + ": "},
         {"kordo-server", {"--token-key", "/dev/zero"}, "--token-key: /dev/zero: "},
         {"kordo-server", {"--max-players", "0"}, "--max-players: 0: "},
         {"kordo-server", {"--max-players", "abc"}, "--max-players: abc: "},
@@ -114,10 +130,32 @@ TEST(BadOptions, TheServerNamesTheOptionAndTheValue) {
     for (const Mistake& mistake : mistakes) ExpectOneLine(mistake);
 }
 
+TEST(BadOptions, TheServerRefusesAnythingButARegularFileWhereItKeepsItsAccounts) {
+    const TempFolder folder;
+    const struct {
+        const char* file;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"accounts.sqlite-journal", [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
+        {"accounts.sqlite-wal", [](const std::string& path) { std::filesystem::create_directory(path); }},
+        {"accounts.sqlite-shm", [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
+        {"accounts.sqlite", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        const std::string data = folder.path + "/" + std::to_string(++number);
+        std::filesystem::create_directory(data);
+        const std::string path = data + "/" + c.file;
+        c.make(path);
+        ExpectOneLine({"kordo-server", {"--data-dir", data, "--listen", "127.0.0.1:0"}, "--data-dir: " + path + ": "});
+    }
+}
+
 TEST(BadOptions, TheBakerAndThePreviewNameTheOptionAndTheValue) {
     const std::string content = KORDO_CONTENT;
     const Mistake mistakes[] = {
         {"kordo-bake", {}, "--source: \"\": "},
+        {"kordo-bake", {"--bogus"}, "--bogus: "},
         {"kordo-bake", {"--output", "/etc/passwd"}, "--output: /etc/passwd: "},
         {"kordo-bake", {"--source", content, "--output", ""}, "--output: \"\": "},
         {"kordo-bake", {"--source", content, "--output", "/etc/passwd/baked"}, "--output: /etc/passwd/baked: "},
@@ -143,12 +181,16 @@ TEST(BadOptions, TheBakerAndThePreviewNameTheOptionAndTheValue) {
 }
 
 TEST(BadOptions, TheBenchmarksNameTheFlagAndTheValue) {
+    const TempFolder folder;
+    const std::string fifo = folder.path + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const Mistake mistakes[] = {
         {"kordo-bench", {"--benchmark_repetitions=abc"}, "--benchmark_repetitions: abc: "},
         {"kordo-bench", {"--benchmark_min_time=-1"}, "--benchmark_min_time: -1: "},
         {"kordo-bench", {"--benchmark_format=xml"}, "--benchmark_format: xml: "},
         {"kordo-bench", {"--benchmark_filter=("}, "--benchmark_filter: (: "},
         {"kordo-bench", {"--benchmark_out=/no/such/folder/out.json"}, "--benchmark_out: /no/such/folder/out.json: "},
+        {"kordo-bench", {"--benchmark_out=" + fifo}, "--benchmark_out: " + fifo + ": "},
         {"kordo-bench", {"--benchmark_filter=NoSuchBenchmark"}, "--benchmark_filter: NoSuchBenchmark: "},
         {"kordo-bench", {"--bogus"}, "--bogus: "},
         {"kordo-bench", {"stray"}, "stray: "},
@@ -203,6 +245,7 @@ TEST(BadOptions, TheSimulatorNamesTheOptionAndTheValue) {
         {"kordo-sim", {"online", "--stage", "1"}, "--stage: "},
         {"kordo-sim", {"record"}, "--data-dir: \"\": "},
         {"kordo-sim", {"record", "--data-dir", "/etc/passwd"}, "--data-dir: /etc/passwd: "},
+        {"kordo-sim", {"record", "--data-dir", "/proc/1"}, "--data-dir: /proc/1: "},
         {"kordo-sim", {"replay", "--data-dir", "/tmp"}, "--data-dir: /tmp: "},
         {"kordo-sim", {"replay", "--times", "0"}, "--times: 0: "},
         {"kordo-sim", {"replay", "--times", "1000000"}, "--times: 1000000: "},
@@ -216,6 +259,7 @@ TEST(BadOptions, TheSimulatorNamesTheOptionAndTheValue) {
         {"kordo-sim", {"monkey", "--data-from", "/tmp", "--data-dir", "/tmp"}, "--data-dir: /tmp: "},
         {"kordo-sim", {"tour"}, "folder: \"\": "},
         {"kordo-sim", {"tour", "/etc/passwd"}, "folder: /etc/passwd: "},
+        {"kordo-sim", {"tour", "/proc/x/y"}, "folder: /proc/x/y: "},
         {"kordo-sim", {"tour", pictures.path, "--only", "NoSuchLeg"}, "--only: NoSuchLeg: "},
         {"kordo-sim", {"tour", pictures.path, "--language", "5"}, "--language: 5: "},
         {"kordo-sim", {"tour", pictures.path, "--set", "debug.rounds=0"}, "--set: debug.rounds=0: "},
@@ -239,6 +283,21 @@ TEST(BadOptions, AToolThatOnlyReadsMakesNothingWhereItIsRefused) {
     ExpectOneLine({"kordo-sim", {"replay", "--data-dir", missing}, "--data-dir: " + missing + ": "});
     ExpectOneLine({"kordo-sim", {"tour", folder.path + "/pictures", "--only", "NoSuchLeg"}, "--only: NoSuchLeg: "});
     EXPECT_TRUE(std::filesystem::is_empty(folder.path));
+
+    // A recording that is there but cannot be replayed leaves its folder as it was.
+    const std::string recording = folder.path + "/InputFrameRec.txt";
+    const std::function<void()> recordings[] = {
+        [&] { Files::Replace(recording, ""); },
+        [&] { Files::Replace(recording, "0@0@0@-128@0@0@0@0@-128@0@E\n0@0@x@-128@0@E\n"); },
+        [&] { mkfifo(recording.c_str(), 0600); },
+        [&] { std::filesystem::create_directory(recording); },
+    };
+    for (const auto& make : recordings) {
+        make();
+        ExpectOneLine({"kordo-sim", {"replay", "--data-dir", folder.path}, "--data-dir: " + recording + ": "});
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
+        std::filesystem::remove(recording);
+    }
 }
 
 TEST(BadOptions, ADamagedConfigurationBundleIsNamed) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace CLI {
 class App;
@@ -24,3 +26,7 @@ SimAction AttackCommand(CLI::App& command);
 
 /// Declares --profile, --seed, --set and --data-dir.
 void AddDriverOptions(CLI::App& command, DriverOptions& options);
+
+/// Makes the folder that a command is to write in, and tries a file there: empty when one can be written, otherwise
+/// "OPTION: FOLDER: expected ...".
+std::string WritableFolderProblem(std::string_view option, const std::string& folder);

@@ -52,6 +52,11 @@ std::string WhatItTakes(const CLI::Option& option) {
 std::string Describe(const CLI::App& command, const CLI::Error& error) {
     std::string message = error.what();
     if (dynamic_cast<const CLI::ValidationError*>(&error)) return message;
+    // A word that is no option is told of before the options that seem missing, which it may be a misspelling of.
+    if (dynamic_cast<const CLI::RequiredError*>(&error)) {
+        const std::vector<std::string> words = command.remaining(true);
+        if (!words.empty()) return UnknownWordProblem(words.front());
+    }
     if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
         const std::vector<std::string> words = command.remaining(true);
         const std::string word = words.empty() ? message.substr(message.rfind(' ') + 1) : words.front();

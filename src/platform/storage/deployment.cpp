@@ -37,35 +37,59 @@ void SetAll(const Node& node) {
     for (auto& [key, value] : settings) Set(key, std::move(value));
 }
 
-/// The file's settings, or the reason why the file as a whole cannot be used.
-std::variant<Settings, std::string> ReadOverrides(const std::string& path, const SettingCheck& check) {
+/// Why the file as a whole is left out.
+struct Refusal {
+    /// What is wrong with it, without its name: "line 3: ...", or "debug.rounds=0: expected ...".
+    std::string reason;
+    /// It was opened, and what it holds is wrong; otherwise it could not be opened at all.
+    bool isOpened = true;
+};
+
+/// The row of the text table that tells of a file that opens but holds what cannot be used.
+constexpr int CannotUseRow = 404;
+
+/// The parser's reason without the file's name before it, which the notice gives apart.
+std::string WithoutName(const std::string& error, const std::string& path) {
+    const std::string prefix = path + ":";
+    return error.starts_with(prefix) ? "line " + error.substr(prefix.size()) : error;
+}
+
+/// The file's settings, or why the file as a whole cannot be used.
+std::variant<Settings, Refusal> ReadOverrides(const std::string& path, const SettingCheck& check) {
     const Files::Contents file = Files::ReadAtMost(path, LargestOverrides);
     if (file.fault == Files::Fault::Missing) return Settings();
-    if (file.fault == Files::Fault::TooLarge) return fmt::format("{} is larger than {} bytes", path, LargestOverrides);
-    if (file.fault != Files::Fault::None) return fmt::format("{} cannot be opened", path);
-    std::string error = path + ": expected a map of settings";
-    const std::optional<Node> overrides = ParseYaml(file.bytes, path, error);
+    if (file.fault == Files::Fault::TooLarge) return Refusal{fmt::format("larger than {} bytes", LargestOverrides)};
+    if (file.fault != Files::Fault::None) return Refusal{"cannot be opened", false};
+    std::string error = "expected a map of settings";
+    const std::optional<Node> overrides = ParseYaml(Files::PlainText(file.bytes), path, error);
     Settings settings;
     if (overrides && overrides->IsNull()) return settings;
-    if (!overrides || !overrides->IsMap()) return error;
+    if (!overrides || !overrides->IsMap()) return Refusal{WithoutName(error, path)};
     Flatten(*overrides, "", settings);
     for (const auto& [key, value] : settings) {
         const std::string problem = check ? check(key + "=" + value) : "";
-        if (!problem.empty()) return fmt::format("{}: {}", path, problem);
+        if (!problem.empty()) return Refusal{problem};
     }
     return settings;
 }
 
 /// A file that cannot be used is left out whole, so that no half of a deployment mixes with the defaults, and the
-/// player is told as of a store's file that cannot be opened.
+/// player is told: of one that cannot be opened as of a store's file, and of one that holds what cannot be used with
+/// the reason.
 void LoadOverrides(const std::string& path, const SettingCheck& check) {
-    std::variant<Settings, std::string> overrides = ReadOverrides(path, check);
+    std::variant<Settings, Refusal> overrides = ReadOverrides(path, check);
     if (auto* settings = std::get_if<Settings>(&overrides)) {
         for (auto& [key, value] : *settings) Set(key, std::move(value));
         return;
     }
-    Log::Error("{}: the defaults stand.", std::get<std::string>(overrides));
-    StoreNotices::Report({.kind = StoreNotices::Kind::CannotOpen, .file = path});
+    const Refusal& refusal = std::get<Refusal>(overrides);
+    Log::Error("{}: {}: the defaults stand.", path, refusal.reason);
+    if (!refusal.isOpened) {
+        StoreNotices::Report({.kind = StoreNotices::Kind::CannotOpen, .file = path});
+        return;
+    }
+    StoreNotices::Report(
+        {.kind = StoreNotices::Kind::Other, .file = path, .keptAs = refusal.reason, .textRow = CannotUseRow});
 }
 
 }  // namespace

@@ -80,11 +80,24 @@ TEST_F(DeploymentFile, AFileThatCannotBeUsedIsLeftOutWholeAndThePlayerIsTold) {
         EXPECT_THAT(errors.back(), testing::HasSubstr(path)) << why;
         EXPECT_THAT(errors.back(), testing::HasSubstr(why));
     }
-    // The file is named once, however often it is read.
+    // Each file is named once, however often it is read, with what is wrong in it.
     const std::vector<StoreNotices::Notice> notices = StoreNotices::Take();
-    ASSERT_EQ(notices.size(), 1U);
-    EXPECT_EQ(notices[0].kind, StoreNotices::Kind::CannotOpen);
-    EXPECT_EQ(notices[0].file, path);
+    ASSERT_EQ(notices.size(), std::size(cases));
+    for (std::size_t i = 0; i < notices.size(); ++i) {
+        EXPECT_EQ(notices[i].kind, StoreNotices::Kind::Other);
+        EXPECT_EQ(notices[i].file, path);
+        EXPECT_THAT(notices[i].keptAs, testing::HasSubstr(cases[i].why == path + ":" ? "line " : cases[i].why));
+        EXPECT_THAT(notices[i].keptAs, testing::Not(testing::HasSubstr(path)));
+    }
+    Deployment::Load(roundsUpToNine);
+    EXPECT_TRUE(StoreNotices::Take().empty());
+
+    // One that cannot be opened at all is told of as a store's file would be.
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    Deployment::Load(roundsUpToNine);
+    EXPECT_THAT(StoreNotices::Take(),
+                testing::ElementsAre(StoreNotices::Notice{.kind = StoreNotices::Kind::CannotOpen, .file = path}));
 }
 
 }  // namespace

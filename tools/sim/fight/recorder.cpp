@@ -2,6 +2,8 @@
 
 #include "core/battle_flow.h"
 #include "netcode/flux_capacitor.h"
+#include "platform/base/command_line_mistakes.h"
+#include "platform/base/files.h"
 #include "platform/base/value_checks.h"
 #include "platform/scene/time.h"
 #include "sim/commands.h"
@@ -36,11 +38,23 @@ int Report(bool succeeded, const GameDriver& driver, std::string_view file) {
     return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+/// Only a folder with a recording that reads whole is replayed: nothing is made in one that has none, or a bad one.
+std::string RecordingProblem(const std::string& folder) {
+    const std::string recording = folder + "/" + GRecInputFrame::RecordingFile;
+    if (!Files::Exists(recording)) return Expected(folder, "a folder with a recording");
+    FluxPlayerInputBuffer first;
+    FluxPlayerInputBuffer second;
+    const std::string problem = GRecInputFrame::ReadRecording(recording, first, second);
+    return problem.empty() ? "" : Expected(recording, problem);
+}
+
 }  // namespace
 
 SimAction RecordCommand(CLI::App& command) {
     const std::shared_ptr<BattleOptions> options = DeclareBattleInFolder(command);
     return [options] {
+        const std::string problem = WritableFolderProblem("--data-dir", options->driver.dataFolder);
+        if (!problem.empty()) return RefuseCommandLine("kordo-sim", problem);
         GameDriver driver(options->Launch());
         if (!RunToFirstRound(driver, *options)) return EXIT_FAILURE;
         for (const int player : {1, 2}) ScriptedController::Install(player, Random::FreshSeed());
@@ -57,11 +71,7 @@ SimAction ReplayCommand(CLI::App& command) {
     const auto times = std::make_shared<int>(1);
     command.add_option("--times", *times, "How often to replay, each time one frame per step faster")
         ->check(WholeNumber(1, MostReplays));
-    // Only a folder with a recording is read, and nothing is made where there is none.
-    command.get_option("--data-dir")->check([](const std::string& folder) -> std::string {
-        const std::string recording = folder + "/" + GRecInputFrame::RecordingFile;
-        return ExistingFile()(recording).empty() ? "" : Expected(folder, "a folder with a recording");
-    });
+    command.get_option("--data-dir")->check(RecordingProblem);
     return [options, times] {
         GameDriver driver(options->Launch({"debug.rounds=999"}));
         bool succeeded = RunToFirstRound(driver, *options);

@@ -79,12 +79,8 @@ SimAction TourCommand(CLI::App& command) {
         ->check(SettingProblem);
 
     return [request] {
-        std::error_code error;
-        std::filesystem::create_directories(request->folder, error);
-        if (error) {
-            return RefuseCommandLine("kordo-sim",
-                                     OptionProblem("folder", request->folder, "a folder: " + error.message()));
-        }
+        const std::string problem = WritableFolderProblem("folder", request->folder);
+        if (!problem.empty()) return RefuseCommandLine("kordo-sim", problem);
         int status = EXIT_SUCCESS;
         for (const TourLeg& leg : TourLegs()) {
             if (!leg.name.starts_with(request->only)) continue;
