@@ -64,9 +64,9 @@ Load Exchange(std::list<RawClient>& fighters, const std::string& message, pid_t 
 Load LoadServer() {
     ServerProcess server([](server::Options& options) {
         options.rules.allowGuests = true;
-        // All the fighters come from one address.
-        options.rules.connections.maxPeersPerAddress = FighterCount;
-        options.rules.connections.maxPeersPerNetwork = FighterCount;
+        // All the fighters come from one address, whose players may hold only half of its connections.
+        options.rules.connections.maxPeersPerAddress = 2 * FighterCount;
+        options.rules.connections.maxPeersPerNetwork = 2 * FighterCount;
         options.rules.connections.attemptBurst = FighterCount;
         options.rules.connections.networkAttemptBurst = FighterCount;
     });

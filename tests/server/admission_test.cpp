@@ -60,7 +60,8 @@ TEST_F(Admission, AnAddressAndANetworkHoldOnlyTheirShareOfThePlayers) {
     int player = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.addresses);
-        const SpreadRelay relay(server.Port(), c.addresses, 70 + c.addresses);
+        const SpreadRelay relay(
+            server.Port(), AddressSpread{.addresses = c.addresses, .prefixes = 1, .firstPrefix = 70 + c.addresses});
         std::list<RawClient> clients;
         int admitted = 0;
         for (int i = 0; i <= c.admitted; ++i) {

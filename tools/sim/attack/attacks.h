@@ -14,6 +14,8 @@
 struct AddressSpread {
     int addresses = 64;
     int prefixes = 4;
+    /// The network to start from, counting 127.1.0.x as the first.
+    int firstPrefix = 0;
 
     /// The `index`th address, counting round again after the last.
     std::string Address(int index) const;

@@ -145,7 +145,9 @@ AttackOutcome RegisteringEverywhere(const AttackTarget& target) {
 class Arrivals {
 public:
     explicit Arrivals(int port) {
-        for (int n = 0; n < Networks; ++n) relays.emplace_back(port, 16, FirstNetwork + n);
+        for (int n = 0; n < Networks; ++n) {
+            relays.emplace_back(port, AddressSpread{.addresses = 16, .prefixes = 1, .firstPrefix = FirstNetwork + n});
+        }
     }
 
     void Add(const std::string& playerId, const std::string& token) {

@@ -17,7 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-/// Every attack here comes from this many loopback addresses in as many /24 prefixes, from 127.0.`FirstBlock`.1 on.
+/// Every attack here comes from this many loopback addresses in as many /24 prefixes, from 127.1.`FirstBlock`.1 on.
 constexpr int Addresses = 64;
 constexpr int Prefixes = 4;
 constexpr int FirstBlock = 40;
@@ -32,7 +32,9 @@ class Spread {
 public:
     explicit Spread(int serverPort) {
         for (int prefix = 0; prefix < Prefixes; ++prefix)
-            relays.push_back(std::make_unique<SpreadRelay>(serverPort, Addresses / Prefixes, FirstBlock + prefix));
+            relays.push_back(std::make_unique<SpreadRelay>(
+                serverPort,
+                AddressSpread{.addresses = Addresses / Prefixes, .prefixes = 1, .firstPrefix = FirstBlock + prefix}));
     }
     int Port(int client) const { return relays[static_cast<std::size_t>(client % Prefixes)]->Port(); }
 

@@ -38,7 +38,7 @@ std::string AddressSpread::Address(int index) const {
     // The networks are 127.1.0.x to 127.255.255.x, and the hosts in each from 1 to 254.
     constexpr int NetworksOfSecondByte = 256;
     index %= std::max(1, addresses);
-    const int network = index % prefixes;
+    const int network = firstPrefix + index % prefixes;
     const int host = index / prefixes;
     return fmt::format("127.{}.{}.{}", 1 + network / NetworksOfSecondByte, network % NetworksOfSecondByte, 1 + host);
 }
