@@ -267,7 +267,9 @@ TEST(RoomLists, ChangesComeInBatchesAndAWatcherPaysForItsListsHoweverItComesBack
         options.rules.maxPlayers = Rooms + 4;
         // Everyone comes from one address.
         options.rules.connections.maxPeersPerAddress = 4 * Rooms;
+        options.rules.connections.maxPeersPerNetwork = 4 * Rooms;
         options.rules.connections.attemptBurst = 4 * Rooms;
+        options.rules.connections.networkAttemptBurst = 4 * Rooms;
     });
     const auto hello = [&tokens](const std::string& player) {
         return Hello{

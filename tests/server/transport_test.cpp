@@ -154,7 +154,7 @@ TEST(DatagramCheck, TellsWhatTheLibraryWillKeepAndWhetherThePeerIsThere) {
 // Allowances and cookies
 // -----------------------------------------------------------------------------------------------
 
-TEST(Admission, AnAllowanceRefillsAndManySendersDoNotTakeAnother) {
+TEST(Allowances, AnAllowanceRefillsAndManySendersDoNotTakeAnother) {
     Allowances allowances(3, 2, 256);
     const auto start = Stopwatch::now();
     const std::uint32_t honest = 7;
@@ -166,7 +166,7 @@ TEST(Admission, AnAllowanceRefillsAndManySendersDoNotTakeAnother) {
     EXPECT_TRUE(allowances.Take(honest, start + 600ms));
 }
 
-TEST(Admission, ACookieBelongsToItsAddressPortAndPeriod) {
+TEST(Cookies, ACookieBelongsToItsAddressPortAndPeriod) {
     const Cookies cookies;
     const std::uint32_t cookie = cookies.For(0x0100007F, 7000, 5);
     EXPECT_EQ(cookies.For(0x0100007F, 7000, 5), cookie);
