@@ -41,10 +41,10 @@ public:
         float m_AirHorizontalForce = 0;
         float m_AirVerticalForcce = 0;
 
-        KORDO_FIELDS(freeze, moveDirection, horizontalForce, verticalForce, verticalTotalForce, airTime, appliedGravity,
-                     isTakingOff, isLanding, currentAirJumps, isGroundBouncing, isWallBouncing, groundBounceTimes,
-                     wallBounceTimes, overrideStunAnimation, m_EnableAirForce, m_AirHorizontalForce,
-                     m_AirVerticalForcce)
+        KORDO_STATE_FIELDS(freeze, moveDirection, horizontalForce, verticalForce, verticalTotalForce, airTime,
+                           appliedGravity, isTakingOff, isLanding, currentAirJumps, isGroundBouncing, isWallBouncing,
+                           groundBounceTimes, wallBounceTimes, overrideStunAnimation, m_EnableAirForce,
+                           m_AirHorizontalForce, m_AirVerticalForcce)
     } state;
 
     /// After the fighter's own Init.
