@@ -13,6 +13,7 @@
 
 #include "platform/wire/account_records.h"
 #include "platform/wire/json.h"
+#include "sim/attack/attack_tools.h"
 #include "sim/attack/honest_player.h"
 #include "sim/attack/spread_relay.h"
 #include "sim/attack/wire_client.h"
@@ -221,28 +222,6 @@ AttackOutcome AccountsEverywhere(const AttackTarget& target) {
     return outcome;
 }
 
-/// A TCP connection from `from` that connects in the background.
-int ConnectFrom(const std::string& from, int port) {
-    const int opened = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET};
-    inet_pton(AF_INET, from.c_str(), &address.sin_addr);
-    if (bind(opened, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) std::perror("attack");
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    (void)connect(opened, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    return opened;
-}
-
-/// True once the server has hung up.
-bool IsClosed(int socket) {
-    std::array<char, 512> bytes{};
-    for (;;) {
-        const ssize_t size = recv(socket, bytes.data(), bytes.size(), 0);
-        if (size == 0) return true;
-        if (size < 0) return errno != EAGAIN && errno != EWOULDBLOCK && errno != EINPROGRESS && errno != ENOTCONN;
-    }
-}
-
 /// Connections that never send a byte, reopened as soon as they are closed, while an honest player logs in with a
 /// password: each login has to wait for its digest while they arrive.
 AttackOutcome IdleLoginsSpread(const AttackTarget& target) {
@@ -252,7 +231,7 @@ AttackOutcome IdleLoginsSpread(const AttackTarget& target) {
     std::vector<int> held;
     int opened = 0;
     for (; opened < Connections; ++opened)
-        held.push_back(ConnectFrom(AttackerAddress(opened % Addresses), target.port));
+        held.push_back(TcpSocketAt(AttackerAddress(opened % Addresses), target.port));
     target.ready();
     honest.RunUntil(target.until);
     const Clock::time_point start = Clock::now();
@@ -260,7 +239,7 @@ AttackOutcome IdleLoginsSpread(const AttackTarget& target) {
         for (std::size_t i = 0; i < held.size(); ++i) {
             if (!IsClosed(held[i])) continue;
             close(held[i]);
-            held[i] = ConnectFrom(AttackerAddress(static_cast<int>(i) % Addresses), target.port);
+            held[i] = TcpSocketAt(AttackerAddress(static_cast<int>(i) % Addresses), target.port);
             ++opened;
         }
         std::this_thread::sleep_for(10ms);
